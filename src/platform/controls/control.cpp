@@ -1,0 +1,257 @@
+#include "platform/controls/control.h"
+
+#include "platform/controls/form.h"
+
+namespace zek::platform {
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::TextBox:
+            return "TextBox";
+        case ControlKind::CommandButton:
+            return "CommandButton";
+        case ControlKind::CheckBox:
+            return "CheckBox";
+        case ControlKind::OptionButton:
+            return "OptionButton";
+        case ControlKind::Frame:
+            return "Frame";
+        case ControlKind::ListBox:
+            return "ListBox";
+        case ControlKind::ComboBox:
+            return "ComboBox";
+        case ControlKind::FileListBox:
+            return "FileListBox";
+        case ControlKind::DirListBox:
+            return "DirListBox";
+        case ControlKind::DriveListBox:
+            return "DriveListBox";
+        case ControlKind::Grid:
+            return "Grid";
+        case ControlKind::Image:
+            return "Image";
+        case ControlKind::Timer:
+            return "Timer";
+        case ControlKind::TabControl:
+            return "TabControl";
+        case ControlKind::WebBrowser:
+            return "WebBrowser";
+        case ControlKind::Toolbar:
+            return "Toolbar";
+    }
+    return "Control";
+}
+
+Control::Control(Form& form, ControlKind kind, std::string name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
+    form_.registerControl(*this);
+}
+
+Control::~Control() {
+    form_.unregisterControl(*this);
+}
+
+std::string Control::reference() const {
+    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::placeIn(Control& container, int page) {
+    container_ = &container;
+    containerPage_ = page;
+}
+
+void Control::changed() {
+    form_.controlChanged(*this);
+}
+
+void Control::move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) {
+        return;
+    }
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Control::setLeft(int v) {
+    move(v, top_, width_, height_);
+}
+void Control::setTop(int v) {
+    move(left_, v, width_, height_);
+}
+void Control::setWidth(int v) {
+    move(left_, top_, v, height_);
+}
+void Control::setHeight(int v) {
+    move(left_, top_, width_, v);
+}
+
+#define ZEK_SETTER(NAME, FIELD, TYPE) \
+    void Control::NAME(TYPE v) {      \
+        if (FIELD == v) {             \
+            return;                   \
+        }                             \
+        FIELD = std::move(v);         \
+        changed();                    \
+    }
+
+ZEK_SETTER(setVisible, visible_, bool)
+ZEK_SETTER(setEnabled, enabled_, bool)
+ZEK_SETTER(setCaption, caption_, std::string)
+ZEK_SETTER(setToolTipText, toolTip_, std::string)
+ZEK_SETTER(setBackColor, backColor_, std::int64_t)
+ZEK_SETTER(setForeColor, foreColor_, std::int64_t)
+ZEK_SETTER(setFontSize, fontSize_, int)
+ZEK_SETTER(setFontBold, fontBold_, bool)
+ZEK_SETTER(setAlignment, alignment_, int)
+ZEK_SETTER(setBorderStyle, borderStyle_, int)
+#undef ZEK_SETTER
+
+bool Control::reachable(std::string* why) const {
+    auto say = [why](std::string text) {
+        if (why) {
+            *why = std::move(text);
+        }
+        return false;
+    };
+    if (!form_.visible()) {
+        return say("the window " + form_.name() + " is not shown");
+    }
+    if (!visible_) {
+        return say(reference() + " is not visible");
+    }
+    if (!enabled_) {
+        return say(reference() + " is disabled");
+    }
+    for (const Control* c = this; c->container_ != nullptr; c = c->container_) {
+        const Control* holder = c->container_;
+        if (!holder->visible_ || !holder->enabled_) {
+            return say(reference() + " lies in " + holder->reference() +
+                       ", which is hidden or disabled");
+        }
+        if (c->containerPage_ >= 0) {
+            Value current;
+            if (holder->getProperty("TAB", {}, current) && current.asLong() != c->containerPage_) {
+                return say(reference() + " lies on tab " + std::to_string(c->containerPage_) +
+                           " of " + holder->reference() + ", which is not in front");
+            }
+        }
+    }
+    return true;
+}
+
+void Control::playerClick() {
+    raise(onClick);
+}
+void Control::playerDblClick() {
+    raise(onDblClick);
+}
+void Control::playerHover(int, int) {
+    raise(onMouseMove);
+}
+
+void Control::playerKey(int keyAscii) {
+    if (onKeyPress) {
+        onKeyPress(keyAscii);
+    }
+}
+
+bool Control::playerType(const std::string&) {
+    return false;
+}
+bool Control::playerSelect(int) {
+    return false;
+}
+bool Control::playerCell(int, int) {
+    return false;
+}
+
+int Control::argInt(const Args& args, std::size_t i, std::string_view property) {
+    if (i >= args.size()) {
+        throw RuntimeError("Argument not optional: " + std::string(property));
+    }
+    bool ok = false;
+    const auto n = args[i].asLong(&ok);
+    if (!ok) {
+        throw RuntimeError("Type mismatch in the index of " + std::string(property));
+    }
+    return static_cast<int>(n);
+}
+
+bool Control::getProperty(std::string_view name, const Args&, Value& out) const {
+    if (name == "NAME")
+        out = name_;
+    else if (name == "INDEX")
+        out = index_;
+    else if (name == "LEFT")
+        out = left_;
+    else if (name == "TOP")
+        out = top_;
+    else if (name == "WIDTH")
+        out = width_;
+    else if (name == "HEIGHT")
+        out = height_;
+    else if (name == "VISIBLE")
+        out = visible_;
+    else if (name == "ENABLED")
+        out = enabled_;
+    else if (name == "CAPTION")
+        out = caption_;
+    else if (name == "TOOLTIPTEXT")
+        out = toolTip_;
+    else if (name == "BACKCOLOR")
+        out = backColor_;
+    else if (name == "FORECOLOR")
+        out = foreColor_;
+    else if (name == "FONTSIZE")
+        out = fontSize_;
+    else if (name == "FONTBOLD")
+        out = fontBold_;
+    else if (name == "ALIGNMENT")
+        out = alignment_;
+    else if (name == "BORDERSTYLE")
+        out = borderStyle_;
+    else
+        return false;
+    return true;
+}
+
+bool Control::setProperty(std::string_view name, const Args&, const Value& v) {
+    if (name == "LEFT")
+        setLeft(static_cast<int>(v.asLong()));
+    else if (name == "TOP")
+        setTop(static_cast<int>(v.asLong()));
+    else if (name == "WIDTH")
+        setWidth(static_cast<int>(v.asLong()));
+    else if (name == "HEIGHT")
+        setHeight(static_cast<int>(v.asLong()));
+    else if (name == "VISIBLE")
+        setVisible(v.asBool());
+    else if (name == "ENABLED")
+        setEnabled(v.asBool());
+    else if (name == "CAPTION")
+        setCaption(v.asText());
+    else if (name == "TOOLTIPTEXT")
+        setToolTipText(v.asText());
+    else if (name == "BACKCOLOR")
+        setBackColor(v.asLong());
+    else if (name == "FORECOLOR")
+        setForeColor(v.asLong());
+    else if (name == "FONTSIZE")
+        setFontSize(static_cast<int>(v.asLong()));
+    else if (name == "FONTBOLD")
+        setFontBold(v.asBool());
+    else if (name == "ALIGNMENT")
+        setAlignment(static_cast<int>(v.asLong()));
+    else if (name == "BORDERSTYLE")
+        setBorderStyle(static_cast<int>(v.asLong()));
+    else
+        return false;
+    return true;
+}
+
+}  // namespace zek::platform

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/controls/value.h"
+
+namespace zek::platform {
+
+class Form;
+
+/// A run-time error of the kind Basic raises (an index out of range, a bad argument). It is
+/// not trapped by handlers: it reaches the event loop, which reports it.
+struct RuntimeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    CommandButton,
+    CheckBox,
+    OptionButton,
+    Frame,
+    ListBox,
+    ComboBox,
+    FileListBox,
+    DirListBox,
+    DriveListBox,
+    Grid,
+    Image,
+    Timer,
+    TabControl,
+    WebBrowser,
+    Toolbar,
+};
+
+std::string_view kindName(ControlKind kind);
+
+/// The model of one control: its properties and events, with the semantics Basic programs
+/// rely on. Controls are members of their form and register themselves with it.
+///
+/// Events are plain callbacks set by the form's code. Setting a property from code raises
+/// the events the platform raises for it; setting a value the control already has raises
+/// nothing. The player's actions (`player*`) are what the desktop front end and the
+/// scenario runner call.
+class Control {
+  public:
+    Control(Form& form, ControlKind kind, std::string name, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    ControlKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    /// Index within its control array, or -1 for a single control.
+    int index() const { return index_; }
+    /// "Command1" or "Option13(4)".
+    std::string reference() const;
+
+    /// The frame, tab control or other container that holds the control (none: the form),
+    /// and for a tab control the page it sits on.
+    Control* container() const { return container_; }
+    int containerPage() const { return containerPage_; }
+    void placeIn(Control& container, int page = -1);
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Position and size in twips, relative to the container.
+    void move(int left, int top, int width, int height);
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string v);
+    const std::string& toolTipText() const { return toolTip_; }
+    void setToolTipText(std::string v);
+    std::int64_t backColor() const { return backColor_; }
+    void setBackColor(std::int64_t v);
+    std::int64_t foreColor() const { return foreColor_; }
+    void setForeColor(std::int64_t v);
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int points);
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool v);
+    /// 0 left, 1 right, 2 centre (labels and text boxes).
+    int alignment() const { return alignment_; }
+    void setAlignment(int v);
+    /// 0 none, 1 fixed single (a label's border, a button's graphical style).
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int v);
+
+    /// True when a player could reach the control now: its form is shown, it and every
+    /// container are visible and enabled, and a tab page holding it is in front. When not,
+    /// `why` says what stands in the way.
+    bool reachable(std::string* why = nullptr) const;
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void()> onChange;
+    std::function<void()> onMouseMove;
+    std::function<void(int& keyAscii)> onKeyPress;
+
+    /// The player clicks the control. The default raises Click.
+    virtual void playerClick();
+    /// The player double-clicks the control: DblClick.
+    virtual void playerDblClick();
+    /// The mouse moves over the control (over a cell for grids).
+    virtual void playerHover(int row = -1, int col = -1);
+    /// The player presses a key in the control.
+    virtual void playerKey(int keyAscii);
+    /// The player replaces the text (text boxes and combo boxes); others refuse.
+    virtual bool playerType(const std::string& text);
+    /// The player picks entry `index` (lists, combos, file lists, tabs); others refuse.
+    virtual bool playerSelect(int index);
+    /// The player clicks a cell (grids); others refuse.
+    virtual bool playerCell(int row, int col);
+
+    /// Property access by name (upper-cased), with the indexes of an indexed property.
+    /// Returns false for a property this kind does not have.
+    virtual bool getProperty(std::string_view name, const Args& args, Value& out) const;
+    virtual bool setProperty(std::string_view name, const Args& args, const Value& value);
+
+  protected:
+    /// Tells the front end that the control's look changed.
+    void changed();
+    static void raise(const std::function<void()>& event) {
+        if (event) {
+            event();
+        }
+    }
+    static int argInt(const Args& args, std::size_t i, std::string_view property);
+
+  private:
+    Form& form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    Control* container_ = nullptr;
+    int containerPage_ = -1;
+    int left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_;
+    std::string toolTip_;
+    std::int64_t backColor_ = SystemColour::ButtonFace;
+    std::int64_t foreColor_ = SystemColour::ButtonText;
+    int fontSize_ = 8;
+    bool fontBold_ = false;
+    int alignment_ = 0;
+    int borderStyle_ = 0;
+};
+
+}  // namespace zek::platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/controls/control.h"
+
+namespace zek::platform {
+
+/// A list box. Setting ListIndex from code raises Click when the index changes; the
+/// player's choice raises Click always. A sorted list inserts case-blind in order.
+class ListBox : public Control {
+  public:
+    ListBox(Form& form, std::string name, int index = -1);
+
+    int listCount() const { return static_cast<int>(items_.size()); }
+    /// Entry i (0-based); an index outside the list gives an empty text, as Basic does.
+    std::string list(int i) const;
+    void setList(int i, std::string text);
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i);
+    /// Adds an entry at the end, at its sorted place, or at `at` when given.
+    void addItem(std::string text, int at = -1);
+    void removeItem(int i);
+    void clear();
+    std::int64_t itemData(int i) const;
+    void setItemData(int i, std::int64_t data);
+    bool sorted() const { return sorted_; }
+    void setSorted(bool v) { sorted_ = v; }
+    /// The chosen entry's text (empty when none is chosen).
+    virtual std::string text() const;
+
+    bool playerSelect(int index) override;
+    bool getProperty(std::string_view name, const Args& args, Value& out) const override;
+    bool setProperty(std::string_view name, const Args& args, const Value& value) override;
+
+  protected:
+    ListBox(Form& form, ControlKind kind, std::string name, int index);
+    void checkIndex(int i, std::string_view what) const;
+    virtual void listIndexChanged() {}
+    /// Moves the choice without raising Click (the player typed over a combo's text).
+    void setListIndexQuietly(int i) { listIndex_ = i; }
+
+  private:
+    std::vector<std::string> items_;
+    std::vector<std::int64_t> data_;
+    int listIndex_ = -1;
+    bool sorted_ = false;
+};
+
+/// A combo box: a list with an editable text. Choosing an entry puts it into Text (raising
+/// Click); typing or setting Text raises Change.
+class ComboBox : public ListBox {
+  public:
+    ComboBox(Form& form, std::string name, int index = -1);
+    std::string text() const override { return text_; }
+    void setText(std::string v);
+    bool playerType(const std::string& text) override;
+    bool getProperty(std::string_view name, const Args& args, Value& out) const override;
+    bool setProperty(std::string_view name, const Args& args, const Value& value) override;
+
+  protected:
+    void listIndexChanged() override;
+
+  private:
+    std::string text_;
+};
+
+}  // namespace zek::platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+
+namespace zek::platform {
+
+/// A desktop without a screen: message boxes are recorded and answered from a queue,
+/// started programs are recorded, the clipboard is a string.
+class ScriptedDesktop : public Desktop {
+  public:
+    struct ShownMessage {
+        MessageIcon icon;
+        std::string title;
+        std::string text;
+        MessageButtons buttons;
+    };
+
+    MessageAnswer messageBox(MessageIcon icon, const std::string& title, const std::string& text,
+                             MessageButtons buttons) override;
+    std::string clipboardText() override { return clipboard_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    void clearClipboard() override { clipboard_.clear(); }
+    Status startProgram(const std::string& path) override;
+    bool previousInstanceRunning() override { return otherInstance_; }
+    void setApplicationTitle(const std::string& title) override { title_ = title; }
+    std::string applicationTitle() const override { return title_; }
+    int screenWidthTwips() const override { return screenWidth_; }
+    int screenHeightTwips() const override { return screenHeight_; }
+    std::string currentDirectory() const override { return currentDirectory_; }
+    void endProcess() override { ended_ = true; }
+
+    // What a script sets up.
+    void queueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    void setOtherInstance(bool running) { otherInstance_ = running; }
+    void setCurrentDirectory(std::string dir) { currentDirectory_ = std::move(dir); }
+    void setScreenSizeTwips(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+    /// Makes the next program starts fail with this message (empty: they succeed).
+    void setStartFailure(std::string message) { startFailure_ = std::move(message); }
+
+    // What a script checks.
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<std::string>& startedPrograms() const { return started_; }
+    bool processEnded() const { return ended_; }
+
+  private:
+    std::deque<MessageAnswer> answers_;
+    std::vector<ShownMessage> messages_;
+    std::vector<std::string> started_;
+    std::string clipboard_;
+    std::string title_;
+    std::string currentDirectory_;
+    std::string startFailure_;
+    int screenWidth_ = 1024 * 15;
+    int screenHeight_ = 768 * 15;
+    bool otherInstance_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace zek::platform
