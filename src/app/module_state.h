@@ -21,6 +21,8 @@ struct ModuleState {
     std::array<std::string, 30> AircraftCodes{};
     std::string BackgroundPicture;
     std::int64_t DefaultCellColour = 0;
+    /// The number of the key-control line chosen last, 1 to 30; 0 before any choice.
+    int KCNumber = 0;
 };
 
 }  // namespace zek::app

@@ -14,6 +14,12 @@ ZEKForm::ZEKForm(Program& program) : platform::Form(program, "ZEKForm"), program
               .showInTaskbar = true});
     move(0, 0, 12225, 8310);
     setBackColor(platform::rgb(0, 128, 128));
+    buildLayout();
+    wireStartup();
+    wireSettings();
+    wireKeyControls();
 }
+
+ZEKForm::~ZEKForm() = default;
 
 }  // namespace zek::app
