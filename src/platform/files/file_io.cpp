@@ -1,0 +1,253 @@
+#include "platform/files/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+#include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
+
+namespace zek::platform::detail {
+
+namespace fs = std::filesystem;
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        reset();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int FileHandle::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+void FileHandle::reset() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+int FileHandle::close() {
+    if (fd_ < 0) {
+        return 0;
+    }
+    const int result = ::close(release());
+    return result == 0 ? 0 : errno;
+}
+
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+int writeAllAt(int fd, std::string_view bytes, std::uint64_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t written =
+            ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += static_cast<std::uint64_t>(written);
+    }
+    return 0;
+}
+
+int readExactAt(int fd, std::string& out, std::size_t length, std::uint64_t offset) {
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, out.data() + start + done, length - done,
+                                    static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            out.resize(start);
+            return errno;
+        }
+        if (got == 0) {
+            out.resize(start);
+            return EIO;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+int readToEnd(int fd, std::string& out) {
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+std::string copyContent(int source, int target, const timespec& modified) {
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t got = ::read(source, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return "the original could not be read (" + reasonForError(errno) + ")";
+        }
+        if (got == 0) {
+            break;
+        }
+        if (const int error =
+                writeAll(target, std::string_view(buffer, static_cast<std::size_t>(got)));
+            error != 0) {
+            return reasonForError(error);
+        }
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
+    if (::futimens(target, times) != 0) {
+        return reasonForError(errno);
+    }
+    return {};
+}
+
+bool isReadOnly(const struct stat& info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
+    if (ansiPath.empty() || isSeparator(ansiPath.back())) {
+        return "the file name is missing";
+    }
+    target.native = resolveNative(ansiPath);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target.native, ec))) {
+        if (fs::path real = fs::canonical(target.native, ec); !ec) {
+            target.native = std::move(real);
+        }
+    }
+    if (::stat(target.native.c_str(), &target.info) == 0) {
+        target.exists = true;
+        if (S_ISDIR(target.info.st_mode)) {
+            return "it is a folder";
+        }
+        if (!S_ISREG(target.info.st_mode)) {
+            return "it is not an ordinary file";
+        }
+        if (isReadOnly(target.info)) {
+            return "the file is read-only";
+        }
+        return {};
+    }
+    if (errno != ENOENT) {
+        return reasonForError(errno);
+    }
+    target.exists = false;
+    struct stat folder {};
+    if (::stat(target.native.parent_path().c_str(), &folder) != 0) {
+        return errno == ENOENT ? "the folder does not exist" : reasonForError(errno);
+    }
+    if (!S_ISDIR(folder.st_mode)) {
+        return reasonForError(ENOTDIR);
+    }
+    return {};
+}
+
+namespace {
+
+// A hidden name that no listing shows and no file of the program uses.
+std::string temporaryName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = ".zek-";
+    std::uint64_t value = generator();
+    for (int i = 0; i < 12; ++i) {
+        name += kDigits[value & 0xF];
+        value >>= 4;
+    }
+    return name + ".tmp";
+}
+
+// Makes the rename itself durable; a failure here leaves a complete file either way.
+void syncFolder(const fs::path& folder) {
+    FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.valid()) {
+        ::fsync(handle.get());
+    }
+}
+
+}  // namespace
+
+std::string replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
+    const fs::path folder = target.parent_path();
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+
+    fs::path temporary;
+    FileHandle handle;
+    for (int attempt = 0; attempt < 100 && !handle.valid(); ++attempt) {
+        temporary = folder / temporaryName();
+        handle =
+            FileHandle(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!handle.valid() && errno != EEXIST) {
+            return reasonForError(errno);
+        }
+    }
+    if (!handle.valid()) {
+        return reasonForError(EEXIST);
+    }
+
+    std::string reason = fill(handle.get());
+    if (reason.empty()) {
+        const mode_t mode = replacing ? (old.st_mode & 07777) : newMode;
+        if (mode != 0 && ::fchmod(handle.get(), mode) != 0) {
+            reason = reasonForError(errno);
+        }
+    }
+    if (reason.empty() && ::fsync(handle.get()) != 0) {
+        reason = reasonForError(errno);
+    }
+    if (const int closeError = handle.close(); reason.empty() && closeError != 0) {
+        reason = reasonForError(closeError);
+    }
+    if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        reason = reasonForError(errno);
+    }
+    if (!reason.empty()) {
+        handle.reset();
+        ::unlink(temporary.c_str());
+        return reason;
+    }
+    syncFolder(folder);
+    return {};
+}
+
+}  // namespace zek::platform::detail

@@ -1,0 +1,208 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/files/file_io.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
+#include "platform/files/paths.h"
+
+namespace zek::platform {
+
+namespace fs = std::filesystem;
+using detail::fileFailure;
+using detail::FileHandle;
+using detail::reasonForError;
+
+namespace {
+
+bool sameEntry(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string_view withoutTrailingSeparators(std::string_view path) {
+    while (path.size() > 1 && detail::isSeparator(path.back())) {
+        path.remove_suffix(1);
+    }
+    return path;
+}
+
+// The native path of `ansiPath` with its folder found case-blind and its last name spelt
+// exactly as given: the spelling an entry takes when it is created or renamed.
+fs::path spellingAsGiven(std::string_view ansiPath) {
+    const std::string folder = parentFolder(ansiPath);
+    const fs::path base = detail::resolveNative(folder.empty() ? std::string_view(".") : folder);
+    return base / detail::nativeFromAnsi(fileNamePart(ansiPath));
+}
+
+// Moves across disks: an atomic copy at the target, then the original is deleted.
+std::string copyThenDelete(const fs::path& from, const fs::path& to, const struct stat& info) {
+    FileHandle input(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input.valid()) {
+        return reasonForError(errno);
+    }
+    const int source = input.get();
+    const timespec modified = info.st_mtim;
+    std::string reason = detail::replaceFile(
+        to, [source, modified](int fd) { return detail::copyContent(source, fd, modified); },
+        info.st_mode & 07777);
+    if (!reason.empty()) {
+        return reason;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        return "it was copied, but the original could not be deleted (" + reasonForError(errno) +
+               ")";
+    }
+    return {};
+}
+
+}  // namespace
+
+Status deleteFile(std::string_view path) {
+    if (path.empty()) {
+        return fileFailure("delete", path, "the file name is missing");
+    }
+    const fs::path native = detail::resolveNative(path);
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) {
+        return fileFailure("delete", path, reasonForError(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return fileFailure("delete", path, reasonForError(EISDIR));
+    }
+    if (detail::isReadOnly(info)) {
+        return fileFailure("delete", path, "the file is read-only");
+    }
+    if (::unlink(native.c_str()) != 0) {
+        return fileFailure("delete", path, reasonForError(errno));
+    }
+    return {};
+}
+
+Status moveFile(std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        return fileFailure("move", from, to, "the file name is missing");
+    }
+    const fs::path source = detail::resolveNative(from);
+    struct stat sourceInfo {};
+    if (::lstat(source.c_str(), &sourceInfo) != 0) {
+        return fileFailure("move", from, to, reasonForError(errno));
+    }
+    if (S_ISDIR(sourceInfo.st_mode)) {
+        return fileFailure("move", from, to, "the original is a folder");
+    }
+    if (to.empty() || detail::isSeparator(to.back())) {
+        return fileFailure("move", from, to, "the new name is missing");
+    }
+    fs::path target = detail::resolveNative(to);
+    struct stat targetInfo {};
+    if (::lstat(target.c_str(), &targetInfo) == 0) {
+        if (sameEntry(sourceInfo, targetInfo)) {
+            target = spellingAsGiven(to);  // only the letter case changes
+        } else if (S_ISDIR(targetInfo.st_mode)) {
+            return fileFailure("move", from, to, "a folder of that name exists");
+        } else if (detail::isReadOnly(targetInfo) && !S_ISLNK(targetInfo.st_mode)) {
+            return fileFailure("move", from, to, "the file there is read-only");
+        }
+    }
+    if (target == source) {
+        return {};
+    }
+    if (::rename(source.c_str(), target.c_str()) == 0) {
+        return {};
+    }
+    if (errno == ENOENT) {
+        return fileFailure("move", from, to, "the folder does not exist");
+    }
+    if (errno != EXDEV) {
+        return fileFailure("move", from, to, reasonForError(errno));
+    }
+    if (std::string reason = copyThenDelete(source, target, sourceInfo); !reason.empty()) {
+        return fileFailure("move", from, to, reason);
+    }
+    return {};
+}
+
+Status renamePath(std::string_view from, std::string_view to) {
+    from = withoutTrailingSeparators(from);
+    to = withoutTrailingSeparators(to);
+    if (from.empty()) {
+        return fileFailure("rename", from, to, "the name is missing");
+    }
+    const std::string newName = fileNamePart(to);
+    if (newName.empty() || newName == "." || newName == "..") {
+        return fileFailure("rename", from, to, "the new name is not valid");
+    }
+    const fs::path source = detail::resolveNative(from);
+    struct stat sourceInfo {};
+    if (::lstat(source.c_str(), &sourceInfo) != 0) {
+        return fileFailure("rename", from, to, reasonForError(errno));
+    }
+    // Policy: a rename never replaces anything; only the entry itself may stand at the new
+    // name, spelt in another letter case, and then the rename changes that spelling.
+    struct stat targetInfo {};
+    if (::lstat(detail::resolveNative(to).c_str(), &targetInfo) == 0 &&
+        !sameEntry(sourceInfo, targetInfo)) {
+        return fileFailure("rename", from, to, "a file or folder of that name already exists");
+    }
+    const fs::path target = spellingAsGiven(to);
+    if (target == source) {
+        return {};
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (error == EINVAL) {
+            return fileFailure("rename", from, to, "a folder cannot be moved into itself");
+        }
+        if (error == EXDEV) {
+            return fileFailure("rename", from, to, "the new place is on another disk");
+        }
+        if (error == ENOENT) {
+            return fileFailure("rename", from, to, "the folder does not exist");
+        }
+        return fileFailure("rename", from, to, reasonForError(error));
+    }
+    return {};
+}
+
+Status createFolder(std::string_view path) {
+    if (withoutTrailingSeparators(path).empty()) {
+        return fileFailure("create the folder", path, "the name is missing");
+    }
+    const fs::path native = detail::resolveNative(path);
+    struct stat info {};
+    if (::stat(native.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            return {};
+        }
+        return fileFailure("create the folder", path, "a file of that name exists");
+    }
+    std::error_code ec;
+    fs::create_directories(native, ec);
+    if (ec) {
+        return fileFailure("create the folder", path, reasonForError(ec.value()));
+    }
+    return {};
+}
+
+Status clearAttributes(std::string_view path) {
+    if (path.empty()) {
+        return fileFailure("make writable", path, "the name is missing");
+    }
+    const fs::path native = detail::resolveNative(path);
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) {
+        return fileFailure("make writable", path, reasonForError(errno));
+    }
+    if (::chmod(native.c_str(), (info.st_mode & 07777) | S_IWUSR) != 0) {
+        return fileFailure("make writable", path, reasonForError(errno));
+    }
+    return {};
+}
+
+}  // namespace zek::platform

@@ -1,0 +1,93 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files/file_io.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
+
+namespace zek::platform {
+
+using detail::fileFailure;
+using detail::FileHandle;
+using detail::reasonForError;
+
+namespace {
+
+bool statResolved(std::string_view path, struct stat& info) {
+    if (path.empty()) {
+        return false;
+    }
+    return ::stat(detail::resolveNative(path).c_str(), &info) == 0;
+}
+
+// Opens an ordinary file for reading; "" or why not.
+std::string openForReading(std::string_view path, FileHandle& handle, struct stat& info) {
+    if (path.empty()) {
+        return "the file name is missing";
+    }
+    handle = FileHandle(::open(detail::resolveNative(path).c_str(), O_RDONLY | O_CLOEXEC));
+    if (!handle.valid()) {
+        return reasonForError(errno);
+    }
+    if (::fstat(handle.get(), &info) != 0) {
+        return reasonForError(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return reasonForError(EISDIR);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool fileExists(std::string_view path) {
+    struct stat info {};
+    return statResolved(path, info) && S_ISREG(info.st_mode);
+}
+
+bool folderExists(std::string_view path) {
+    struct stat info {};
+    return statResolved(path, info) && S_ISDIR(info.st_mode);
+}
+
+Result<std::string> readFile(std::string_view path) {
+    FileHandle handle;
+    struct stat info {};
+    if (std::string reason = openForReading(path, handle, info); !reason.empty()) {
+        return fileFailure("read", path, reason);
+    }
+    std::string bytes;
+    if (S_ISREG(info.st_mode)) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    if (const int error = detail::readToEnd(handle.get(), bytes); error != 0) {
+        return fileFailure("read", path, reasonForError(error));
+    }
+    return bytes;
+}
+
+Result<std::string> readFileRange(std::string_view path, std::uint64_t offset, std::size_t length) {
+    FileHandle handle;
+    struct stat info {};
+    if (std::string reason = openForReading(path, handle, info); !reason.empty()) {
+        return fileFailure("read", path, reason);
+    }
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (offset > size || length > size - offset) {
+        return fileFailure("read", path,
+                           "the file holds " + std::to_string(size) + " bytes, fewer than the " +
+                               std::to_string(length) + " bytes wanted from offset " +
+                               std::to_string(offset));
+    }
+    std::string bytes;
+    if (const int error = detail::readExactAt(handle.get(), bytes, length, offset); error != 0) {
+        return fileFailure("read", path, reasonForError(error));
+    }
+    return bytes;
+}
+
+}  // namespace zek::platform

@@ -1,0 +1,122 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "platform/files/file_io.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
+
+namespace zek::platform {
+
+using detail::fileFailure;
+using detail::FileHandle;
+using detail::reasonForError;
+using detail::WriteTarget;
+
+namespace {
+
+constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+
+}  // namespace
+
+Status writeFileAtomically(std::string_view path, std::string_view bytes) {
+    WriteTarget target;
+    if (std::string reason = detail::findWriteTarget(path, target); !reason.empty()) {
+        return fileFailure("write", path, reason);
+    }
+    const std::string reason = detail::replaceFile(target.native, [bytes](int fd) {
+        const int error = detail::writeAll(fd, bytes);
+        return error == 0 ? std::string() : reasonForError(error);
+    });
+    if (!reason.empty()) {
+        return fileFailure("write", path, reason);
+    }
+    return {};
+}
+
+Status patchFile(std::string_view path, std::uint64_t offset, std::string_view bytes,
+                 Growth growth) {
+    WriteTarget target;
+    if (std::string reason = detail::findWriteTarget(path, target); !reason.empty()) {
+        return fileFailure("patch", path, reason);
+    }
+    if (!target.exists && growth == Growth::Refuse) {
+        return fileFailure("patch", path, "it does not exist");
+    }
+    if (offset > kLargestOffset - bytes.size()) {
+        return fileFailure("patch", path, "the offset is too large");
+    }
+    // Policy: patched in place, never truncated; with Growth::Refuse every patched byte must
+    // already exist, so a wrong offset cannot lengthen a game file.
+    if (target.exists && growth == Growth::Refuse) {
+        const auto size = static_cast<std::uint64_t>(target.info.st_size);
+        if (offset > size || bytes.size() > size - offset) {
+            return fileFailure("patch", path,
+                               "the " + std::to_string(bytes.size()) + " bytes at offset " +
+                                   std::to_string(offset) + " reach past the end of the file (" +
+                                   std::to_string(size) + " bytes)");
+        }
+    }
+    const int flags = O_WRONLY | O_CLOEXEC | (growth == Growth::Allow ? O_CREAT : 0);
+    FileHandle handle(::open(target.native.c_str(), flags, 0666));
+    if (!handle.valid()) {
+        return fileFailure("patch", path, reasonForError(errno));
+    }
+    if (bytes.empty() && growth == Growth::Allow) {
+        struct stat info {};
+        if (::fstat(handle.get(), &info) == 0 &&
+            static_cast<std::uint64_t>(info.st_size) < offset &&
+            ::ftruncate(handle.get(), static_cast<off_t>(offset)) != 0) {
+            return fileFailure("patch", path, reasonForError(errno));
+        }
+    }
+    if (const int error = detail::writeAllAt(handle.get(), bytes, offset); error != 0) {
+        return fileFailure("patch", path, reasonForError(error));
+    }
+    if (const int error = handle.close(); error != 0) {
+        return fileFailure("patch", path, reasonForError(error));
+    }
+    return {};
+}
+
+Status copyFile(std::string_view source, std::string_view target) {
+    FileHandle input;
+    struct stat sourceInfo {};
+    if (!source.empty()) {
+        input = FileHandle(::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC));
+    }
+    if (!input.valid()) {
+        return fileFailure("copy", source, target,
+                           source.empty() ? "the file name is missing" : reasonForError(errno));
+    }
+    if (::fstat(input.get(), &sourceInfo) != 0) {
+        return fileFailure("copy", source, target, reasonForError(errno));
+    }
+    if (S_ISDIR(sourceInfo.st_mode)) {
+        return fileFailure("copy", source, target, "the original is a folder");
+    }
+    WriteTarget destination;
+    if (std::string reason = detail::findWriteTarget(target, destination); !reason.empty()) {
+        return fileFailure("copy", source, target, reason);
+    }
+    if (destination.exists && destination.info.st_dev == sourceInfo.st_dev &&
+        destination.info.st_ino == sourceInfo.st_ino) {
+        return {};  // the same file in another spelling
+    }
+    const int from = input.get();
+    const timespec modified = sourceInfo.st_mtim;
+    const std::string reason = detail::replaceFile(
+        destination.native,
+        [from, modified](int fd) { return detail::copyContent(from, fd, modified); },
+        (sourceInfo.st_mode & 0777) | S_IWUSR);
+    if (!reason.empty()) {
+        return fileFailure("copy", source, target, reason);
+    }
+    return {};
+}
+
+}  // namespace zek::platform
