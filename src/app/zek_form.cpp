@@ -18,6 +18,7 @@ ZEKForm::ZEKForm(Program& program) : platform::Form(program, "ZEKForm"), program
     wireStartup();
     wireSettings();
     wireKeyControls();
+    wireCommands();
 }
 
 ZEKForm::~ZEKForm() = default;

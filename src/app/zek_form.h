@@ -251,12 +251,15 @@ class ZEKForm : public platform::Form {
     void ShowKeyControlHint(int index);
     void ClearKeyControlHint();
 
-  private:
+      // --- Launch, exit and window commands ---------------------------------------------------
+
+private:
     // Each behaviour's file lays out or wires its own controls.
     void buildLayout();
     void wireStartup();
     void wireSettings();
     void wireKeyControls();
+    void wireCommands();
 
     Program& program_;
 };
