@@ -67,15 +67,19 @@ Form* Application::loadedForm(std::string_view name) const {
 
 void Application::unload(std::string_view name) {
     Slot* slot = findSlot(name);
-    if (slot == nullptr || !slot->instance) {
-        return;
+    if (slot == nullptr || !slot->instance || slot->unloading) {
+        return;  // an Unload handler that unloads its own window again (or ends) is ignored
     }
     Form& form = *slot->instance;
     if (form.onUnload) {
-        form.onUnload();
-    }
-    if (!slot->instance) {
-        return;  // its own Unload handler unloaded it already
+        slot->unloading = true;
+        try {
+            form.onUnload();
+        } catch (...) {
+            slot->unloading = false;
+            throw;
+        }
+        slot->unloading = false;
     }
     form.hide();
     if (observer_) {

@@ -49,7 +49,8 @@ class Application {
     bool isRegistered(std::string_view name) const;
 
     /// Unloads the form: Unload runs, the front end lets go, the state is discarded once
-    /// the current event has finished.
+    /// the current event has finished. Called again for the same form while its Unload
+    /// handler runs, it does nothing.
     void unload(std::string_view name);
     void unloadAll();
 
@@ -70,6 +71,7 @@ class Application {
     struct Slot {
         FormFactory factory;
         std::unique_ptr<Form> instance;
+        bool unloading = false;  // its Unload handler is running
     };
     Slot* findSlot(std::string_view name) const;
 

@@ -268,8 +268,13 @@ void Grid::sort(int mode) {
     if (mode < 1 || mode > 8) {
         return;
     }
-    const int firstRow = std::min(row_, rowSel_);
-    const int lastRow = std::max(row_, rowSel_);
+    int firstRow = std::min(row_, rowSel_);
+    int lastRow = std::max(row_, rowSel_);
+    if (firstRow == lastRow) {
+        // A selection of one row asks for every row below the fixed ones.
+        firstRow = fixedRows_;
+        lastRow = rows() - 1;
+    }
     const int firstCol = std::min(col_, colSel_);
     const int lastCol = std::max(col_, colSel_);
     if (firstRow < fixedRows_ || lastRow >= rows()) {

@@ -73,7 +73,8 @@ class Grid : public Control {
     void removeItem(int r);
     /// Empties every cell's text; rows, columns and colours stay.
     void clear();
-    /// Sorts the rows from Row to RowSel by the columns from Col to ColSel: 1 and 2 generic
+    /// Sorts the rows from Row to RowSel (every non-fixed row when Row and RowSel are the
+    /// same) by the columns from Col to ColSel: 1 and 2 generic
     /// ascending/descending (numbers as numbers), 3 and 4 numeric, 5 and 6 text ignoring
     /// case, 7 and 8 text with case.
     void sort(int mode);

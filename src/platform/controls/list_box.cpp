@@ -85,6 +85,7 @@ void ListBox::clear() {
     items_.clear();
     data_.clear();
     listIndex_ = -1;
+    listIndexChanged();
     changed();
 }
 
@@ -148,9 +149,8 @@ ComboBox::ComboBox(Form& form, std::string name, int index)
     : ListBox(form, ControlKind::ComboBox, std::move(name), index) {}
 
 void ComboBox::listIndexChanged() {
-    if (listIndex() >= 0) {
-        text_ = list(listIndex());
-    }
+    // No choice empties the text box, as on the platform.
+    text_ = list(listIndex());
 }
 
 void ComboBox::setText(std::string v) {

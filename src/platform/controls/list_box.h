@@ -50,7 +50,8 @@ class ListBox : public Control {
 };
 
 /// A combo box: a list with an editable text. Choosing an entry puts it into Text (raising
-/// Click); typing or setting Text raises Change.
+/// Click); typing or setting Text raises Change. Without a choice (ListIndex -1 set from
+/// code, or after Clear) the text is empty.
 class ComboBox : public ListBox {
   public:
     ComboBox(Form& form, std::string name, int index = -1);

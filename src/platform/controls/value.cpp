@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/text/basic.h"
+
 namespace zek::platform {
 
 namespace {
@@ -57,14 +59,6 @@ bool Value::asBool(bool* ok) const {
     if (const bool* b = std::get_if<bool>(&v_)) {
         return *b;
     }
-    if (const std::string* s = std::get_if<std::string>(&v_)) {
-        if (*s == "True" || *s == "true" || *s == "TRUE") {
-            return true;
-        }
-        if (*s == "False" || *s == "false" || *s == "FALSE") {
-            return false;
-        }
-    }
     return asDouble(ok) != 0.0;
 }
 
@@ -75,7 +69,8 @@ std::int64_t Value::asLong(bool* ok) const {
         }
         return *n;
     }
-    return static_cast<std::int64_t>(std::llround(asDouble(ok)));
+    // Basic rounds to whole numbers with halves going to the even neighbour.
+    return static_cast<std::int64_t>(roundHalfEven(asDouble(ok)));
 }
 
 double Value::asDouble(bool* ok) const {
@@ -92,10 +87,11 @@ double Value::asDouble(bool* ok) const {
         return *d;
     }
     const std::string& s = std::get<std::string>(v_);
-    if (s == "True") {
+    // "True" and "False" are read in any letter case.
+    if (equalsNoCase(s, "True")) {
         return -1.0;
     }
-    if (s == "False") {
+    if (equalsNoCase(s, "False")) {
         return 0.0;
     }
     double out = 0.0;
