@@ -233,6 +233,12 @@ class ZEKForm : public platform::Form {
     /// Load: makes both folders ready, reads the settings back, fills the lists and grids,
     /// replays the loaded state and only then sets FormReady.
     void InitMainForm();
+    /// Deletes the loose game files of the EAW folder (34 patterns, four names kept); a file
+    /// that cannot be deleted stays and the player is told. Sets no caption.
+    void CleanUp();
+    /// Reads Skins.ini into `SkinSetNames`, the skin-set list `List8` (the sets whose folder
+    /// exists) and `Label48` (the current set, the one without a folder of its name).
+    void ReadSkinSets();
 
     // --- Game settings ----------------------------------------------------------------------
     /// Rebuilds the game folder's eaw.ini from the template and the options on screen and

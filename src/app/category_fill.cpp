@@ -1,0 +1,94 @@
+#include "app/category_fill.h"
+
+#include <string>
+
+#include "app/folder_grid_rules.h"
+#include "app/program.h"
+#include "app/zek_form.h"
+#include "platform/desktop/desktop.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+
+namespace zek::app {
+
+namespace {
+
+constexpr int kNameColumnWidth = 5000;
+
+}  // namespace
+
+std::vector<Category> ReadCategories(Program& program) {
+    const std::string path = platform::joinPath(program.state().ZEKDir, "zek.ini");
+    if (!platform::fileExists(path)) {
+        program.desktop().messageBox(
+            platform::MessageIcon::Exclamation, "ZEKSelect",
+            "The ZEK folder has no zek.ini, so no add-on categories and no add-on folders can "
+            "be listed.",
+            platform::MessageButtons::Ok);
+        return {};
+    }
+    auto lines = platform::readLines(path);
+    if (!lines) {
+        program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
+                                     lines.error().message +
+                                         "\r\nNo add-on categories and no add-on folders can be "
+                                         "listed.",
+                                     platform::MessageButtons::Ok);
+        return {};
+    }
+    return parseZekIni(*lines);
+}
+
+void FillCategoryList(ZEKForm& form, const std::vector<Category>& categories) {
+    form.List3.clear();
+    form.CategoryLetters.fill(std::string());
+    form.List3.addItem("Show ALL");
+    form.List3.addItem("Show Selections");
+    for (std::size_t k = 0; k < categories.size() && k < form.CategoryLetters.size(); ++k) {
+        form.CategoryLetters[k] = categories[k].letter;
+        form.List3.addItem(categories[k].name);
+    }
+}
+
+void FillFolderGrid(ZEKForm& form, const std::vector<Category>& categories) {
+    Program& program = form.program();
+    const std::string& zekDir = program.state().ZEKDir;
+    platform::Grid& grid = form.Unigrid;
+
+    form.List10.clear();
+    grid.setVisible(false);
+    grid.setRows(1);
+    grid.setCols(3);
+    grid.setFixedCols(0);
+
+    for (const FolderGridEntry& entry :
+         folderGridEntries(categories, platform::listFolders(zekDir))) {
+        // Cells are set one by one: a folder name may hold a TAB, which would split a row
+        // added as tab-separated text.
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, platform::joinPath(zekDir, entry.name));
+        grid.setTextMatrix(row, 1, entry.name);
+        if (entry.letter == "F") {
+            form.List10.addItem(entry.name);
+        }
+    }
+
+    const std::string skinFolder = platform::joinPath(zekDir, "Skinfolder");
+    if (!platform::folderExists(skinFolder)) {
+        if (auto status = platform::createFolder(skinFolder); !status) {
+            program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
+                                         status.error().message, platform::MessageButtons::Ok);
+        }
+    }
+
+    grid.setColWidth(0, 0);
+    grid.setColWidth(1, kNameColumnWidth);
+    grid.setFixedRows(1);
+    grid.setHeight(folderGridHeight(grid.rowHeight(0), grid.rows()));
+    grid.setVisible(true);
+}
+
+}  // namespace zek::app

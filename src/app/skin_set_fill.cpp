@@ -1,0 +1,31 @@
+#include "app/program.h"
+#include "app/skin_set_list.h"
+#include "app/zek_form.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+
+namespace zek::app {
+
+void ZEKForm::ReadSkinSets() {
+    const std::string& zekDir = program_.state().ZEKDir;
+    // A missing Skins.ini lists no sets; the start-up creates it.
+    const auto lines = platform::readLines(platform::joinPath(zekDir, "Skins.ini"));
+    const SkinSetList sets = readSkinSetList(lines.valueOr({}), [&](const std::string& name) {
+        return program_.CheckFolderExists(platform::joinPath(zekDir, name));
+    });
+
+    SkinSetNames.fill(std::string());
+    SkinSetCount = static_cast<int>(sets.names.size());
+    for (std::size_t i = 0; i < sets.names.size() && i < SkinSetNames.size(); ++i) {
+        SkinSetNames[i] = sets.names[i];
+    }
+    List8.clear();
+    for (const std::string& name : sets.offered) {
+        List8.addItem(name);
+    }
+    if (sets.current) {
+        Label48.setCaption(*sets.current);
+    }
+}
+
+}  // namespace zek::app

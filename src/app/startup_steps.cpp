@@ -1,0 +1,167 @@
+#include "app/startup_steps.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/program.h"
+#include "app/zek_form.h"
+#include "gamedata/aircraft_codes.h"
+#include "platform/desktop/desktop.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+
+namespace zek::app {
+
+namespace {
+
+// The offset in flt.cdf of the key-control byte that the cheatcheck sets.
+constexpr std::uint64_t kFltCdfKeyControlOffset = 0x9571;
+
+constexpr std::array<std::string_view, 4> kSeasonScripts = {"SeaWin.txt", "SeaSpr.txt",
+                                                            "SeaSum.txt", "SeaAut.txt"};
+
+void ensureFolder(Program& program, const std::string& path) {
+    if (program.CheckFolderExists(path)) {
+        return;
+    }
+    if (auto status = platform::createFolder(path); !status) {
+        tellStartupProblem(program, status.error().message);
+    }
+}
+
+void ensureFile(Program& program, const std::string& path, std::string_view content) {
+    if (program.CheckFileExists(path)) {
+        return;
+    }
+    if (auto status = platform::writeFileAtomically(path, content); !status) {
+        tellStartupProblem(program, status.error().message);
+    }
+}
+
+void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view what) {
+    Program& program = form.program();
+    const std::string target = platform::joinPath(program.state().ZEKDir, name);
+    // Any file of that name, hidden ones included, is the copy kept at an earlier start.
+    if (platform::fileExists(target)) {
+        return;
+    }
+    const std::string source = platform::joinPath(program.state().EAWDir, name);
+    form.CopySource = source;
+    form.CopyTarget = target;
+    if (!platform::fileExists(source)) {
+        tellStartupProblem(program, "The game folder has no " + std::string(name) + ", so no " +
+                                        std::string(what) + " could be kept in the ZEK folder.");
+        return;
+    }
+    if (auto status = platform::copyFile(source, target); !status) {
+        tellStartupProblem(program, status.error().message + "\r\nNo " + std::string(what) +
+                                        " is kept in the ZEK folder.");
+    }
+}
+
+}  // namespace
+
+void tellStartupProblem(Program& program, const std::string& text) {
+    program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect", text,
+                                 platform::MessageButtons::Ok);
+}
+
+void FillAircraftCodes(Program& program) {
+    const gamedata::AircraftCodes codes =
+        gamedata::FillAircraftCodes(program.edition().aircraftCodeTable());
+    for (gamedata::AircraftSlot slot : gamedata::AircraftSlot::all()) {
+        program.state().AircraftCodes[slot.index()] = std::string(codes.code(slot));
+    }
+}
+
+void createGameFolders(Program& program) {
+    const std::string& eawDir = program.state().EAWDir;
+    ensureFolder(program, platform::joinPath(eawDir, "Savedata"));
+    ensureFolder(program, platform::joinPath(eawDir, "Music"));
+    if (program.edition().createsHexDumpFolder()) {
+        ensureFolder(program, platform::joinPath(eawDir, "ZEKHexDumps"));
+    }
+}
+
+void createStateFiles(Program& program) {
+    const Edition& edition = program.edition();
+    const std::string& eawDir = program.state().EAWDir;
+    const std::string& zekDir = program.state().ZEKDir;
+    if (edition.hasMusicIni()) {
+        ensureFile(program, platform::joinPath(eawDir, "Music.ini"), "");
+    }
+    if (edition.hasSkinSets()) {
+        ensureFile(program, platform::joinPath(zekDir, "Skins.ini"), "Original Skins\r\n");
+    }
+    if (edition.createsPlaneSetFiles()) {
+        ensureFile(program, platform::joinPath(zekDir, "Planeset.txt"), "");
+    }
+}
+
+void createCollectionFolders(Program& program) {
+    const Edition& edition = program.edition();
+    const std::string& zekDir = program.state().ZEKDir;
+    const std::string autoscripts = platform::joinPath(zekDir, "Autoscripts");
+    ensureFolder(program, autoscripts);
+    if (edition.createsPlaneSetFiles()) {
+        ensureFolder(program, platform::joinPath(zekDir, "Planesets"));
+    }
+    if (edition.gupPackagesInOwnFolder() && platform::folderExists(autoscripts)) {
+        ensureFolder(program, platform::joinPath(autoscripts, "GUPS"));
+    }
+    if (edition.createsSeasonScripts() && platform::folderExists(autoscripts)) {
+        for (std::string_view name : kSeasonScripts) {
+            ensureFile(program, platform::joinPath(autoscripts, name), "");
+        }
+    }
+}
+
+std::vector<std::string> moveGupPackages(const std::string& zekDir) {
+    std::vector<std::string> problems;
+    const std::string autoscripts = platform::joinPath(zekDir, "Autoscripts");
+    const std::string gups = platform::joinPath(autoscripts, "GUPS");
+    if (!platform::folderExists(autoscripts) || !platform::folderExists(gups)) {
+        return problems;
+    }
+    for (const std::string& name : platform::listFiles(autoscripts, "M*.gup;P*.gup")) {
+        const std::string source = platform::joinPath(autoscripts, name);
+        if (auto status = platform::copyFile(source, platform::joinPath(gups, name)); !status) {
+            problems.push_back(status.error().message);
+            continue;
+        }
+        if (auto status = platform::deleteFile(source); !status) {
+            problems.push_back(status.error().message);
+        }
+    }
+    return problems;
+}
+
+void writeLastZekDir(Program& program) {
+    const std::string path = platform::joinPath(program.state().EAWDir, "LastZEKDir");
+    if (auto status = platform::writeLines(path, {program.state().ZEKDir}); !status) {
+        tellStartupProblem(program, status.error().message +
+                                        "\r\nThe selector will ask for the ZEK folder at its "
+                                        "next start.");
+    }
+}
+
+void clearKeyControlByte(Program& program) {
+    const std::string path = platform::joinPath(program.state().EAWDir, "flt.cdf");
+    if (!platform::fileExists(path)) {
+        return;
+    }
+    const std::string zero(1, '\0');
+    if (auto status = platform::patchFile(path, kFltCdfKeyControlOffset, zero); !status) {
+        tellStartupProblem(
+            program, status.error().message + "\r\nThe key-control byte of flt.cdf was not reset.");
+    }
+}
+
+void keepPristineCopies(ZEKForm& form) {
+    keepPristineCopy(form, "eaw.ini", "template of eaw.ini");
+    keepPristineCopy(form, "eaw.exe", "pristine copy of eaw.exe");
+}
+
+}  // namespace zek::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zek::app {
+
+class Program;
+class ZEKForm;
+
+// The steps of the main window's start-up that make the two folders ready for work. Each one
+// tells the player about what it could not do and carries on: a start-up never stops half way.
+
+/// Fills the module-level aircraft slot-code table.
+void FillAircraftCodes(Program& program);
+
+/// Creates the game folder's `Savedata`, `Music` and (where the edition has the hex-dump
+/// page) `ZEKHexDumps` when no folder of that name exists in any letter case.
+void createGameFolders(Program& program);
+
+/// Creates the small state files that are missing: `Music.ini` (empty) in the game folder,
+/// `Skins.ini` ("Original Skins") and `Planeset.txt` (empty) in the ZEK folder, as far as the
+/// edition has them.
+void createStateFiles(Program& program);
+
+/// Creates the ZEK folder's `Autoscripts`, `Planesets` and `Autoscripts\GUPS` when missing, and
+/// the four empty season AutoScripts where the edition has them.
+void createCollectionFolders(Program& program);
+
+/// Moves the GUP packages ("M*.gup", "P*.gup") lying in `Autoscripts` into `Autoscripts\GUPS`,
+/// replacing packages of the same name there. Each package is tried once; one that cannot be
+/// copied stays where it is, and one that was copied but cannot be deleted stays in both. The
+/// messages say which packages stay in `Autoscripts`, and why.
+std::vector<std::string> moveGupPackages(const std::string& zekDir);
+
+/// Rewrites the game folder's `LastZEKDir` with the single line `ZEKDir`.
+void writeLastZekDir(Program& program);
+
+/// Sets the key-control byte of the game folder's `flt.cdf` (offset 0x9571) to 0. A missing
+/// file is left alone; a file too short to hold the byte is never extended.
+void clearKeyControlByte(Program& program);
+
+/// Keeps the ini template and the pristine `eaw.exe`: copies the game folder's `eaw.ini` and
+/// `eaw.exe` into the ZEK folder when it has no file of that name, never replacing one.
+void keepPristineCopies(ZEKForm& form);
+
+/// Shows the player a start-up problem.
+void tellStartupProblem(Program& program, const std::string& text);
+
+}  // namespace zek::app

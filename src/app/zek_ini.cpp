@@ -1,0 +1,20 @@
+#include "app/zek_ini.h"
+
+namespace zek::app {
+
+std::vector<Category> parseZekIni(const std::vector<std::string>& lines) {
+    std::vector<Category> categories;
+    for (const std::string& line : lines) {
+        if (categories.size() == kMaxCategories) {
+            break;
+        }
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            continue;
+        }
+        categories.push_back({line.substr(0, colon), line.substr(line.size() - 1)});
+    }
+    return categories;
+}
+
+}  // namespace zek::app
