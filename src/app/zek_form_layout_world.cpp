@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "app/zek_form_layout.h"
+
+namespace zek::app::layout {
+
+// The folder page: categories on the left, the folder grid in the middle, the preview of the
+// hovered folder and the music sets on the right. The grid keeps its place whatever the
+// frame's height; the lists and the preview take what is left.
+void worldSettings(ZEKForm& f, int page, int top, int height) {
+    placeOnPage(f.LoadFrame, f.SSTab1, page, kPageLeft, top, kPageWidth, height);
+    platform::Control* frame = &f.LoadFrame;
+    constexpr int kBodyTop = 600;
+    const int bottom = height - 105;  // inner bottom edge of the frame's contents
+    const int body = bottom - kBodyTop;
+
+    place(f.Label22, frame, 120, 270, 8400, 240);
+    f.Label22.setCaption(
+        "Click on a white row to load a folder, or click on a green row to unload it.");
+    f.Label22.setFontBold(true);
+
+    place(f.List3, frame, 120, kBodyTop, 2400, body - 315);
+    place(f.Label9, frame, 120, bottom - 240, 1200, 240);
+    f.Label9.setCaption("Code letter");
+    place(f.Label6, frame, 1380, bottom - 240, 480, 240);
+    f.Label6.setFontBold(true);
+    f.Label6.setAlignment(2);
+    f.Label6.setBorderStyle(1);
+
+    // The start-up sets the grid's height to twenty rows at most.
+    place(f.Unigrid, frame, 2640, kBodyTop, 5880, std::min(4875, body));
+    f.Unigrid.setCols(3);
+    f.Unigrid.setFixedCols(0);
+
+    constexpr int kSide = 8640;
+    const int sideWidth = kPageWidth - kSide - 120;
+    constexpr int kMusicHeight = 1395;
+    const int previewHeight = body - kMusicHeight - 90;
+    const int pictureHeight = previewHeight * 3 / 5;
+    place(f.MyImage, frame, kSide, kBodyTop, sideWidth, pictureHeight);
+    f.MyImage.setStretch(true);
+    // The folder's description is written over its picture.
+    place(f.MyLabel, frame, kSide + 60, kBodyTop + 60, sideWidth - 120, pictureHeight - 120);
+    f.MyLabel.setBackStyle(0);
+    f.MyLabel.setForeColor(platform::rgb(255, 255, 255));
+    const int textTop = kBodyTop + pictureHeight + 90;
+    place(f.Text9, frame, kSide, textTop, sideWidth, kBodyTop + previewHeight - textTop);
+    f.Text9.setMultiLine(true);
+
+    const int musicTop = bottom - kMusicHeight;
+    place(f.Label15, frame, kSide, musicTop, 1260, 240);
+    f.Label15.setCaption("Current Music");
+    place(f.Label11, frame, kSide + 1320, musicTop, sideWidth - 1320, 240);
+    f.Label11.setFontBold(true);
+    place(f.List4, frame, kSide, musicTop + 300, sideWidth, kMusicHeight - 300);
+}
+
+// The list of complete sets with the chosen set's description written over its picture.
+// A low frame (when it shares its tab with the folder grid) puts the commands beside the list.
+void completeSets(ZEKForm& f, int page, int top, int height) {
+    placeOnPage(f.Frame23, f.SSTab1, page, kPageLeft, top, kPageWidth, height);
+    f.Frame23.setCaption(
+        "Click on a listed \"set\" to view  more detail (if it is available), or double click to "
+        "load it");
+    platform::Control* frame = &f.Frame23;
+    const int bottom = height - 60;
+    constexpr int kListWidth = 3720;
+    constexpr int kCommandsHeight = 1125;
+
+    int pictureLeft = 120 + kListWidth + 120;
+    if (height >= 3000) {
+        place(f.GUPC, frame, 120, 300, kListWidth, bottom - 300 - kCommandsHeight - 90);
+        const int commands = bottom - kCommandsHeight;
+        place(f.Label53, frame, 120, commands, 1800, 270);
+        place(f.Check6, frame, 120, commands + 330, 2400, 255);
+        place(f.LoadQ, frame, 120, commands + kCommandsHeight - 375, 2400, 375);
+    } else {
+        place(f.GUPC, frame, 120, 270, kListWidth, bottom - 270);
+        place(f.Label53, frame, pictureLeft, 270, 1800, 270);
+        place(f.Check6, frame, pictureLeft, 570, 2400, 255);
+        place(f.LoadQ, frame, pictureLeft, 900, 2400, 375);
+        pictureLeft += 2400 + 120;
+    }
+    f.Label53.setCaption("Refresh the list");
+    linkLabel(f.Label53);
+    f.Check6.setCaption("Re-set before loading");
+    f.LoadQ.setCaption("Load this package");
+
+    const int pictureTop = height >= 3000 ? 300 : 270;
+    const int pictureWidth = kPageWidth - 120 - pictureLeft;
+    place(f.Image4, frame, pictureLeft, pictureTop, pictureWidth, bottom - pictureTop);
+    f.Image4.setStretch(true);
+    place(f.Label51, frame, pictureLeft + 120, pictureTop + 120, pictureWidth - 240,
+          bottom - pictureTop - 240);
+    f.Label51.setBackStyle(0);
+    f.Label51.setForeColor(platform::rgb(255, 255, 255));
+    f.Label51.setFontBold(true);
+    f.Label51.setFontSize(12);
+
+    place(f.List9, frame, pictureLeft, pictureTop, 1200, 240);
+    f.List9.setVisible(false);
+}
+
+}  // namespace zek::app::layout

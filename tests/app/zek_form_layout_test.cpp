@@ -1,0 +1,578 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program.h"
+#include "app/zek_form.h"
+#include "app/zek_form_layout_pages.h"
+#include "platform/desktop/scripted_desktop.h"
+
+namespace zek::app {
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+
+// The window as it is created: design values only, before the start-up fills anything.
+struct Window {
+    explicit Window(int edition) : program(Edition(edition), desktop), form(program) {}
+    platform::ScriptedDesktop desktop;
+    Program program;
+    ZEKForm form;
+
+    Control& operator[](const std::string& reference) const {
+        Control* control = form.findControl(reference);
+        if (control == nullptr) {
+            throw std::runtime_error("no control " + reference);
+        }
+        return *control;
+    }
+};
+
+std::string describe(const Control& c) {
+    std::ostringstream out;
+    out << c.reference() << " (" << c.left() << ", " << c.top() << ", " << c.width() << " x "
+        << c.height() << ")";
+    return out.str();
+}
+
+// --- Tabs -------------------------------------------------------------------------------------
+
+struct TabRow {
+    int edition;
+    std::vector<std::string> captions;
+};
+
+TEST(MainWindowLayout, TabsAreTheEditionsOwn) {
+    const TabRow rows[] = {
+        {45,
+         {"General Settings", "Complete Sets", "World Settings", "Autoscripts and Convoys",
+          "Skin selection"}},
+        {40,
+         {"General Settings", "Complete Sets", "World Settings", "Autoscripts and Convoys",
+          "Planes and Skins", "Slot set-up"}},
+        {29,
+         {"General Settings", "Complete Sets", "World Settings", "Autoscripts + what's loaded",
+          "Planes and Skins", "LDR files", "Frontline Career"}},
+        {9,
+         {"General Settings", "World settings", "Planes and Single Skins",
+          "Autoscripts + what's loaded"}},
+        {3, {"General", "", "", "", "Autoscripts", "Fuel"}},
+    };
+    for (const TabRow& row : rows) {
+        Window w(row.edition);
+        const auto& tabs = w.form.SSTab1;
+        ASSERT_EQ(tabs.tabs(), static_cast<int>(row.captions.size())) << row.edition;
+        for (int i = 0; i < tabs.tabs(); ++i) {
+            EXPECT_EQ(tabs.tabCaption(i), row.captions[static_cast<std::size_t>(i)])
+                << "ZEKSelect" << row.edition << " tab " << i;
+        }
+    }
+}
+
+// Where each group of controls lands; -1 means hidden for want of a tab.
+struct PageRow {
+    int edition;
+    int general, completeSets, world, scripts, skins;
+};
+
+TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
+    const PageRow rows[] = {
+        {45, 0, 1, 2, 3, 4}, {40, 0, 1, 2, 3, 4}, {29, 0, 1, 2, 3, 4},
+        {9, 0, -1, 1, 3, 2}, {7, 0, 1, 1, 3, 2},  {3, 0, -1, 1, 4, 2},
+    };
+    for (const PageRow& row : rows) {
+        Window w(row.edition);
+        const auto expectOn = [&](const char* reference, int page) {
+            const Control& c = w[reference];
+            SCOPED_TRACE(std::string("ZEKSelect") + std::to_string(row.edition) + " " + reference);
+            EXPECT_EQ(c.container(), &w.form.SSTab1);
+            if (page < 0) {
+                EXPECT_FALSE(c.visible());
+            } else {
+                EXPECT_EQ(c.containerPage(), page);
+            }
+        };
+        for (const char* c : {"Frame13", "Frame2", "Frame10", "Frame4", "Frame17", "Frame12",
+                              "Label3", "Command9", "Command2"}) {
+            expectOn(c, row.general);
+        }
+        expectOn("Frame23", row.completeSets);
+        expectOn("LoadFrame", row.world);
+        for (const char* c : {"Frame3", "Frame8", "Frame7", "MISN"}) {
+            expectOn(c, row.scripts);
+        }
+        for (const char* c : {"Frame9", "Frame5"}) {
+            expectOn(c, row.skins);
+        }
+    }
+}
+
+TEST(MainWindowLayout, TabsWithoutCaptionTakeTheFolderGridThenTheSkins) {
+    const std::array<std::string_view, 4> captions = {"General", "", "", "Autoscripts"};
+    const LayoutPages pages = layoutPagesFor(captions);
+    EXPECT_EQ(pages.general, 0);
+    EXPECT_EQ(pages.world, 1);
+    EXPECT_EQ(pages.skins, 2);
+    EXPECT_EQ(pages.scripts, 3);
+    EXPECT_EQ(pages.completeSets, -1);
+
+    const std::array<std::string_view, 3> named = {"general settings", "Planes and Skins",
+                                                   "WORLD SETTINGS AND COMPLETE SETS"};
+    const LayoutPages both = layoutPagesFor(named);
+    EXPECT_EQ(both.world, 2);
+    EXPECT_EQ(both.completeSets, 2);
+    EXPECT_EQ(both.skins, 1);
+    EXPECT_EQ(both.scripts, -1);
+}
+
+// --- Design values ----------------------------------------------------------------------------
+
+struct CaptionRow {
+    const char* reference;
+    const char* caption;
+};
+
+TEST(MainWindowLayout, CaptionsAreTheProgramsOwn) {
+    const CaptionRow rows[] = {
+        {"Command5", "FLY"},
+        {"Check14", "Exit ZEK"},
+        {"Command13", "Edit Planes.dat"},
+        {"delmsn", "Del MSN"},
+        {"Command1", "Reset All"},
+        {"Command8", "Minimise"},
+        {"Command3", "Exit"},
+        {"Check7", "Exit quickly"},
+        {"Label3", "Click here for Links, Support and Downloads!"},
+        {"Option10(0)", "Basic Interface"},
+        {"Option10(1)", "Experts' Interface"},
+        {"Frame13", "Key Controls (KC)"},
+        {"Option13(0)", "# 1"},
+        {"Option13(9)", "# 10"},
+        {"Option13(29)", "# 30"},
+        {"Check4", "Activate the cheatcheck"},
+        {"Label40", "00"},
+        {"Label19", "The description of the feature which can be disabled:"},
+        {"Label20", "Current Selection"},
+        {"IniEdit", "IniEdit"},
+        {"Frame21", "Click to hide"},
+        {"InSaver", "Save ini in EAW Directory"},
+        {"Check13", "Also in ZEK Directory"},
+        {"Command9", "New ZEK Directory"},
+        {"Command2", "Restore my original eaw.ini"},
+        {"Frame2", "Screen resolution:"},
+        {"Option2(0)", "640 x 480"},
+        {"Option2(1)", "800 x 600"},
+        {"Option2(2)", "1024 x 768"},
+        {"Option2(3)", "1280 x 1024"},
+        {"Option2(4)", "1280 x 960"},
+        {"Option2(5)", "1600 x 1200"},
+        {"Option2(6)", "1152 x 864"},
+        {"Option2(7)", "PC"},
+        {"Check2", "No AIs"},
+        {"Check1", "Start on ground"},
+        {"Check3", "Allow Respawn"},
+        {"Option8(0)", "Eaw.ini Sync Rate"},
+        {"Option8(1)", "Faster Sync"},
+        {"Option8(2)", "Very fast Sync"},
+        {"Frame4", "Extra Squads"},
+        {"Option4(0)", "0"},
+        {"Option4(5)", "5"},
+        {"Frame17", "Set night game (host only)"},
+        {"Check12", "Night"},
+        {"Frame12", "Special Online Code Entry"},
+        {"Command23", "Auto Set-up"},
+        {"Option7(0)", "Ignore"},
+        {"Option7(1)", "Summer"},
+        {"Option7(2)", "Winter"},
+        {"Option7(3)", "Desert"},
+        {"Label37", "Associated Skins"},
+        {"Check9", "Unload loaded skins before re-loading"},
+        {"Frame15", "Do Not Delete!"},
+        {"Command21", "Do the Gups"},
+        {"Command20", "Do the AIs"},
+        {"Frame23",
+         "Click on a listed \"set\" to view  more detail (if it is available), or double click "
+         "to load it"},
+        {"LoadQ", "Load this package"},
+        {"Check6", "Re-set before loading"},
+        {"Label53", "Refresh the list"},
+        {"Label22", "Click on a white row to load a folder, or click on a green row to unload it."},
+        {"Label9", "Code letter"},
+        {"Label15", "Current Music"},
+        {"Frame3", "Click on the script you want to run"},
+        {"Option5(0)", "All files"},
+        {"Option5(1)", "Gup files"},
+        {"Command4", "Delete this Autoscript"},
+        {"Label13", "Contents of selected Autoscript:"},
+        {"Command6", "OK load it!"},
+        {"Frame16", "Host Gup Settings"},
+        {"Check8", "Special ZEK online code enabled"},
+        {"Command19", "Load this Gup combination"},
+        {"Check10", "Unload loaded skins before re-loading"},
+        {"Check11", "Load associated files (terrain etc)"},
+        {"Frame8", "Save your AutoScript"},
+        {"Label5(0)",
+         "You can edit the text below, and even change the order in which folders will be "
+         "loaded (if you want to) before you save the AutoScript. You can also add short comment "
+         "lines at the start of the Autoscript to remind you what it is for."},
+        {"Command7", "Save as an Autoscript"},
+        {"Frame14", "Make the Magic Number!"},
+        {"Command22", "Load and Copy to clipboard"},
+        {"ClipClear", "Clear Clipboard"},
+        {"Command10", "Show Magic Log"},
+        {"Frame20", "Set convoy sizes"},
+        {"Label41", "Ships"},
+        {"Label54", "Train wagons"},
+        {"Label55", "Trucks"},
+        {"Label56", "Read"},
+        {"Label57", "Default"},
+        {"Frame7", "MISN File maker for online play"},
+        {"Option3(0)", "Allied Fighter"},
+        {"Option3(1)", "Allied Bomber"},
+        {"Option3(2)", "Axis Fighter"},
+        {"Option3(3)", "Axis Bomber"},
+        {"Label34", "AI Code:"},
+        {"Label28(0)", "PlaneName"},
+        {"Label28(3)", "PlaneName"},
+        {"Command17", "Make MISN files (Host)"},
+        {"Command18", "Make MISN files (Guest)"},
+        {"Frame18", "Magic number Log"},
+        {"MNLogADD", "Add current"},
+        {"MNLogSave", "Save"},
+        {"MNLogHide", "Hide"},
+        {"Label30", "Save \"Contents.txt\""},
+        {"Label39", "Clear all skins"},
+        {"Command12", "Re-Name"},
+        {"Check5", "Include flt files"},
+        {"Label7", "Double-click to select/deselect"},
+        {"Label42", "Skin slot"},
+        {"Frame6", "Alternative FM/DMs:"},
+        {"Option1(0)", "100%"},
+        {"Option1(1)", "75%"},
+        {"Option1(2)", "50%"},
+        {"Option1(3)", "25%"},
+        {"Label50", "Sort by aircraft name"},
+        {"Label23", "Double-click to select"},
+        {"Label25", "Max Fuel:"},
+        {"Frame5", "Flight and skin folders"},
+        {"Label49", "Current Skin folder"},
+        {"Label44",
+         "No alternative aircraft or flight models are available with the set that is currently "
+         "loaded."},
+        {"Label31", "Save for the selected P folder"},
+        {"Check16", "Find skin last!"},
+        {"Frame19", "Invisibles"},
+        {"Command15", "OK! Set this one"},
+    };
+    Window w(45);
+    for (const CaptionRow& row : rows) {
+        EXPECT_EQ(w[row.reference].caption(), row.caption) << row.reference;
+    }
+}
+
+TEST(MainWindowLayout, ToolTipsAndTextsAreTheProgramsOwn) {
+    Window w(45);
+    const CaptionRow tips[] = {
+        {"delmsn", "Deletes \"DefaultXXX.msn\""},
+        {"Command1",
+         "Moves all extra files added by this software to the EAW folder back to their original "
+         "folders."},
+        {"Check4",
+         "If this box is checked then all players in an online game must have the same settings "
+         "or the game will not launch."},
+        {"Command2",
+         "Clicking this button with replace the eaw.ini file with a copy of your original."},
+        {"G1", "Double click to select an aircraft with the fuel % selected"},
+        {"List10", "Double click to select or de-select"},
+    };
+    for (const CaptionRow& row : tips) {
+        EXPECT_EQ(w[row.reference].toolTipText(), row.caption) << row.reference;
+    }
+    const CaptionRow texts[] = {
+        {"Text5", "0000"}, {"Text4", "00000000"}, {"Text12", "4"},
+        {"Text13", "6"},   {"Text15", "8"},       {"Text1", "Enter the filename"},
+    };
+    for (const CaptionRow& row : texts) {
+        EXPECT_EQ(static_cast<platform::TextBox&>(w[row.reference]).text(), row.caption)
+            << row.reference;
+    }
+}
+
+TEST(MainWindowLayout, ChoicesAndTicksAreThoseOfANewWindow) {
+    Window w(45);
+    const auto option = [&](const char* r) {
+        return static_cast<platform::OptionButton&>(w[r]).value();
+    };
+    const auto box = [&](const char* r) { return static_cast<platform::CheckBox&>(w[r]).value(); };
+
+    for (const char* chosen :
+         {"Option10(0)", "Option8(0)", "Option7(1)", "Option5(1)", "Option1(0)"}) {
+        EXPECT_TRUE(option(chosen)) << chosen;
+    }
+    for (const char* free : {"Option10(1)", "Option8(1)", "Option7(0)", "Option5(0)", "Option1(1)",
+                             "Option3(0)", "Option3(3)", "Option13(0)"}) {
+        EXPECT_FALSE(option(free)) << free;
+    }
+    for (const char* ticked : {"Check7", "Check8", "Check9", "Check10", "Check11"}) {
+        EXPECT_EQ(box(ticked), 1) << ticked;
+    }
+    for (const char* unticked : {"Check4", "Check6", "Check13", "Check14", "Check5", "Check12"}) {
+        EXPECT_EQ(box(unticked), 0) << unticked;
+    }
+    for (const char* disabled : {"Command23", "Command21", "Command20"}) {
+        EXPECT_FALSE(w[disabled].enabled()) << disabled;
+    }
+}
+
+TEST(MainWindowLayout, HiddenUntilTheProgramShowsThem) {
+    Window w(45);
+    for (const char* hidden :
+         {"Frame15", "Frame19", "Frame21", "Frame18", "Frame6", "Command6", "Command17",
+          "Command18", "Label8", "List9", "Label7", "Check5", "Command12", "Text3", "Label31"}) {
+        EXPECT_FALSE(w[hidden].visible()) << hidden;
+    }
+    for (const char* shown : {"SSTab1", "Frame13", "Frame23", "LoadFrame", "Frame3", "Frame8",
+                              "Frame7", "Frame9", "Frame5", "Label44", "Option13(29)"}) {
+        EXPECT_TRUE(w[shown].visible()) << shown;
+    }
+    // The folder lists, file lists and variables live inside the frame that is never shown.
+    for (const char* invisible : {"Dir5", "Dir6", "File1", "File2", "File4", "backfile", "Label1",
+                                  "Label2", "Label27", "PcLabel", "Frame1"}) {
+        EXPECT_EQ(w[invisible].container(), &w.form.Frame19) << invisible;
+    }
+    for (const char* keyControl : {"G7", "Command15", "DispLab", "HUDLab"}) {
+        EXPECT_EQ(w[keyControl].container(), &w.form.Frame1) << keyControl;
+    }
+}
+
+TEST(MainWindowLayout, CommandsShowTheirColours) {
+    struct Row {
+        const char* reference;
+        std::int64_t colour;
+    };
+    const Row rows[] = {
+        {"Command5", platform::rgb(128, 128, 255)}, {"Command13", platform::rgb(255, 128, 255)},
+        {"delmsn", platform::rgb(0, 128, 128)},     {"Command1", platform::rgb(255, 0, 0)},
+        {"Command3", platform::rgb(255, 192, 192)},
+    };
+    Window w(45);
+    for (const Row& row : rows) {
+        auto& button = static_cast<platform::CommandButton&>(w[row.reference]);
+        EXPECT_EQ(button.backColor(), row.colour) << row.reference;
+        EXPECT_EQ(button.style(), 1) << row.reference;
+    }
+    EXPECT_EQ(w.form.Check14.backColor(), platform::rgb(0, 0, 255));
+    EXPECT_EQ(w.form.Check14.foreColor(), platform::rgb(255, 255, 255));
+    EXPECT_EQ(w.form.Check4.foreColor(), platform::rgb(255, 0, 0));
+    EXPECT_EQ(w.form.SK1.backColor(), platform::rgb(255, 255, 192));
+}
+
+TEST(MainWindowLayout, KeyControlsStandInThreeColumnsOfTen) {
+    Window w(45);
+    for (int i = 0; i < 30; ++i) {
+        const Control& option = w.form.Option13[i];
+        const Control& columnHead = w.form.Option13[(i / 10) * 10];
+        const Control& rowHead = w.form.Option13[i % 10];
+        EXPECT_EQ(option.container(), &w.form.Frame13);
+        EXPECT_EQ(option.left(), columnHead.left()) << i;
+        EXPECT_EQ(option.top(), rowHead.top()) << i;
+        if (i % 10 != 0) {
+            EXPECT_GT(option.top(), w.form.Option13[i - 1].top()) << i;
+        }
+    }
+    EXPECT_LT(w.form.Option13[0].left(), w.form.Option13[10].left());
+    EXPECT_LT(w.form.Option13[10].left(), w.form.Option13[20].left());
+}
+
+// --- Geometry ---------------------------------------------------------------------------------
+
+// The window's inner area under its title bar, and the band at the top of the tab control
+// that the tab captions and the command row share.
+constexpr int kClientWidth = 12225 - 2 * 45;
+constexpr int kClientHeight = 8310 - 375 - 2 * 45;
+constexpr int kCaptionBand = 600;
+
+// Hidden when the window is created and shown by the program later.
+const std::set<std::string> kShownLater = {"Frame6", "Command6",  "Label7",
+                                           "Check5", "Command12", "Text3"};
+// Opened over the controls under them and closed again.
+const std::set<std::string> kOverlays = {"Frame21", "Frame18"};
+// Transparent labels written over a picture.
+const std::set<std::pair<std::string, std::string>> kOverPicture = {
+    {"Label18", "Image3"}, {"Label51", "Image4"}, {"MyLabel", "MyImage"}};
+
+bool maySee(const Control& c) {
+    return (c.visible() || kShownLater.count(c.reference()) > 0) &&
+           kOverlays.count(c.reference()) == 0;
+}
+
+bool overlap(const Control& a, const Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+           a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+}
+
+bool inCaptionBand(const Control& c, const Control& tabs) {
+    return c.top() + c.height() <= tabs.top() + kCaptionBand;
+}
+
+constexpr int kGeometryEditions[] = {45, 40, 29, 9, 7, 3};
+
+TEST(MainWindowLayout, EveryControlLiesInsideItsContainer) {
+    for (int edition : kGeometryEditions) {
+        Window w(edition);
+        for (const Control* c : w.form.controls()) {
+            SCOPED_TRACE("ZEKSelect" + std::to_string(edition) + " " + describe(*c));
+            EXPECT_GE(c->left(), 0);
+            EXPECT_GE(c->top(), 0);
+            EXPECT_GT(c->width(), 0);
+            EXPECT_GT(c->height(), 0);
+            const Control* in = c->container();
+            if (in == nullptr) {
+                EXPECT_LE(c->left() + c->width(), kClientWidth);
+                EXPECT_LE(c->top() + c->height(), kClientHeight);
+                continue;
+            }
+            EXPECT_LE(c->left() + c->width(), in->width());
+            EXPECT_LE(c->top() + c->height(), in->height());
+            if (in->kind() == ControlKind::TabControl) {
+                EXPECT_GE(c->top(), kCaptionBand) << "in the band of the tab captions";
+                EXPECT_LT(c->containerPage(), static_cast<const platform::TabControl*>(in)->tabs());
+            } else {
+                EXPECT_GE(c->top(), 150) << "over the frame's caption";
+            }
+        }
+    }
+}
+
+TEST(MainWindowLayout, NoTwoControlsOfOneContainerOverlap) {
+    for (int edition : kGeometryEditions) {
+        Window w(edition);
+        const auto& all = w.form.controls();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                const Control& a = *all[i];
+                const Control& b = *all[j];
+                if (a.container() != b.container() || a.containerPage() != b.containerPage() ||
+                    !maySee(a) || !maySee(b) || !overlap(a, b)) {
+                    continue;
+                }
+                if (kOverPicture.count({a.reference(), b.reference()}) ||
+                    kOverPicture.count({b.reference(), a.reference()})) {
+                    continue;
+                }
+                // The command row stands in the tab control's caption band.
+                const Control* tabs = &w.form.SSTab1;
+                if ((&a == tabs && inCaptionBand(b, a)) || (&b == tabs && inCaptionBand(a, b))) {
+                    continue;
+                }
+                ADD_FAILURE() << "ZEKSelect" << edition << ": " << describe(a) << " overlaps "
+                              << describe(b);
+            }
+        }
+    }
+}
+
+// --- Text fits at 8 pt ------------------------------------------------------------------------
+
+// Advance widths in twips of the printable ASCII characters at 8 pt, 96 dpi, of the widest
+// font the Qt front end falls back to (DejaVu Sans Condensed), regular and bold.
+constexpr int kRegular[95] = {
+    47, 59,  68,  124, 94, 141, 116, 41,  58,  58,  74,  124, 47,  53,  47,  50,  94,  94,  94,
+    94, 94,  94,  94,  94, 94,  94,  50,  50,  124, 124, 124, 79,  148, 101, 102, 104, 114, 94,
+    85, 115, 112, 44,  44, 97,  83,  128, 111, 117, 89,  117, 103, 94,  90,  109, 101, 147, 101,
+    90, 101, 58,  50,  58, 124, 74,  74,  91,  94,  82,  94,  91,  52,  94,  94,  41,  41,  86,
+    41, 145, 94,  91,  94, 94,  61,  77,  58,  94,  88,  121, 88,  88,  78,  94,  50,  94,  124};
+constexpr int kBold[95] = {
+    52,  68,  77,  124, 103, 149, 129, 45,  68,  68,  78,  124, 56,  61,  56,  54,  103, 103, 103,
+    103, 103, 103, 103, 103, 103, 103, 59,  59,  124, 124, 124, 86,  148, 115, 113, 109, 123, 101,
+    101, 122, 124, 55,  55,  115, 94,  148, 124, 126, 109, 126, 114, 107, 101, 120, 115, 164, 114,
+    107, 108, 68,  54,  68,  124, 74,  74,  100, 106, 88,  106, 101, 64,  106, 106, 51,  51,  99,
+    51,  155, 106, 102, 106, 106, 73,  88,  71,  106, 97,  137, 96,  97,  86,  106, 54,  106, 124};
+constexpr int kLineHeight = 195;
+
+int textWidth(const std::string& text, const Control& c) {
+    int width = 0;
+    for (unsigned char ch : text) {
+        const int i = (ch >= 32 && ch < 127) ? ch - 32 : '#' - 32;
+        width += c.fontBold() ? kBold[i] : kRegular[i];
+    }
+    return width * c.fontSize() / 8;
+}
+
+// Lines a label needs when its caption wraps at blanks; 99 when a word alone is too wide.
+int wrappedLines(const std::string& text, const Control& c, int width) {
+    std::istringstream words(text);
+    std::string word;
+    std::string line;
+    int lines = 0;
+    while (words >> word) {
+        if (textWidth(word, c) > width) {
+            return 99;
+        }
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (textWidth(longer, c) > width) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines + (line.empty() ? 0 : 1);
+}
+
+TEST(MainWindowLayout, TextFitsItsControl) {
+    for (int edition : kGeometryEditions) {
+        Window w(edition);
+        for (const Control* c : w.form.controls()) {
+            if (!maySee(*c) && kOverlays.count(c->reference()) == 0) {
+                continue;
+            }
+            std::string text = c->caption();
+            if (c->kind() == ControlKind::TextBox) {
+                text = static_cast<const platform::TextBox*>(c)->text();
+            }
+            if (text.empty()) {
+                continue;
+            }
+            SCOPED_TRACE("ZEKSelect" + std::to_string(edition) + " " + describe(*c) + " \"" + text +
+                         "\"");
+            const int lineHeight = kLineHeight * c->fontSize() / 8;
+            switch (c->kind()) {
+                case ControlKind::CommandButton:
+                    EXPECT_LE(textWidth(text, *c) + 180, c->width());
+                    EXPECT_LE(lineHeight + 90, c->height());
+                    break;
+                case ControlKind::CheckBox:
+                case ControlKind::OptionButton:
+                    EXPECT_LE(textWidth(text, *c) + 300, c->width());
+                    EXPECT_LE(lineHeight, c->height());
+                    break;
+                case ControlKind::Frame:
+                    EXPECT_LE(textWidth(text, *c) + 240, c->width());
+                    break;
+                case ControlKind::TextBox:
+                    EXPECT_LE(textWidth(text, *c) + 120, c->width());
+                    break;
+                case ControlKind::Label: {
+                    const int border = c->borderStyle() == 1 ? 60 : 0;
+                    const int lines = wrappedLines(text, *c, c->width() - border);
+                    EXPECT_LE(lines * lineHeight + border, c->height()) << lines << " lines";
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zek::app
