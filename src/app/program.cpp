@@ -2,6 +2,10 @@
 
 #include "app/form2.h"
 #include "app/zek_form.h"
+#include "gamedata/airgrid.h"
+#include "gamedata/pmnuform.h"
+#include "gamedata/pnameform.h"
+#include "gamedata/srform.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 
@@ -13,6 +17,22 @@ Program::Program(Edition edition, platform::Desktop& desktop)
                  [this](platform::Application&) { return std::make_unique<Form2>(*this); });
     registerForm("ZEKForm",
                  [this](platform::Application&) { return std::make_unique<ZEKForm>(*this); });
+    if (edition_.hasAircraftTableEditor()) {
+        registerForm("Airgrid", [this](platform::Application&) {
+            return std::make_unique<gamedata::Airgrid>(*this);
+        });
+    }
+    registerForm("Pnameform", [this](platform::Application&) {
+        return std::make_unique<gamedata::Pnameform>(*this);
+    });
+    registerForm("Pmnuform", [this](platform::Application&) {
+        return std::make_unique<gamedata::Pmnuform>(*this);
+    });
+    if (edition_.hasSrForm()) {
+        registerForm("SRForm", [this](platform::Application&) {
+            return std::make_unique<gamedata::SRForm>(*this);
+        });
+    }
 }
 
 Program::~Program() = default;

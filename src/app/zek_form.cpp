@@ -19,6 +19,7 @@ ZEKForm::ZEKForm(Program& program) : platform::Form(program, "ZEKForm"), program
     wireSettings();
     wireKeyControls();
     wireCommands();
+    wireGameData();
 }
 
 ZEKForm::~ZEKForm() = default;

@@ -266,6 +266,7 @@ private:
     void wireSettings();
     void wireKeyControls();
     void wireCommands();
+    void wireGameData();
 
     Program& program_;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/controls/controls.h"
+
+namespace zek::app {
+class Program;
+}
+
+namespace zek::gamedata {
+
+/// The hidden string-file window of the early editions ("EAW Stringfile editing/making
+/// utiliy"): the aircraft installer takes pnames.str apart into its two grids, renames a slot
+/// in the string grid and makes the file anew from it. It is never shown.
+///
+/// `SFG1` is the byte view of the file: column c is the byte at offset c, row 0 the byte as a
+/// character (empty for a zero byte), row 1 its value in decimal, row 2 its position counted
+/// from 1. `SFG2` holds one string per row in column 0.
+class SRForm : public platform::Form {
+  public:
+    explicit SRForm(app::Program& program);
+
+    platform::Grid SFG1{*this, "SFG1"};
+    platform::Grid SFG2{*this, "SFG2"};
+
+    /// Reads the game folder's pnames.str into `SFG1` byte by byte and splits its string
+    /// area, which begins at offset 8 + entry 0, at its zero bytes into the rows of `SFG2`.
+    /// A file that is missing, shorter than 10 bytes, whose entry 0 points past its end, or
+    /// whose strings do not split into as many rows as it names strings (an empty name, which
+    /// would move every later name up one slot) is reported and leaves both grids as they
+    /// were; false then, true when the table was read.
+    bool LoadStringFile();
+    /// Makes a string file of the rows of `SFG2` (its first field the whole file's length)
+    /// and writes it in place of the game folder's pnames.str, then shows its bytes in
+    /// `SFG1`. Writes only a table that the last LoadStringFile read, never creates a missing
+    /// pnames.str, and refuses a table the file cannot hold; each is reported and the file
+    /// stays as it was. True when the file was written.
+    bool MakeStringFile();
+
+  private:
+    void showBytes(std::string_view bytes, int rows);
+    std::string namesPath() const;
+
+    app::Program& program_;
+    enum class TableState { NeverRead, Read, ReadFailed };
+    TableState table_ = TableState::NeverRead;
+};
+
+}  // namespace zek::gamedata
