@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/controls/controls.h"
+#include "platform/result.h"
 
 namespace zek::app {
 
@@ -244,10 +246,22 @@ class ZEKForm : public platform::Form {
     /// Rebuilds the game folder's eaw.ini from the template and the options on screen and
     /// writes the key-control byte. Does nothing while FormReady is false.
     void inisave();
+    /// "Restore my original eaw.ini": copies the template over the game's eaw.ini (and, in
+    /// the editions that do, the pristine eaw.exe over the game's), sets the options back from
+    /// it and clears the key-control choice. Leaves FormReady true.
     void RestoreOriginalIni();
+    /// Shows the ini editor with the game folder's eaw.ini.
     void ShowIniEditor();
+    /// Saves the editor's text as the game's eaw.ini (and as the template when "Also in ZEK
+    /// Directory" is ticked).
     void SaveIniText();
     void HideIniEditor();
+    /// The start-up reading: clears the options, selects "0" extra squads and the first sync
+    /// rate, then sets the options from the game folder's eaw.ini without rebuilding it. An
+    /// unreadable or missing file leaves those defaults and is returned as the error.
+    platform::Status readBackStartupIni();
+    /// True once the player has been told that a key-control byte could not be written.
+    bool KeyControlByteWarned = false;
 
     // --- Key controls -----------------------------------------------------------------------
     void SelectKeyControl(int index);
@@ -256,6 +270,12 @@ class ZEKForm : public platform::Form {
     void ToggleCheatcheck();
     void ShowKeyControlHint(int index);
     void ClearKeyControlHint();
+    /// Fills the key-control grid `G7` from the game folder's `KC` (at most 30 lines of at most
+    /// 40 fields; more is ignored) and offers one option of `Option13` per line. A missing
+    /// `KC` offers none; an unreadable one offers none and is returned as the error.
+    platform::Status fillKeyControls();
+    /// The fields of the chosen key-control line (`G7`'s current row); empty when none.
+    std::vector<std::string> chosenKeyControlLine() const;
 
       // --- Launch, exit and window commands ---------------------------------------------------
 
