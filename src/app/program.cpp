@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/form2.h"
+#include "app/frm_browser.h"
 #include "app/zek_form.h"
 #include "gamedata/airgrid.h"
 #include "gamedata/pmnuform.h"
@@ -33,6 +34,8 @@ Program::Program(Edition edition, platform::Desktop& desktop)
             return std::make_unique<gamedata::SRForm>(*this);
         });
     }
+    registerForm("frmBrowser",
+                 [this](platform::Application&) { return std::make_unique<frmBrowser>(*this); });
 }
 
 Program::~Program() = default;

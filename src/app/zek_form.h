@@ -277,9 +277,44 @@ class ZEKForm : public platform::Form {
     /// The fields of the chosen key-control line (`G7`'s current row); empty when none.
     std::vector<std::string> chosenKeyControlLine() const;
 
-      // --- Launch, exit and window commands ---------------------------------------------------
+    // --- Launch, exit and window commands ---------------------------------------------------
+    Button VUX{*this, "VUX"};              // "VUX", one edition only
+    Button Command11{*this, "Command11"};  // "VUX msn", one edition only
+    List List5{*this, "List5"};            // hidden: the folder of each MUSIC# set listed in List4
 
-private:
+    /// "FLY": starts the game folder's eaw.exe without waiting, then ends the selector or
+    /// minimises it as "Exit ZEK" says. When the game cannot be started the player is told and
+    /// the selector stays as it was.
+    void LaunchGame();
+    /// "Exit": ends at once while "Exit quickly" is ticked, else runs ExitSelector.
+    void ExitCommand();
+    /// The orderly exit: asks before it cancels an active cheatcheck, clears the key-control
+    /// bytes of the files that exist, puts the eaw.ini template back and ends. Returns with the
+    /// selector running when the player cancels or a file cannot be written.
+    void ExitSelector();
+    void MinimiseSelector();
+    /// "Del MSN": deletes every Default*.msn of the game's Savedata folder.
+    void DeleteDefaultMissions();
+    /// Fills the music-set list `List4` and the current set `Label11` from the game folder.
+    void ListMusicSets();
+    /// Switches to the Music.ini set chosen in `List4` by renaming folders.
+    void SwitchMusicFolder();
+    /// Switches to the MUSIC# set chosen in `List4` through the folder Musictemp.
+    void SwitchMusicSet();
+    /// Click of `Option10`: applies the interface level of the clicked button.
+    void SetInterfaceLevel(int index);
+    /// Makes the tabs available that the selected interface level offers.
+    void ApplyInterfaceLevel();
+    /// True while the Experts' Interface (`Option10(1)`) is selected.
+    bool ExpertsInterface() const;
+    void RunVux();
+    void RunVuxMissionTool();
+    /// Opens the links browser over the whole screen.
+    void OpenBrowser();
+    /// Music.ini problems have been reported once in this window's life.
+    bool MusicIniReported = false;
+
+  private:
     // Each behaviour's file lays out or wires its own controls.
     void buildLayout();
     void wireStartup();

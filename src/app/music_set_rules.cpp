@@ -1,0 +1,137 @@
+#include "app/music_set_rules.h"
+
+#include "platform/files/paths.h"
+#include "platform/text/basic.h"
+
+namespace zek::app {
+
+namespace {
+
+constexpr std::string_view kRefusedCharacters = "\\/:*?\"<>|";
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+bool isPlainFolderName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 32 ||
+            kRefusedCharacters.find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return name.back() != ' ' && name.back() != '.';
+}
+
+bool isMusicSetFolderName(std::string_view name) {
+    return name.size() >= 6 && platform::upperAnsi(name.substr(0, 6)) == "MUSIC#";
+}
+
+MusicIniListing listMusicIni(const std::vector<std::string>& lines,
+                             const std::function<bool(const std::string& name)>& folderExists) {
+    MusicIniListing listing;
+    listing.truncated = lines.size() > kMaxMusicSets;
+    for (std::size_t k = 0; k < lines.size() && k < kMaxMusicSets; ++k) {
+        const std::string& name = lines[k];
+        listing.names.push_back(name);
+        if (name.empty()) {
+            continue;
+        }
+        if (!isPlainFolderName(name)) {
+            listing.refused.push_back(name);
+        } else if (folderExists(name)) {
+            listing.inactive.push_back(name);
+        } else {
+            listing.active = name;
+        }
+    }
+    return listing;
+}
+
+// Policy: the switch is made only when every rename can succeed as far as can be seen
+// beforehand: the chosen set is not the music already playing ("Music" in any letter case),
+// both names are plain folder names, the active set is known and its own name is free, and
+// both folders exist.
+MusicSwitchPlan planMusicIniSwitch(
+    const std::string& eawDir, const std::string& chosen, const std::string& active,
+    const std::function<bool(const std::string& path)>& folderExists) {
+    MusicSwitchPlan plan;
+    if (platform::upperAnsi(chosen) == "MUSIC") {
+        return plan;
+    }
+    const std::string music = platform::joinPath(eawDir, "Music");
+    if (!isPlainFolderName(chosen)) {
+        plan.refusal = "Music.ini names the music set " + quoted(chosen) +
+                       ", which is not the name of a folder in the game folder.";
+    } else if (active.empty()) {
+        plan.refusal =
+            "The music set now in the Music folder is not known: Music.ini must list it under "
+            "a name that no other folder of the game folder has.";
+    } else if (!isPlainFolderName(active)) {
+        plan.refusal = "Music.ini names the music set " + quoted(active) +
+                       ", which is not the name of a folder in the game folder.";
+    } else if (!folderExists(music)) {
+        plan.refusal = "The game folder has no Music folder, so the music set " + quoted(active) +
+                       " cannot be put away.";
+    } else if (folderExists(platform::joinPath(eawDir, active))) {
+        plan.refusal = "The Music folder cannot be renamed back to " + quoted(active) +
+                       ": the game folder already holds a folder of that name.";
+    } else if (!folderExists(platform::joinPath(eawDir, chosen))) {
+        plan.refusal = "The folder of the music set " + quoted(chosen) + " is missing.";
+    } else {
+        plan.steps = {{music, platform::joinPath(eawDir, active)},
+                      {platform::joinPath(eawDir, chosen), music}};
+    }
+    return plan;
+}
+
+MusicSwitchPlan planMusicTempSwap(
+    const std::string& eawDir, const std::string& chosenPath,
+    const std::function<bool(const std::string& path)>& folderExists) {
+    MusicSwitchPlan plan;
+    if (chosenPath.empty()) {
+        return plan;
+    }
+    const std::string music = platform::joinPath(eawDir, "Music");
+    const std::string temp = platform::joinPath(eawDir, "Musictemp");
+    if (folderExists(temp)) {
+        plan.refusal =
+            "The game folder holds a folder named Musictemp, which the switch of "
+            "music sets needs for itself. Rename or remove it first.";
+    } else if (!folderExists(music)) {
+        plan.refusal = "The game folder has no Music folder to switch.";
+    } else if (!folderExists(chosenPath)) {
+        plan.refusal = "The music set folder " + quoted(chosenPath) + " is missing.";
+    } else {
+        plan.steps = {{chosenPath, temp}, {music, chosenPath}, {temp, music}};
+    }
+    return plan;
+}
+
+platform::Status renameAllOrNone(const std::vector<RenameStep>& steps,
+                                 const RenameFunction& rename) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const platform::Status status = rename(steps[i].from, steps[i].to);
+        if (status) {
+            continue;
+        }
+        std::string message = "Could not rename " + quoted(steps[i].from) + " to " +
+                              quoted(steps[i].to) + ": " + status.error().message;
+        for (std::size_t j = i; j-- > 0;) {
+            const platform::Status undo = rename(steps[j].to, steps[j].from);
+            if (!undo) {
+                message += "\r\nThe folder " + quoted(steps[j].to) + " could not get its name " +
+                           quoted(steps[j].from) + " back: " + undo.error().message;
+            }
+        }
+        return platform::fail(message);
+    }
+    return {};
+}
+
+}  // namespace zek::app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace zek::app {
+
+// Music sets are folders of the game folder; the game plays the one named "Music". Switching
+// sets renames folders and nothing else, so the folder names are the whole state.
+
+/// The most music sets `Music.ini` can list.
+inline constexpr std::size_t kMaxMusicSets = 11;
+
+/// True for a name that can only mean a folder directly inside its parent: not empty, not
+/// "." or "..", no separator, drive colon, wildcard or other character that Windows refuses
+/// in a name, and no blank or dot at its end (Windows would drop it and reach another folder).
+bool isPlainFolderName(std::string_view name);
+
+/// True for the folder name of a music set kept beside `Music` in the editions that swap
+/// sets through `Musictemp`: it begins with "MUSIC#" in any letter case.
+bool isMusicSetFolderName(std::string_view name);
+
+/// What `Music.ini` and the game folder's folders say about the music sets.
+struct MusicIniListing {
+    /// The file's first kMaxMusicSets lines, in file order.
+    std::vector<std::string> names;
+    /// The sets whose folder exists, in file order: the ones that can be switched to.
+    std::vector<std::string> inactive;
+    /// The set now in `Music`: the last listed name that has no folder of its own.
+    std::optional<std::string> active;
+    /// Lines that are no plain folder name; they are neither offered nor taken as active.
+    std::vector<std::string> refused;
+    /// The file holds more lines than kMaxMusicSets; the others are left out.
+    bool truncated = false;
+};
+
+/// Reads the lines of `Music.ini`; `folderExists(name)` tells whether the game folder holds a
+/// folder of that name. Empty lines are skipped.
+MusicIniListing listMusicIni(const std::vector<std::string>& lines,
+                             const std::function<bool(const std::string& name)>& folderExists);
+
+/// One folder rename.
+struct RenameStep {
+    std::string from;
+    std::string to;
+};
+
+/// A music-set switch to carry out, or why it cannot be made. No steps and no refusal: there
+/// is nothing to do.
+struct MusicSwitchPlan {
+    std::vector<RenameStep> steps;
+    std::string refusal;
+};
+
+/// The switch to the `Music.ini` set `chosen` while `active` is in the `Music` folder: `Music`
+/// gets the active set's name back, then the chosen folder becomes `Music`. `folderExists`
+/// takes a full path.
+MusicSwitchPlan planMusicIniSwitch(
+    const std::string& eawDir, const std::string& chosen, const std::string& active,
+    const std::function<bool(const std::string& path)>& folderExists);
+
+/// The swap of the MUSIC# folder at `chosenPath` with `Music` through a temporary `Musictemp`.
+MusicSwitchPlan planMusicTempSwap(const std::string& eawDir, const std::string& chosenPath,
+                                  const std::function<bool(const std::string& path)>& folderExists);
+
+using RenameFunction =
+    std::function<platform::Status(const std::string& from, const std::string& to)>;
+
+/// Carries out the renames in order. When one fails, those already made are undone in reverse
+/// order and the error says what failed (and what could not be undone, if anything).
+platform::Status renameAllOrNone(const std::vector<RenameStep>& steps,
+                                 const RenameFunction& rename);
+
+}  // namespace zek::app

@@ -1,0 +1,164 @@
+#include "app/music_set_rules.h"
+#include "app/zek_form.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/desktop/desktop.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+
+namespace zek::app {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+void tell(Program& program, const std::string& text) {
+    program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect", text,
+                                 platform::MessageButtons::Ok);
+}
+
+// The first line of the folder's music.txt, the set's display name; the folder's own name
+// when the file is empty; nothing when it has no music.txt.
+std::optional<std::string> displayName(const std::string& folder) {
+    const std::string musicTxt = platform::joinPath(folder, "music.txt");
+    if (!platform::fileExists(musicTxt)) {
+        return std::nullopt;
+    }
+    auto lines = platform::readLines(musicTxt);
+    if (!lines || lines->empty() || lines->front().empty()) {
+        return platform::fileNamePart(folder);
+    }
+    return lines->front();
+}
+
+void listMusicIniSets(ZEKForm& form) {
+    Program& program = form.program();
+    const std::string& eawDir = program.state().EAWDir;
+    const std::string musicIni = platform::joinPath(eawDir, "Music.ini");
+    form.List4.clear();
+    form.MusicNames.fill("");
+    if (!platform::fileExists(musicIni)) {
+        return;
+    }
+    auto lines = platform::readLines(musicIni);
+    if (!lines) {
+        tell(program,
+             "The music sets cannot be listed:" + std::string(kCrLf) + lines.error().message);
+        return;
+    }
+    const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
+        return program.CheckFolderExists(platform::joinPath(eawDir, name));
+    });
+    for (std::size_t k = 0; k < listing.names.size(); ++k) {
+        form.MusicNames[k] = listing.names[k];
+    }
+    for (const std::string& name : listing.inactive) {
+        form.List4.addItem(name);
+    }
+    if (listing.active) {
+        form.Label11.setCaption(*listing.active);
+    }
+    if (form.MusicIniReported || (listing.refused.empty() && !listing.truncated)) {
+        return;
+    }
+    form.MusicIniReported = true;
+    std::string text;
+    for (const std::string& name : listing.refused) {
+        text += "Music.ini names the music set \"" + name +
+                "\", which is not the name of a folder in the game folder. It is left out." + kCrLf;
+    }
+    if (listing.truncated) {
+        text += "Music.ini lists more than " + std::to_string(kMaxMusicSets) +
+                " music sets; only the first " + std::to_string(kMaxMusicSets) +
+                " lines are read." + kCrLf;
+    }
+    tell(program, text);
+}
+
+void listMusicFolderSets(ZEKForm& form) {
+    const std::string& eawDir = form.program().state().EAWDir;
+    form.List4.clear();
+    form.List5.clear();
+    for (const std::string& name : platform::listFolders(eawDir)) {
+        if (!isMusicSetFolderName(name)) {
+            continue;
+        }
+        const std::string folder = platform::joinPath(eawDir, name);
+        if (auto shown = displayName(folder)) {
+            form.List4.addItem(*shown);
+            form.List5.addItem(folder);
+        }
+    }
+    const std::string music = platform::joinPath(eawDir, "Music");
+    if (platform::folderExists(music)) {
+        if (auto shown = displayName(music)) {
+            form.Label11.setCaption(*shown);
+        }
+    }
+}
+
+// Carries out a switch; a refused or failed switch leaves every folder with its name and the
+// player is told why. The lists are rebuilt from the folders afterwards either way.
+void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
+    if (!plan.refusal.empty()) {
+        tell(form.program(), plan.refusal);
+        return;
+    }
+    if (plan.steps.empty()) {
+        return;
+    }
+    const platform::Status switched =
+        renameAllOrNone(plan.steps, [](const std::string& from, const std::string& to) {
+            return platform::renamePath(from, to);
+        });
+    if (!switched) {
+        tell(form.program(), "The music set could not be switched." + std::string(kCrLf) +
+                                 switched.error().message);
+    }
+    form.ListMusicSets();
+}
+
+bool folderExists(const std::string& path) {
+    return platform::folderExists(path);
+}
+
+}  // namespace
+
+void ZEKForm::ListMusicSets() {
+    switch (program_.edition().musicSetForm()) {
+        case MusicSetForm::MusicIni:
+            listMusicIniSets(*this);
+            break;
+        case MusicSetForm::MusicTxtList:
+            listMusicFolderSets(*this);
+            break;
+        case MusicSetForm::None:
+        case MusicSetForm::OptionButtons:
+            break;
+    }
+}
+
+void ZEKForm::SwitchMusicFolder() {
+    const int index = List4.listIndex();
+    if (index < 0) {
+        return;
+    }
+    carryOut(*this, planMusicIniSwitch(program_.state().EAWDir, List4.list(index),
+                                       Label11.caption(), folderExists));
+}
+
+void ZEKForm::SwitchMusicSet() {
+    const int index = List4.listIndex();
+    if (index < 0 || index >= List5.listCount()) {
+        return;
+    }
+    carryOut(*this, planMusicTempSwap(program_.state().EAWDir, List5.list(index), folderExists));
+}
+
+}  // namespace zek::app

@@ -1,0 +1,192 @@
+#include "app/music_set_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files/paths.h"
+
+namespace zek::app {
+namespace {
+
+using platform::joinPath;
+
+TEST(MusicSetRules, aPlainFolderNameReachesNothingOutsideItsParent) {
+    struct Case {
+        const char* name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"Jazz", true},     {"Big Band", true}, {"MUSIC#1", true},   {"Music", true},
+        {"", false},        {".", false},       {"..", false},       {"..\\Evil", false},
+        {"../Evil", false}, {"Sub/Set", false}, {"Sub\\Set", false}, {"C:Jazz", false},
+        {"Jazz*", false},   {"Jazz?", false},   {"Ja\"zz", false},   {"Jazz ", false},
+        {"Jazz.", false},   {"Ja|zz", false},   {"Ja\tzz", false},   {".Jazz", true},
+        {"Jazz.old", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isPlainFolderName(c.name), c.plain) << "name: [" << c.name << "]";
+    }
+}
+
+TEST(MusicSetRules, musicSetFoldersBeginWithMusicHashInAnyCase) {
+    EXPECT_TRUE(isMusicSetFolderName("MUSIC#1"));
+    EXPECT_TRUE(isMusicSetFolderName("music#Jazz"));
+    EXPECT_TRUE(isMusicSetFolderName("Music#"));
+    EXPECT_FALSE(isMusicSetFolderName("Music"));
+    EXPECT_FALSE(isMusicSetFolderName("Musictemp"));
+    EXPECT_FALSE(isMusicSetFolderName("MUSIC1"));
+}
+
+TEST(MusicSetRules, theListingOffersSetsWithFoldersAndTakesTheLastWithoutOneAsActive) {
+    const std::set<std::string> folders = {"Jazz", "Swing", "Music"};
+    const MusicIniListing listing =
+        listMusicIni({"Standard", "Jazz", "", "Swing", "Gone", "..\\Evil", "Music"},
+                     [&](const std::string& name) { return folders.count(name) != 0; });
+    EXPECT_EQ(listing.names.size(), 7u);
+    EXPECT_EQ(listing.inactive, (std::vector<std::string>{"Jazz", "Swing", "Music"}));
+    ASSERT_TRUE(listing.active.has_value());
+    EXPECT_EQ(*listing.active, "Gone");
+    EXPECT_EQ(listing.refused, std::vector<std::string>{"..\\Evil"});
+    EXPECT_FALSE(listing.truncated);
+}
+
+TEST(MusicSetRules, anEmptyFileListsNothingAndKnowsNoActiveSet) {
+    const MusicIniListing listing = listMusicIni({}, [](const std::string&) { return true; });
+    EXPECT_TRUE(listing.names.empty());
+    EXPECT_TRUE(listing.inactive.empty());
+    EXPECT_FALSE(listing.active.has_value());
+}
+
+TEST(MusicSetRules, onlyElevenLinesAreRead) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < 13; ++k) {
+        lines.push_back("Set" + std::to_string(k));
+    }
+    const MusicIniListing listing =
+        listMusicIni(lines, [](const std::string& name) { return name != "Set12"; });
+    EXPECT_EQ(listing.names.size(), 11u);
+    EXPECT_EQ(listing.inactive.size(), 11u);
+    EXPECT_FALSE(listing.active.has_value());
+    EXPECT_TRUE(listing.truncated);
+}
+
+TEST(MusicSetRules, theSwitchRenamesMusicBackThenTheChosenSetToMusic) {
+    const std::string eaw = "/eaw";
+    const std::set<std::string> folders = {joinPath(eaw, "Music"), joinPath(eaw, "Jazz")};
+    const MusicSwitchPlan plan = planMusicIniSwitch(
+        eaw, "Jazz", "Standard", [&](const std::string& p) { return folders.count(p) != 0; });
+    EXPECT_EQ(plan.refusal, "");
+    ASSERT_EQ(plan.steps.size(), 2u);
+    EXPECT_EQ(plan.steps[0].from, joinPath(eaw, "Music"));
+    EXPECT_EQ(plan.steps[0].to, joinPath(eaw, "Standard"));
+    EXPECT_EQ(plan.steps[1].from, joinPath(eaw, "Jazz"));
+    EXPECT_EQ(plan.steps[1].to, joinPath(eaw, "Music"));
+}
+
+TEST(MusicSetRules, aSwitchThatCannotSucceedIsRefusedOrIsNothing) {
+    const std::string eaw = "/eaw";
+    struct Case {
+        const char* what;
+        std::string chosen;
+        std::string active;
+        std::set<std::string> folders;
+        bool refused;  // else: nothing to do
+    };
+    const std::set<std::string> usual = {joinPath(eaw, "Music"), joinPath(eaw, "Jazz")};
+    const Case cases[] = {
+        {"the music now playing", "Music", "Standard", usual, false},
+        {"the music folder in another case", "MUSIC", "Standard", usual, false},
+        {"a chosen name with a separator", "..\\Jazz", "Standard", usual, true},
+        {"no active set known", "Jazz", "", usual, true},
+        {"an active name leading outside", "Jazz", "../Standard", usual, true},
+        {"no Music folder", "Jazz", "Standard", {joinPath(eaw, "Jazz")}, true},
+        {"the active set's name taken",
+         "Jazz",
+         "Standard",
+         {joinPath(eaw, "Music"), joinPath(eaw, "Jazz"), joinPath(eaw, "Standard")},
+         true},
+        {"the chosen folder gone", "Jazz", "Standard", {joinPath(eaw, "Music")}, true},
+    };
+    for (const Case& c : cases) {
+        const MusicSwitchPlan plan = planMusicIniSwitch(
+            eaw, c.chosen, c.active, [&](const std::string& p) { return c.folders.count(p) != 0; });
+        EXPECT_TRUE(plan.steps.empty()) << c.what;
+        EXPECT_EQ(!plan.refusal.empty(), c.refused) << c.what << ": " << plan.refusal;
+    }
+}
+
+TEST(MusicSetRules, theMusicHashSwapGoesThroughMusictempAndNeedsItFree) {
+    const std::string eaw = "/eaw";
+    const std::string chosen = joinPath(eaw, "MUSIC#1");
+    std::set<std::string> folders = {joinPath(eaw, "Music"), chosen};
+    const auto exists = [&](const std::string& p) { return folders.count(p) != 0; };
+
+    MusicSwitchPlan plan = planMusicTempSwap(eaw, chosen, exists);
+    ASSERT_EQ(plan.steps.size(), 3u);
+    EXPECT_EQ(plan.steps[0].to, joinPath(eaw, "Musictemp"));
+    EXPECT_EQ(plan.steps[1].from, joinPath(eaw, "Music"));
+    EXPECT_EQ(plan.steps[1].to, chosen);
+    EXPECT_EQ(plan.steps[2].to, joinPath(eaw, "Music"));
+
+    folders.insert(joinPath(eaw, "Musictemp"));
+    plan = planMusicTempSwap(eaw, chosen, exists);
+    EXPECT_TRUE(plan.steps.empty());
+    EXPECT_NE(plan.refusal, "");
+
+    EXPECT_TRUE(planMusicTempSwap(eaw, "", exists).refusal.empty());
+}
+
+// A rename that fails at one step of a switch: the steps made before are undone, newest first.
+TEST(MusicSetRules, aFailedRenameUndoesTheOnesBeforeIt) {
+    const std::vector<RenameStep> steps = {{"A", "B"}, {"C", "D"}, {"E", "F"}};
+    for (std::size_t failing = 0; failing < steps.size(); ++failing) {
+        std::vector<std::string> done;
+        const auto rename = [&](const std::string& from, const std::string& to) {
+            if (from == steps[failing].from && to == steps[failing].to) {
+                return platform::Status(platform::fail("access is denied"));
+            }
+            done.push_back(from + ">" + to);
+            return platform::Status();
+        };
+        const platform::Status status = renameAllOrNone(steps, rename);
+        ASSERT_FALSE(status) << "failing step " << failing;
+        EXPECT_NE(status.error().message.find("access is denied"), std::string::npos);
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < failing; ++i) {
+            expected.push_back(steps[i].from + ">" + steps[i].to);
+        }
+        for (std::size_t i = failing; i-- > 0;) {
+            expected.push_back(steps[i].to + ">" + steps[i].from);
+        }
+        EXPECT_EQ(done, expected) << "failing step " << failing;
+    }
+}
+
+TEST(MusicSetRules, anUndoThatFailsTooIsReported) {
+    const std::vector<RenameStep> steps = {{"Music", "Standard"}, {"Jazz", "Music"}};
+    const auto rename = [](const std::string& from, const std::string&) {
+        return from == "Music" ? platform::Status() : platform::Status(platform::fail("in use"));
+    };
+    const platform::Status status = renameAllOrNone(steps, rename);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().message.find("could not get its name \"Music\" back"),
+              std::string::npos)
+        << status.error().message;
+}
+
+TEST(MusicSetRules, allRenamesMadeIsSuccess) {
+    int calls = 0;
+    const platform::Status status =
+        renameAllOrNone({{"A", "B"}, {"C", "D"}}, [&](const std::string&, const std::string&) {
+            ++calls;
+            return platform::Status();
+        });
+    EXPECT_TRUE(status);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace zek::app
