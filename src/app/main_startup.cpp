@@ -132,7 +132,9 @@ void ZEKForm::InitMainForm() {
     }
 
     // 11-12
-    writeLastZekDir(program);
+    if (edition.locatorRemembersZekDir()) {
+        writeLastZekDir(program);
+    }
     Label35.setCaption("Current ZEK directory: " + platform::fileNamePart(state.ZEKDir));
 
     // 13-15: the GUP panel's season follows the online-code panel's; the categories.
@@ -150,10 +152,16 @@ void ZEKForm::InitMainForm() {
     clearKeyControlByte(program);
     Label1.setCaption(state.EAWDir + "\\");
     pointFileList(File4, state.EAWDir, "*.*");
+    const bool gameIniMissing = !platform::fileExists(platform::joinPath(state.EAWDir, "eaw.ini"));
+    const bool templateMissing = !platform::fileExists(platform::joinPath(state.ZEKDir, "eaw.ini"));
     keepPristineCopies(*this);
 
-    // 19: the options are read back from the game's eaw.ini.
-    // PENDING(settings): call the start-up read-back of eaw.ini here once it lands.
+    // 19: the options are read back from the game's eaw.ini; a missing one leaves the
+    // defaults (told once: the template step has told already when it needed the file).
+    if (auto status = readBackStartupIni(); !status && !(gameIniMissing && templateMissing)) {
+        tellStartupProblem(program,
+                           status.error().message + "\r\nThe settings on screen are the defaults.");
+    }
 
     // 20-21: folder grid, flight-model list and skin grid.
     FillFolderGrid(*this, categories);
@@ -182,10 +190,13 @@ void ZEKForm::InitMainForm() {
     Image2.setPicture(state.BackgroundPicture);
 
     // 24: the key-control grid G7 and the options Option13 from the game folder's KC.
-    // PENDING(key controls): call the start-up reading of KC here once it lands.
+    if (auto status = fillKeyControls(); !status) {
+        tellStartupProblem(program, status.error().message + "\r\nNo key controls can be chosen.");
+    }
 
     // 25-27
-    const std::string newpic = collectionPicture(state.ZEKDir, "newpic");
+    const std::string newpic =
+        edition.hasKcFile() ? collectionPicture(state.ZEKDir, "newpic") : std::string();
     Image3.setPicture(newpic);
     Image4.setPicture(newpic);
     const std::string autoscripts = platform::joinPath(state.ZEKDir, "Autoscripts");

@@ -161,7 +161,9 @@ void clearKeyControlByte(Program& program) {
 
 void keepPristineCopies(ZEKForm& form) {
     keepPristineCopy(form, "eaw.ini", "template of eaw.ini");
-    keepPristineCopy(form, "eaw.exe", "pristine copy of eaw.exe");
+    if (form.program().edition().keepsPristineExe()) {
+        keepPristineCopy(form, "eaw.exe", "pristine copy of eaw.exe");
+    }
 }
 
 }  // namespace zek::app

@@ -40,8 +40,9 @@ void writeLastZekDir(Program& program);
 /// file is left alone; a file too short to hold the byte is never extended.
 void clearKeyControlByte(Program& program);
 
-/// Keeps the ini template and the pristine `eaw.exe`: copies the game folder's `eaw.ini` and
-/// `eaw.exe` into the ZEK folder when it has no file of that name, never replacing one.
+/// Keeps the ini template and (in the editions that restore the game program) the pristine
+/// `eaw.exe`: copies the game folder's `eaw.ini` and `eaw.exe` into the ZEK folder when it has
+/// no file of that name, never replacing one.
 void keepPristineCopies(ZEKForm& form);
 
 /// Shows the player a start-up problem.

@@ -182,11 +182,24 @@ TEST_F(StartupTest, SecondStartWithTheSameCollectionLeavesThePristineCopiesAlone
 }
 
 TEST_F(StartupTest, ACollectionSpeltInAnotherLetterCaseCountsAsAChange) {
-    dir.createFile("EAW/LastZEKDir", dir.path("zek") + "\r\n");
     start();
     pickCollection();
     ASSERT_TRUE(program->isLoaded("ZEKForm"));
+    dir.createFile("EAW/planes.dat", "loaded add-on");
+
+    // As "New ZEK Directory" does: the main window goes and the locator is shown again; the
+    // player picks the same collection spelt in lower case.
+    program->dispatch([this] {
+        program->unload("ZEKForm");
+        Form2& locator = program->form2();
+        locator.show();
+        locator.Dir1.setPath(dir.path("zek"));
+        locator.Command1.playerClick();
+    });
+    ASSERT_TRUE(program->isLoaded("ZEKForm"));
+    EXPECT_EQ(program->state().ZEKDir, dir.path("zek"));
     EXPECT_FALSE(dir.exists("EAW/planes.dat"));
+    EXPECT_EQ(dir.read("EAW/LastZEKDir"), dir.path("zek") + "\r\n");
 }
 
 TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
@@ -295,7 +308,22 @@ TEST_F(StartupTest, MissingDataGivesEmptyListsAndMessagesNeverAStop) {
         return false;
     };
     EXPECT_TRUE(mentions("zek.ini"));
-    EXPECT_TRUE(mentions("eaw.ini"));
+    // The missing eaw.ini is told once, though both the template and the options need it.
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(),
+                      [](const std::string& t) { return t.find("eaw.ini") != std::string::npos; }),
+        1);
+}
+
+TEST_F(StartupTest, AMissingGameIniIsToldAlsoWhenTheTemplateExists) {
+    dir.createFile("ZEK/eaw.ini", "[GRAPHICS]\r\n");
+    std::filesystem::remove(dir.path("EAW/eaw.ini"));
+    start();
+    pickCollection();
+    ASSERT_TRUE(program->isLoaded("ZEKForm"));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages().front().find("eaw.ini"), std::string::npos);
+    EXPECT_EQ(dir.read("ZEK/eaw.ini"), "[GRAPHICS]\r\n");
 }
 
 TEST_F(StartupTest, AShortFltCdfIsNeverExtended) {
