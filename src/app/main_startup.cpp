@@ -31,8 +31,6 @@ void seeFrames(ZEKForm&, bool) {}
 void initMissionGrid(ZEKForm&) {}
 // FillMisnPlaneList fills List6 with the slot list.
 void fillMisnPlaneList(ZEKForm&) {}
-// The music sets of Music.ini fill MusicNames, List4 and Label11.
-void listMusicSets(ZEKForm&) {}
 
 void runStartupCleanUp(ZEKForm& form) {
     switch (form.program().edition().startupCleanupForm()) {
@@ -232,17 +230,12 @@ void ZEKForm::InitMainForm() {
         Label28[3].setCaption(planeOf(1));  // Axis bomber
     }
 
-    // 33: the Experts' Interface governs the tabs from the first expert tab on.
-    if (const auto firstExpert = edition.firstExpertTab()) {
-        const bool experts = Option10.has(1) && Option10[1].value();
-        for (int i = 0; i < SSTab1.tabs(); ++i) {
-            SSTab1.setTabEnabled(i, i < *firstExpert || experts);
-        }
-    }
+    // 33: the Experts' Interface (replayed from the loaded state) offers the expert tabs.
+    ApplyInterfaceLevel();
 
     // 34-37
     pointFileList(GUPC, autoscripts, "*.set");
-    listMusicSets(*this);
+    ListMusicSets();
     if (edition.hasSkinSets()) {
         ReadSkinSets();
     }
