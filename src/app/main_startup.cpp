@@ -102,7 +102,7 @@ void ZEKForm::InitMainForm() {
          width(), height());
     Label32.setCaption(kCredits);
     const std::string designCaption = caption();
-    if (edition.hasPcResolution()) {
+    if (edition.hasPcResolution() && ScreenWidth.has(0) && ScreenWidth.has(1)) {
         ScreenWidth[0].setText(platform::CStr(desktop.screenWidthTwips() / 15));
         ScreenWidth[1].setText(platform::CStr(desktop.screenHeightTwips() / 15));
     }
@@ -183,7 +183,9 @@ void ZEKForm::InitMainForm() {
 
     // 23: the blank picture.
     state.BackgroundPicture = findBackgroundPicture(state.EAWDir);
-    Image1[0].setPicture(state.BackgroundPicture);
+    if (Image1.has(0)) {
+        Image1[0].setPicture(state.BackgroundPicture);
+    }
     MyImage.setPicture(state.BackgroundPicture);
     Image2.setPicture(state.BackgroundPicture);
 
