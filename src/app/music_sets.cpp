@@ -68,15 +68,20 @@ void listMusicIniSets(ZEKForm& form) {
         return;
     }
     form.MusicIniReported = true;
-    std::string text;
+    std::vector<std::string> problems;
     for (const std::string& name : listing.refused) {
-        text += "Music.ini names the music set \"" + name +
-                "\", which is not the name of a folder in the game folder. It is left out." + kCrLf;
+        problems.push_back("Music.ini names the music set \"" + name +
+                           "\", which is not the name of a folder in the game folder. It is "
+                           "left out.");
     }
     if (listing.truncated) {
-        text += "Music.ini lists more than " + std::to_string(kMaxMusicSets) +
-                " music sets; only the first " + std::to_string(kMaxMusicSets) +
-                " lines are read." + kCrLf;
+        problems.push_back("Music.ini lists more than " + std::to_string(kMaxMusicSets) +
+                           " music sets; only the first " + std::to_string(kMaxMusicSets) +
+                           " lines are read.");
+    }
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += (text.empty() ? "" : kCrLf) + problem;
     }
     tell(program, text);
 }
