@@ -89,7 +89,9 @@ void ZEKForm::SelectKeyControl(int index) {
     if (!hasLine(*this, row)) {
         // A number beyond the lines of KC (an online code from another collection) chooses
         // nothing: the option it selected is cleared and the previous choice stays.
-        Option13[index].setValue(false);
+        if (Option13.has(index)) {
+            Option13[index].setValue(false);
+        }
         const int previous = G7.row();
         if (!Label21.caption().empty() && hasLine(*this, previous) && previous != row) {
             Option13[previous - 1].setValue(true);

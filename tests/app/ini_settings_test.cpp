@@ -219,6 +219,8 @@ TEST_F(SettingsTest, aKeyControlNumberBeyondTheLinesChoosesNothing) {
     EXPECT_EQ(program_->state().KCNumber, 2);
     EXPECT_EQ(form().Label40.caption(), "02");
     EXPECT_EQ(v1Byte(), 2);
+    form().SelectKeyControl(44);  // a two-digit code beyond the thirty options
+    EXPECT_EQ(program_->state().KCNumber, 2);
 }
 
 TEST_F(SettingsTest, hoveringAnOptionShowsItsDescription) {
