@@ -53,6 +53,8 @@ void windowFrame(ZEKForm& f) {
         f.SSTab1.setTabCaption(static_cast<int>(i), std::string(captions[i]));
     }
     place(f.SSTab1, nullptr, kTabLeft, kTabTop, kTabWidth, kTabHeight);
+    // A smaller font keeps the captions clear of the command row.
+    f.SSTab1.setFontSize(7);
 
     constexpr int kTop = 60;
     constexpr int kHeight = 330;

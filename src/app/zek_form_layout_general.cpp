@@ -11,8 +11,10 @@ constexpr int kLeftWidth = 5700;
 constexpr int kRightColumn = kLeftColumn + kLeftWidth + 120;
 constexpr int kRightWidth = kPageLeft + kPageWidth - kRightColumn;
 
-// "Key Controls (KC)": thirty options in three columns of ten on the left, the hint picture,
-// the current selection and the cheatcheck on the right, the ini editor hidden over it all.
+// "Key Controls (KC)": the thirty options in three columns of ten, the cheatcheck and the
+// editor's button on the left; the hint picture, the current selection and the KC code on the
+// right. Policy: the right part holds labels and the picture only, so that the ini editor,
+// which opens over it, lies over everything it covers.
 void keyControls(ZEKForm& f, int page) {
     placeOnPage(f.Frame13, f.SSTab1, page, kLeftColumn, kPageTop, kLeftWidth, 3840);
     f.Frame13.setCaption("Key Controls (KC)");
@@ -25,6 +27,14 @@ void keyControls(ZEKForm& f, int page) {
               kRowHeight);
         f.Option13[i].setCaption("# " + std::to_string(i + 1));
     }
+    place(f.Check4, frame, 120, 2940, 2280, 255);
+    f.Check4.setCaption("Activate the cheatcheck");
+    f.Check4.setForeColor(platform::rgb(255, 0, 0));
+    f.Check4.setToolTipText(
+        "If this box is checked then all players in an online game must have the same settings "
+        "or the game will not launch.");
+    place(f.IniEdit, frame, 120, 3300, 1080, 375);
+    f.IniEdit.setCaption("IniEdit");
 
     constexpr int kSide = 2520;
     constexpr int kSideWidth = 3060;
@@ -38,36 +48,27 @@ void keyControls(ZEKForm& f, int page) {
     f.Label18.setForeColor(platform::rgb(255, 255, 255));
     f.Label18.setFontBold(true);
 
-    place(f.Label20, frame, kSide, 2370, 1320, 240);
+    place(f.Label20, frame, kSide, 2400, 1320, 240);
     f.Label20.setCaption("Current Selection");
-    place(f.Label21, frame, kSide + 1380, 2370, 900, 240);
+    place(f.Label21, frame, kSide + 1380, 2400, 900, 240);
     f.Label21.setFontBold(true);
-    place(f.Check4, frame, kSide, 2640, 2280, 255);
-    f.Check4.setCaption("Activate the cheatcheck");
-    f.Check4.setForeColor(platform::rgb(255, 0, 0));
-    f.Check4.setToolTipText(
-        "If this box is checked then all players in an online game must have the same settings "
-        "or the game will not launch.");
-    place(f.Label40, frame, kSide + 2400, 2640, 480, 255);
+    place(f.Label40, frame, kSide, 2940, 480, 255);
     f.Label40.setCaption("00");
     f.Label40.setFontBold(true);
     f.Label40.setAlignment(2);
     f.Label40.setBorderStyle(1);
     f.Label40.setBackColor(platform::rgb(255, 255, 255));
+    place(f.Label35, frame, 1320, 3360, kLeftWidth - 1440, 240);
 
-    place(f.Label35, frame, 120, 2970, kLeftWidth - 240, 240);
-    place(f.IniEdit, frame, 120, 3300, 1080, 375);
-    f.IniEdit.setCaption("IniEdit");
-
-    // The ini editor covers the frame's contents while it is open.
-    place(f.Frame21, frame, 60, 180, kLeftWidth - 120, 3600);
+    place(f.Frame21, frame, kSide - 60, 180, kSideWidth + 120, 3600);
     f.Frame21.setCaption("Click to hide");
     f.Frame21.setVisible(false);
-    place(f.Text14, &f.Frame21, 120, 270, kLeftWidth - 360, 2760);
+    platform::Control* editor = &f.Frame21;
+    place(f.Text14, editor, 90, 240, kSideWidth - 60, 2550);
     f.Text14.setMultiLine(true);
-    place(f.InSaver, &f.Frame21, 120, 3120, 2520, 375);
+    place(f.InSaver, editor, 90, 2850, kSideWidth - 60, 345);
     f.InSaver.setCaption("Save ini in EAW Directory");
-    place(f.Check13, &f.Frame21, 2760, 3180, 2400, 255);
+    place(f.Check13, editor, 90, 3255, kSideWidth - 60, 255);
     f.Check13.setCaption("Also in ZEK Directory");
 }
 

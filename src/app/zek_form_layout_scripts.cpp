@@ -122,7 +122,7 @@ void savePanel(ZEKForm& f, int page) {
 }
 
 // "MISN File maker for online play", the mission bytes under it and the Magic Number log,
-// which opens over this column.
+// which opens over the maker.
 void missionFiles(ZEKForm& f, int page) {
     placeOnPage(f.Frame7, f.SSTab1, page, kMisnLeft, kPageTop, kMisnWidth, 4440);
     f.Frame7.setCaption("MISN File maker for online play");
@@ -161,12 +161,13 @@ void missionFiles(ZEKForm& f, int page) {
     placeOnPage(f.Label8, f.SSTab1, page, kMisnLeft, kPageTop + 6510, kMisnWidth, 480);
     f.Label8.setVisible(false);
 
-    placeOnPage(f.Frame18, f.SSTab1, page, kMisnLeft, kPageTop, kMisnWidth, kFullHeight);
+    // The log opens over the mission-file maker, which it covers exactly.
+    placeOnPage(f.Frame18, f.SSTab1, page, kMisnLeft, kPageTop, kMisnWidth, f.Frame7.height());
     f.Frame18.setCaption("Magic number Log");
     f.Frame18.setVisible(false);
-    place(f.Text11, &f.Frame18, 120, 270, inner, kFullHeight - 870);
+    place(f.Text11, &f.Frame18, 120, 270, inner, f.Frame18.height() - 870);
     f.Text11.setMultiLine(true);
-    const int buttonTop = kFullHeight - 510;
+    const int buttonTop = f.Frame18.height() - 510;
     place(f.MNLogADD, &f.Frame18, 120, buttonTop, 1260, 375);
     f.MNLogADD.setCaption("Add current");
     place(f.MNLogSave, &f.Frame18, 1440, buttonTop, 780, 375);

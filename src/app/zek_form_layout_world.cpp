@@ -31,6 +31,10 @@ void worldSettings(ZEKForm& f, int page, int top, int height) {
     place(f.Unigrid, frame, 2640, kBodyTop, 5880, std::min(4875, body));
     f.Unigrid.setCols(3);
     f.Unigrid.setFixedCols(0);
+    // Hidden path, folder name, and the loaded mark "S".
+    f.Unigrid.setColWidth(0, 0);
+    f.Unigrid.setColWidth(1, 5000);
+    f.Unigrid.setColWidth(2, 390);
 
     constexpr int kSide = 8640;
     const int sideWidth = kPageWidth - kSide - 120;

@@ -392,12 +392,32 @@ TEST(MainWindowLayout, KeyControlsStandInThreeColumnsOfTen) {
     EXPECT_LT(w.form.Option13[10].left(), w.form.Option13[20].left());
 }
 
+TEST(MainWindowLayout, FolderGridShowsNameAndMarkWithoutScrollingSideways) {
+    Window w(45);
+    const auto& grid = w.form.Unigrid;
+    ASSERT_EQ(grid.cols(), 3);
+    EXPECT_EQ(grid.fixedCols(), 0);
+    EXPECT_EQ(grid.colWidth(0), 0);
+    EXPECT_GT(grid.colWidth(2), 0);
+    constexpr int kScrollBarAndBorder = 300;
+    EXPECT_LE(grid.colWidth(0) + grid.colWidth(1) + grid.colWidth(2) + kScrollBarAndBorder,
+              grid.width());
+}
+
+TEST(MainWindowLayout, MissionBytesHaveThreeRowsOfTwentyWithoutHeaders) {
+    Window w(45);
+    EXPECT_EQ(w.form.MISN.rows(), 3);
+    EXPECT_EQ(w.form.MISN.cols(), 20);
+    EXPECT_EQ(w.form.MISN.fixedRows(), 0);
+    EXPECT_EQ(w.form.MISN.fixedCols(), 0);
+    EXPECT_EQ(w.form.G7.cols(), 40);
+    EXPECT_EQ(w.form.G7.fixedRows(), 0);
+    EXPECT_EQ(w.form.G7.fixedCols(), 0);
+}
+
 // --- Geometry ---------------------------------------------------------------------------------
 
-// The window's inner area under its title bar, and the band at the top of the tab control
-// that the tab captions and the command row share.
-constexpr int kClientWidth = 12225 - 2 * 45;
-constexpr int kClientHeight = 8310 - 375 - 2 * 45;
+// The band at the top of the tab control that the tab captions and the command row share.
 constexpr int kCaptionBand = 600;
 
 // Hidden when the window is created and shown by the program later.
@@ -436,8 +456,8 @@ TEST(MainWindowLayout, EveryControlLiesInsideItsContainer) {
             EXPECT_GT(c->height(), 0);
             const Control* in = c->container();
             if (in == nullptr) {
-                EXPECT_LE(c->left() + c->width(), kClientWidth);
-                EXPECT_LE(c->top() + c->height(), kClientHeight);
+                EXPECT_LE(c->left() + c->width(), w.form.scaleWidth());
+                EXPECT_LE(c->top() + c->height(), w.form.scaleHeight());
                 continue;
             }
             EXPECT_LE(c->left() + c->width(), in->width());
@@ -475,6 +495,33 @@ TEST(MainWindowLayout, NoTwoControlsOfOneContainerOverlap) {
                 }
                 ADD_FAILURE() << "ZEKSelect" << edition << ": " << describe(a) << " overlaps "
                               << describe(b);
+            }
+        }
+    }
+}
+
+// A frame opened over other controls must lie over all of them: the front end draws buttons,
+// boxes, lists and grids over the frames beside them, and only labels, pictures and frames
+// made before it under it.
+TEST(MainWindowLayout, OverlaysCoverOnlyLabelsPicturesAndEarlierFrames) {
+    for (int edition : kGeometryEditions) {
+        Window w(edition);
+        const auto& all = w.form.controls();
+        for (const std::string& name : kOverlays) {
+            const Control& overlay = w[name];
+            const auto at = std::find(all.begin(), all.end(), &overlay);
+            for (auto it = all.begin(); it != all.end(); ++it) {
+                const Control& c = **it;
+                if (&c == &overlay || c.container() != overlay.container() ||
+                    c.containerPage() != overlay.containerPage() || !maySee(c) ||
+                    !overlap(c, overlay)) {
+                    continue;
+                }
+                const bool under = c.kind() == ControlKind::Label ||
+                                   c.kind() == ControlKind::Image ||
+                                   (c.kind() == ControlKind::Frame && it < at);
+                EXPECT_TRUE(under) << "ZEKSelect" << edition << ": " << describe(c)
+                                   << " would show through " << describe(overlay);
             }
         }
     }
