@@ -1,0 +1,344 @@
+#include <array>
+
+#include "zekscript/script.h"
+
+namespace zek::script {
+
+namespace {
+
+using platform::fail;
+using platform::Result;
+
+struct CommandSpec {
+    std::string_view name;
+    CommandKind kind;
+    /// How the arguments read, for messages.
+    std::string_view usage;
+};
+
+constexpr std::array<CommandSpec, 22> kCommands = {{
+    {"edition", CommandKind::Edition, "edition NAME"},
+    {"cd", CommandKind::Cd, "cd DIR"},
+    {"clipboard", CommandKind::Clipboard, "clipboard TEXT"},
+    {"answer", CommandKind::Answer, "answer OK|Cancel"},
+    {"other-instance", CommandKind::OtherInstance, "other-instance"},
+    {"start", CommandKind::Start, "start"},
+    {"click", CommandKind::Click, "click REF"},
+    {"dblclick", CommandKind::DblClick, "dblclick REF"},
+    {"select", CommandKind::Select, "select REF INDEX"},
+    {"cell", CommandKind::Cell, "cell REF ROW COL"},
+    {"hover", CommandKind::Hover, "hover REF [ROW COL]"},
+    {"key", CommandKind::Key, "key REF CODE"},
+    {"type", CommandKind::Type, "type REF TEXT"},
+    {"set", CommandKind::Set, "set PROPERTY VALUE"},
+    {"tick", CommandKind::Tick, "tick REF"},
+    {"expect", CommandKind::Expect, "expect PROPERTY VALUE"},
+    {"expect-msgbox", CommandKind::ExpectMsgbox, "expect-msgbox TITLE TEXT"},
+    {"expect-clipboard", CommandKind::ExpectClipboard, "expect-clipboard TEXT"},
+    {"expect-started", CommandKind::ExpectStarted, "expect-started PATH"},
+    {"expect-ended", CommandKind::ExpectEnded, "expect-ended"},
+    {"expect-file", CommandKind::ExpectFile,
+     "expect-file PATH exists|absent|size N|text TEXT|bytes OFFSET HEX"},
+    {"print", CommandKind::Print, "print PROPERTY"},
+}};
+
+const CommandSpec* findSpec(std::string_view name) {
+    for (const CommandSpec& spec : kCommands) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+std::string joinUsage() {
+    std::string out;
+    for (const CommandSpec& spec : kCommands) {
+        out += (out.empty() ? "" : ", ") + std::string(spec.name);
+    }
+    return out;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// "0A ff 00" or "0Aff00": the bytes, blanks between them allowed.
+Result<std::string> parseHexBytes(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            continue;
+        }
+        if (hexValue(c) < 0) {
+            return fail("\"" + std::string(text) + "\" is no run of hex digits");
+        }
+        digits += c;
+    }
+    if (digits.empty() || digits.size() % 2 != 0) {
+        return fail("\"" + std::string(text) + "\" must hold two hex digits for every byte");
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        bytes += static_cast<char>(hexValue(digits[i]) * 16 + hexValue(digits[i + 1]));
+    }
+    return bytes;
+}
+
+class CommandParser {
+  public:
+    CommandParser(const CommandSpec& spec, std::vector<Token> args)
+        : spec_(spec), args_(std::move(args)) {}
+
+    Result<Command> parse() {
+        command_.kind = spec_.kind;
+        if (auto status = parseArgs(); !status) {
+            return status.error();
+        }
+        return std::move(command_);
+    }
+
+  private:
+    platform::Status usage() const { return fail("write: " + std::string(spec_.usage)); }
+
+    platform::Status count(std::size_t n) const {
+        return args_.size() == n ? platform::Status() : usage();
+    }
+
+    platform::Status control(std::size_t i) {
+        auto ref = parseControlRef(args_[i].text);
+        if (!ref) {
+            return ref.error();
+        }
+        command_.control = std::move(*ref);
+        return {};
+    }
+
+    platform::Status property(std::size_t i) {
+        auto ref = parsePropertyRef(args_[i].text);
+        if (!ref) {
+            return ref.error();
+        }
+        command_.property = std::move(*ref);
+        return {};
+    }
+
+    platform::Status numbers(std::size_t from, bool allowHex = false) {
+        for (std::size_t i = from; i < args_.size(); ++i) {
+            const auto n = parseInteger(args_[i].text, allowHex);
+            if (!n) {
+                return fail("\"" + args_[i].text + "\" is not a whole number");
+            }
+            command_.numbers.push_back(*n);
+        }
+        return {};
+    }
+
+    platform::Status parseArgs() {
+        switch (spec_.kind) {
+            case CommandKind::Edition: {
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                command_.edition = Edition::fromName(args_[0].text);
+                if (!command_.edition) {
+                    return fail("\"" + args_[0].text + "\" names no edition (ZEKSelect01 to " +
+                                "ZEKSelect45)");
+                }
+                command_.text = args_[0].text;
+                return {};
+            }
+            case CommandKind::Cd:
+            case CommandKind::Clipboard:
+            case CommandKind::ExpectClipboard:
+            case CommandKind::ExpectStarted:
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                command_.text = args_[0].text;
+                return {};
+            case CommandKind::Answer:
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                if (args_[0].text != "OK" && args_[0].text != "Cancel") {
+                    return usage();
+                }
+                command_.cancel = args_[0].text == "Cancel";
+                return {};
+            case CommandKind::OtherInstance:
+            case CommandKind::Start:
+            case CommandKind::ExpectEnded:
+                return count(0);
+            case CommandKind::Click:
+            case CommandKind::DblClick:
+            case CommandKind::Tick:
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                return control(0);
+            case CommandKind::Select:
+            case CommandKind::Key:
+                if (auto s = count(2); !s) {
+                    return s;
+                }
+                if (auto s = control(0); !s) {
+                    return s;
+                }
+                return numbers(1);
+            case CommandKind::Cell:
+                if (auto s = count(3); !s) {
+                    return s;
+                }
+                if (auto s = control(0); !s) {
+                    return s;
+                }
+                return numbers(1);
+            case CommandKind::Hover:
+                if (args_.size() != 1 && args_.size() != 3) {
+                    return usage();
+                }
+                if (auto s = control(0); !s) {
+                    return s;
+                }
+                return numbers(1);
+            case CommandKind::Type:
+                if (auto s = count(2); !s) {
+                    return s;
+                }
+                command_.text = args_[1].text;
+                return control(0);
+            case CommandKind::Set:
+            case CommandKind::Expect:
+                if (auto s = count(2); !s) {
+                    return s;
+                }
+                command_.text = args_[1].text;
+                return property(0);
+            case CommandKind::Print:
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                return property(0);
+            case CommandKind::ExpectMsgbox:
+                if (auto s = count(2); !s) {
+                    return s;
+                }
+                command_.text = args_[0].text;
+                command_.text2 = args_[1].text;
+                return {};
+            case CommandKind::ExpectFile:
+                return fileCheck();
+        }
+        return usage();
+    }
+
+    platform::Status fileCheck() {
+        if (args_.size() < 2) {
+            return usage();
+        }
+        command_.text = args_[0].text;
+        const std::string& check = args_[1].text;
+        if (check == "exists" || check == "absent") {
+            command_.fileCheck = check == "exists" ? FileCheck::Exists : FileCheck::Absent;
+            return count(2);
+        }
+        if (check == "size") {
+            command_.fileCheck = FileCheck::Size;
+            if (auto s = count(3); !s) {
+                return s;
+            }
+            return numbers(2);
+        }
+        if (check == "text") {
+            command_.fileCheck = FileCheck::Text;
+            if (auto s = count(3); !s) {
+                return s;
+            }
+            command_.text2 = args_[2].text;
+            return {};
+        }
+        if (check == "bytes") {
+            command_.fileCheck = FileCheck::Bytes;
+            if (auto s = count(4); !s) {
+                return s;
+            }
+            const auto offset = parseInteger(args_[2].text, true);
+            if (!offset || *offset < 0) {
+                return fail("\"" + args_[2].text + "\" is no offset (decimal or 0x...)");
+            }
+            command_.numbers.push_back(*offset);
+            auto bytes = parseHexBytes(args_[3].text);
+            if (!bytes) {
+                return bytes.error();
+            }
+            command_.text2 = std::move(*bytes);
+            return {};
+        }
+        return usage();
+    }
+
+    const CommandSpec& spec_;
+    std::vector<Token> args_;
+    Command command_;
+};
+
+}  // namespace
+
+Result<Command> parseCommand(std::string_view line, const VariableLookup& variables) {
+    auto tokens = tokenize(line, variables);
+    if (!tokens) {
+        return tokens.error();
+    }
+    if (tokens->empty()) {
+        return fail("an empty line is no command");
+    }
+    const Token name = tokens->front();
+    const CommandSpec* spec = name.quoted ? nullptr : findSpec(name.text);
+    if (spec == nullptr) {
+        return fail("unknown command \"" + name.text + "\" (known: " + joinUsage() + ")");
+    }
+    tokens->erase(tokens->begin());
+    return CommandParser(*spec, std::move(*tokens)).parse();
+}
+
+ParsedScript parseScript(std::string_view text, const VariableLookup& variables) {
+    ParsedScript script;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);  // a byte-order mark some editors write
+    }
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') {
+            continue;
+        }
+        auto command = parseCommand(line, variables);
+        if (!command) {
+            script.error = SyntaxError{number, std::string(line), command.error().message};
+            return script;
+        }
+        command->line = number;
+        command->source = std::string(line);
+        script.commands.push_back(std::move(*command));
+    }
+    return script;
+}
+
+}  // namespace zek::script

@@ -1,0 +1,485 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/controls/controls.h"
+#include "support/test_dir.h"
+#include "zekscript/interpreter.h"
+#include "zekscript/script.h"
+
+namespace zek::script {
+namespace {
+
+using namespace zek::platform;
+
+// A small program with one control of every kind the runner treats specially.
+class MainForm : public Form {
+  public:
+    explicit MainForm(Application& app) : Form(app, "Main") {
+        Hidden.setVisible(false);
+        Disabled.setEnabled(false);
+        Option1.add(0);
+        Option1.add(1);
+        List1.addItem("alpha");
+        List1.addItem("beta");
+        Locked.setLocked(true);
+        Grid1.setRows(4);
+        Grid1.setCols(3);
+        Grid1.setRowHeight(2, 0);
+        Tabs.setTabs(2);
+        OnPage1.placeIn(Tabs, 1);
+        Frame1.setVisible(false);
+        InFrame.placeIn(Frame1);
+        Timer1.setEnabled(false);
+        Timer2.setInterval(100);
+
+        Command1.onClick = [this] { Label1.setCaption("clicked"); };
+        Command1.onDblClick = [this] { Label1.setCaption("double"); };
+        Command1.onMouseMove = [this] { Label1.setCaption("hovered"); };
+        Text1.onChange = [this] { Label1.setCaption("typed " + Text1.text()); };
+        Text1.onKeyPress = [this](int& key) { Label1.setCaption("key " + std::to_string(key)); };
+        List1.onClick = [this] { Label1.setCaption("picked " + List1.text()); };
+        Grid1.onClick = [this] {
+            Label1.setCaption("cell " + std::to_string(Grid1.row()) + "," +
+                              std::to_string(Grid1.col()));
+        };
+        Grid1.onMouseMove = [this] {
+            Label1.setCaption("over " + std::to_string(Grid1.mouseRow()) + "," +
+                              std::to_string(Grid1.mouseCol()));
+        };
+        Option1.onClick = [this](int i) { Label1.setCaption("option " + std::to_string(i)); };
+        Timer2.onTimer = [this] { Label1.setCaption(Label1.caption() + "tick"); };
+        Fails.onClick = [] { throw RuntimeError("Subscript out of range"); };
+        Ask.onClick = [this] {
+            const auto answer = this->app().desktop().messageBox(
+                MessageIcon::Question, "Sure?", "Really\r\ngo on?", MessageButtons::OkCancel);
+            Label1.setCaption(answer == MessageAnswer::Ok ? "ok" : "cancel");
+        };
+        Tell.onClick = [this] {
+            this->app().desktop().messageBox(MessageIcon::Information, "Note", "first",
+                                             MessageButtons::Ok);
+        };
+        Launch.onClick = [this] {
+            (void)this->app().desktop().startProgram("C:\\EAW\\eaw.exe");
+            this->app().desktop().setClipboardText("copied");
+        };
+        Quit.onClick = [this] { this->app().end(); };
+        ShowOther.onClick = [this] { this->app().form("Other").show(); };
+    }
+
+    CommandButton Command1{*this, "Command1"};
+    CommandButton Hidden{*this, "Hidden"};
+    CommandButton Disabled{*this, "Disabled"};
+    CommandButton Fails{*this, "Fails"};
+    CommandButton Ask{*this, "Ask"};
+    CommandButton Tell{*this, "Tell"};
+    CommandButton Launch{*this, "Launch"};
+    CommandButton Quit{*this, "Quit"};
+    CommandButton ShowOther{*this, "ShowOther"};
+    ControlArray<OptionButton> Option1{*this, "Option1"};
+    Label Label1{*this, "Label1"};
+    TextBox Text1{*this, "Text1"};
+    TextBox Locked{*this, "Locked"};
+    ListBox List1{*this, "List1"};
+    Grid Grid1{*this, "Grid1"};
+    TabControl Tabs{*this, "Tabs"};
+    CommandButton OnPage1{*this, "OnPage1"};
+    platform::Frame Frame1{*this, "Frame1"};
+    CommandButton InFrame{*this, "InFrame"};
+    Timer Timer1{*this, "Timer1"};
+    Timer Timer2{*this, "Timer2"};
+};
+
+class OtherForm : public Form {
+  public:
+    explicit OtherForm(Application& app) : Form(app, "Other") {}
+    Label Label1{*this, "Label1"};
+};
+
+class TestProgram : public Application {
+  public:
+    TestProgram(const Edition& edition, Desktop& desktop) : Application(desktop), edition(edition) {
+        registerForm("Main", [](Application& app) { return std::make_unique<MainForm>(app); });
+        registerForm("Other", [](Application& app) { return std::make_unique<OtherForm>(app); });
+    }
+    Edition edition;
+};
+
+struct RunResult {
+    Outcome outcome;
+    std::string out;
+    std::string err;
+};
+
+// Runs a script against the test program; $DIR is the test's folder.
+class InterpreterTest : public ::testing::Test {
+  protected:
+    RunResult run(const std::string& text) {
+        const VariableLookup variables =
+            [this](const std::string& name) -> std::optional<std::string> {
+            if (name == "DIR") {
+                return dir.path();
+            }
+            return std::nullopt;
+        };
+        const ParsedScript script = parseScript(text, variables);
+        std::ostringstream out;
+        std::ostringstream err;
+        Interpreter::Options options;
+        options.edition = Edition(45);
+        options.scriptFolder = dir.path();
+        options.out = &out;
+        options.err = &err;
+        ProgramFactory factory{
+            [this](const Edition& edition, ScriptedDesktop& desktop) {
+                auto program = std::make_unique<TestProgram>(edition, desktop);
+                madeFor = edition.number();
+                directory = desktop.currentDirectory();
+                return program;
+            },
+            [](Application& app) { app.dispatch([&app] { app.form("Main").show(); }); }};
+        Interpreter interpreter(factory, options);
+        const Outcome outcome = script.error ? interpreter.reportSyntaxError(*script.error)
+                                             : interpreter.run(script.commands);
+        return {outcome, out.str(), err.str()};
+    }
+
+    // A script that starts the program in the test's folder, then runs `lines`.
+    RunResult started(const std::string& lines) { return run("cd $DIR\nstart\n" + lines); }
+
+    test::TestDir dir;
+    int madeFor = 0;
+    std::string directory;
+};
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(InterpreterTest, PlayerActionsRaiseTheirEvents) {
+    struct Case {
+        const char* action;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"click Main.Command1", "clicked"},    {"dblclick Main.Command1", "double"},
+        {"hover Main.Command1", "hovered"},    {"type Main.Text1 \"new text\"", "typed new text"},
+        {"key Main.Text1 13", "key 13"},       {"select Main.List1 1", "picked beta"},
+        {"cell Main.Grid1 3 2", "cell 3,2"},   {"hover Main.Grid1 1 2", "over 1,2"},
+        {"click Main.Option1(1)", "option 1"}, {"set Main.Text1.Text abc", "typed abc"},
+        {"tick Main.Timer2", "tick"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r =
+            started(std::string(c.action) + "\nexpect Main.Label1.Caption \"" + c.label + "\"\n");
+        EXPECT_EQ(r.outcome, Outcome::Passed) << c.action << "\n" << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, SettingAPropertyRaisesWhatTheCodeWouldRaise) {
+    const RunResult r = started(
+        "set Main.Option1(0).Value True\n"
+        "expect Main.Label1.Caption \"option 0\"\n"
+        "expect Main.Option1(0).Value True\n"
+        "set Main.Grid1.TextMatrix(1,2) x\n"
+        "expect Main.Grid1.TextMatrix(1,2) x\n"
+        "set Main.Caption \"New caption\"\n"
+        "expect Main.Caption \"New caption\"\n"
+        "set Main.Visible False\n"
+        "expect Main.Visible False\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+}
+
+TEST_F(InterpreterTest, AFailedExpectationShowsLineExpectedAndActual) {
+    const RunResult r = started(
+        "# comment\n"
+        "expect Main.Label1.Caption \"\"\n"
+        "expect Main.Command1.Enabled False\n"
+        "click Main.Command1\n");
+    EXPECT_EQ(r.outcome, Outcome::ExpectationFailed);
+    EXPECT_TRUE(has(r.err, "line 5: expect Main.Command1.Enabled False\n")) << r.err;
+    EXPECT_TRUE(has(r.err, "expected: \"False\"\n")) << r.err;
+    EXPECT_TRUE(has(r.err, "actual:   \"True\"\n")) << r.err;
+}
+
+TEST_F(InterpreterTest, TheRunStopsAtTheFirstFailure) {
+    // The click after the failure must not run: the label keeps its first text.
+    const RunResult r = started(
+        "expect Main.Label1.Caption wrong\n"
+        "click Main.Quit\n");
+    EXPECT_EQ(r.outcome, Outcome::ExpectationFailed);
+    EXPECT_FALSE(has(r.err, "line 4")) << r.err;
+}
+
+TEST_F(InterpreterTest, ValuesCompareExactlyAsPrinted) {
+    struct Case {
+        const char* expect;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"expect Main.Command1.Enabled True", true},
+        {"expect Main.Command1.Enabled true", false},
+        {"expect Main.Command1.Enabled -1", false},
+        {"expect Main.Label1.BackColor 2147483663", true},  // &H8000000F as Basic holds it
+        {"expect Main.Grid1.Rows 4", true},
+        {"expect Main.Grid1.Rows 4.0", false},
+        {"expect Main.Grid1.Rows \" 4\"", false},
+        {"expect Main.Label1.Caption \"\"", true},
+        {"expect Main.List1.List(0) alpha", true},
+        {"expect Main.List1.List(0) Alpha", false},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = started(c.expect);
+        EXPECT_EQ(r.outcome, c.holds ? Outcome::Passed : Outcome::ExpectationFailed)
+            << c.expect << "\n"
+            << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, ThePlayerCannotReachWhatIsHiddenDisabledOrCovered) {
+    struct Case {
+        const char* action;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"click Main.Hidden", "Hidden is not visible"},
+        {"click Main.Disabled", "Disabled is disabled"},
+        {"dblclick Main.Disabled", "Disabled is disabled"},
+        {"hover Main.Hidden", "Hidden is not visible"},
+        {"click Main.OnPage1", "not in front"},
+        {"click Main.InFrame", "Frame1"},
+        {"select Main.List1 2", "Main.List1 has no entry 2 (ListCount 2)"},
+        {"select Main.List1 -1", "has no entry -1"},
+        {"select Main.Tabs 5", "tab 5 of Main.Tabs"},
+        {"type Main.Locked x", "locked"},
+        {"cell Main.Grid1 2 1", "row 2 of Main.Grid1 is hidden"},
+        {"cell Main.Grid1 4 0", "has no cell (4, 0)"},
+        {"hover Main.Grid1 0 3", "has no cell (0, 3)"},
+        {"tick Main.Timer1", "Main.Timer1 is disabled"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = started(c.action);
+        EXPECT_EQ(r.outcome, Outcome::ExpectationFailed) << c.action << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.reason)) << c.action << "\n" << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, AControlOnAWindowNotShownIsUnreachable) {
+    const RunResult r = started("set Main.Visible False\nclick Main.Command1\n");
+    EXPECT_EQ(r.outcome, Outcome::ExpectationFailed);
+    EXPECT_TRUE(has(r.err, "the window Main is not shown")) << r.err;
+}
+
+TEST_F(InterpreterTest, ATabBroughtToTheFrontMakesItsControlsReachable) {
+    const RunResult r = started("select Main.Tabs 1\nclick Main.OnPage1\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+}
+
+TEST_F(InterpreterTest, WrongScriptsExitWithTwo) {
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"click Main.Command1", "after start"},
+        {"expect Main.Visible True", "after start"},
+        {"expect-ended", "after start"},
+        {"start", "cd must give the game folder"},
+        {"cd $DIR/nowhere", "there is no folder"},
+        {"cd $DIR\nstart\nstart", "started once"},
+        {"cd $DIR\nstart\ncd $DIR", "cd comes before start"},
+        {"cd $DIR\nstart\nedition ZEKSelect02", "edition comes before start"},
+        {"edition ZEKSelect02\nedition ZEKSelect03", "given twice"},
+        {"bogus line", "unknown command"},
+        {"cd $DIR\nstart\nclick Nowhere.Command1", "no window is named Nowhere"},
+        {"cd $DIR\nstart\nclick Main.Command9", "Main has no control Command9"},
+        {"cd $DIR\nstart\nclick Main.Option1", "control array: write Option1(index)"},
+        {"cd $DIR\nstart\nclick Main.Command1(0)", "single control"},
+        {"cd $DIR\nstart\nclick Main.Option1(7)", "Main has no control Option1(7)"},
+        {"cd $DIR\nstart\nclick Other.Label1", "Other is not loaded"},
+        {"cd $DIR\nstart\nselect Main.Command1 0", "it is a CommandButton"},
+        {"cd $DIR\nstart\ntype Main.List1 x", "it is a ListBox"},
+        {"cd $DIR\nstart\ncell Main.List1 1 1", "it is a ListBox"},
+        {"cd $DIR\nstart\nhover Main.Command1 1 1", "it is a CommandButton"},
+        {"cd $DIR\nstart\ntick Main.Command1", "not a Timer"},
+        {"cd $DIR\nstart\nexpect Main.Command1.Bogus 1", "(CommandButton) has no property Bogus"},
+        {"cd $DIR\nstart\nexpect Main.Bogus 1", "the window Main has no property Bogus"},
+        {"cd $DIR\nstart\nexpect Other.Label1.Caption \"\"", "Other is not loaded"},
+        {"cd $DIR\nstart\nexpect Main.Grid1.TextMatrix(9,9) x", "Main.Grid1.TextMatrix(9,9)"},
+        {"cd $DIR\nstart\nexpect Main.List1.List x", "Argument not optional"},
+        {"cd $DIR\nstart\nset Main.Command1.Bogus 1", "no property that can be set"},
+        {"cd $DIR\nstart\nset Main.Grid1.TextMatrix(9,9) x", "Main.Grid1.TextMatrix(9,9)"},
+        {"cd $DIR\nstart\nset Main.Loaded False", "Loaded can be asked, not set"},
+        {"cd $DIR\nstart\nset Other.Caption x", "Other is not loaded"},
+        {"cd $DIR\nstart\nprint Main.Nothing", "has no property Nothing"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(c.script);
+        EXPECT_EQ(r.outcome, Outcome::ScriptError) << c.script << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "script error: ")) << c.script << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.reason)) << c.script << "\n" << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, AnUnhandledErrorExitsWithThreeAndShowsTheBox) {
+    const RunResult r = started("click Main.Fails\nexpect Main.Label1.Caption \"\"\n");
+    EXPECT_EQ(r.outcome, Outcome::UnhandledError);
+    EXPECT_TRUE(has(r.err, "line 3: click Main.Fails")) << r.err;
+    EXPECT_TRUE(has(r.err, "unhandled error in the program: Subscript out of range")) << r.err;
+    EXPECT_TRUE(has(r.err, "\"Unexpected error: Subscript out of range\"")) << r.err;
+}
+
+TEST_F(InterpreterTest, UnloadedWindowsAnswerLoadedAndVisibleWithoutLoading) {
+    const RunResult r = started(
+        "expect Other.Loaded False\n"
+        "expect Other.Visible False\n"
+        "expect Other.Loaded False\n"
+        "expect Main.Loaded True\n"
+        "click Main.ShowOther\n"
+        "expect Other.Loaded True\n"
+        "expect Other.Visible True\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+}
+
+TEST_F(InterpreterTest, MessageBoxesAreCheckedLastSinceThePreviousCheck) {
+    EXPECT_EQ(started("click Main.Tell\nexpect-msgbox Note first\n").outcome, Outcome::Passed);
+
+    // Two boxes: only the last counts.
+    const RunResult last = started("click Main.Tell\nclick Main.Ask\nexpect-msgbox Note first\n");
+    EXPECT_EQ(last.outcome, Outcome::ExpectationFailed);
+    EXPECT_TRUE(has(last.err, "actual:   \"Sure?\" \"Really\\r\\ngo on?\"")) << last.err;
+
+    // A box already checked does not count again.
+    const RunResult again =
+        started("click Main.Tell\nexpect-msgbox Note first\nexpect-msgbox Note first\n");
+    EXPECT_EQ(again.outcome, Outcome::ExpectationFailed);
+    EXPECT_TRUE(has(again.err, "no message box since the last expect-msgbox")) << again.err;
+
+    EXPECT_EQ(started("expect-msgbox Note first\n").outcome, Outcome::ExpectationFailed);
+}
+
+TEST_F(InterpreterTest, AnswersAreQueuedForTheNextBoxes) {
+    const RunResult r = started(
+        "answer Cancel\n"
+        "answer OK\n"
+        "click Main.Ask\n"
+        "expect Main.Label1.Caption cancel\n"
+        "click Main.Ask\n"
+        "expect Main.Label1.Caption ok\n"
+        "click Main.Ask\n"
+        "expect Main.Label1.Caption ok\n"
+        "expect-msgbox Sure? \"Really\\r\\ngo on?\"\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+}
+
+TEST_F(InterpreterTest, ClipboardStartedProgramsAndTheEnd) {
+    EXPECT_EQ(run("clipboard \"1234567\"\nexpect-clipboard 1234567\n").outcome, Outcome::Passed);
+    EXPECT_EQ(run("expect-clipboard x\n").outcome, Outcome::ExpectationFailed);
+
+    const RunResult r = started(
+        "expect-clipboard \"\"\n"
+        "click Main.Launch\n"
+        "expect-clipboard copied\n"
+        "expect-started C:\\EAW\\eaw.exe\n"
+        "click Main.Quit\n"
+        "expect-ended\n"
+        "expect Main.Loaded False\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+
+    EXPECT_EQ(started("expect-started eaw.exe\n").outcome, Outcome::ExpectationFailed);
+    EXPECT_EQ(started("expect-ended\n").outcome, Outcome::ExpectationFailed);
+}
+
+TEST_F(InterpreterTest, NothingCanBeDoneAfterTheEnd) {
+    const RunResult r = started("click Main.Quit\nclick Main.Command1\n");
+    EXPECT_EQ(r.outcome, Outcome::ExpectationFailed);
+    EXPECT_TRUE(has(r.err, "the program has ended")) << r.err;
+}
+
+TEST_F(InterpreterTest, TheEditionIsTheScriptsOrTheDefault) {
+    EXPECT_EQ(started("").outcome, Outcome::Passed);
+    EXPECT_EQ(madeFor, 45);
+    EXPECT_EQ(run("edition ZEKSelect02\ncd $DIR\nstart\n").outcome, Outcome::Passed);
+    EXPECT_EQ(madeFor, 2);
+}
+
+TEST_F(InterpreterTest, CdSetsTheDesktopsCurrentDirectory) {
+    dir.createDir("Games/EAW");
+    // Relative to the script's folder, found case-blind, without a trailing separator.
+    EXPECT_EQ(run("cd games/eaw/\nstart\n").outcome, Outcome::Passed);
+    EXPECT_EQ(directory, dir.path("Games/EAW"));
+}
+
+TEST_F(InterpreterTest, PrintWritesAnExpectThatHolds) {
+    const RunResult r = started(
+        "set Main.Label1.Caption \"a\\r\\n$$b\\x01\"\n"
+        "print Main.Label1.Caption\n"
+        "print Main.Grid1.Rows\n"
+        "print Other.Loaded\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+    EXPECT_EQ(r.out,
+              "Main.Label1.Caption \"a\\r\\n$$b\\x01\"\n"
+              "Main.Grid1.Rows \"4\"\n"
+              "Other.Loaded \"False\"\n");
+}
+
+TEST_F(InterpreterTest, FilesAreCheckedFromTheGameFolderCaseBlind) {
+    dir.createFile("EAW/LastZEKDir", "None\r\n");
+    dir.createFile("EAW/Savedata/Default1.MSN", std::string("\x00\x01\x02\x03", 4));
+    dir.createFile("ZEK/FoldersLoaded.txt");
+    struct Case {
+        const char* check;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"expect-file LastZEKDir exists", true},
+        {"expect-file lastzekdir exists", true},
+        {"expect-file LastZEKDir absent", false},
+        {"expect-file LDRsLoaded.txt absent", true},
+        {"expect-file LDRsLoaded.txt exists", false},
+        {"expect-file Savedata exists", true},
+        {"expect-file Savedata absent", false},
+        {"expect-file Savedata size 0", false},
+        {"expect-file LastZEKDir size 6", true},
+        {"expect-file LastZEKDir size 4", false},
+        {"expect-file LastZEKDir text \"None\\r\\n\"", true},
+        {"expect-file LastZEKDir text None", false},
+        {"expect-file SAVEDATA\\default1.msn bytes 1 0102", true},
+        {"expect-file savedata/DEFAULT1.msn bytes 0x2 \"02 03\"", true},
+        {"expect-file Savedata/Default1.MSN bytes 3 0304", false},
+        {"expect-file Savedata/Default1.MSN bytes 0 FF", false},
+        {"expect-file ../ZEK/FoldersLoaded.txt size 0", true},
+        {"expect-file $DIR/zek/foldersloaded.TXT size 0", true},
+        {"expect-file Missing.txt text \"\"", false},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(std::string("cd $DIR/EAW\n") + c.check);
+        EXPECT_EQ(r.outcome, c.holds ? Outcome::Passed : Outcome::ExpectationFailed)
+            << c.check << "\n"
+            << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, FileMismatchesSayWhatWasFound) {
+    dir.createFile("EAW/data.bin", std::string("\x10\x20\x30", 3));
+    const RunResult text = run("cd $DIR/EAW\nexpect-file data.bin text abc\n");
+    EXPECT_TRUE(has(text.err, "actual:   \"\\x10 0\"")) << text.err;
+    const RunResult bytes = run("cd $DIR/EAW\nexpect-file data.bin bytes 1 2031\n");
+    EXPECT_TRUE(has(bytes.err, "expected: 20 31\n  actual:   20 30")) << bytes.err;
+    const RunResult beyond = run("cd $DIR/EAW\nexpect-file data.bin bytes 2 3040\n");
+    EXPECT_TRUE(has(beyond.err, "the file holds 3 bytes")) << beyond.err;
+    dir.createFile("EAW/eaw.ini", "[EAW]\r\nRealism=5\r\nDisplayInfoSetting=2\r\nSpeech=1\r\n");
+    const RunResult longText =
+        run("cd $DIR/EAW\nexpect-file eaw.ini text "
+            "\"[EAW]\\r\\nRealism=5\\r\\nDisplayInfoSetting=3\\r\\nSpeech=1\\r\\n\"\n");
+    EXPECT_TRUE(has(longText.err,
+                    "first difference at byte 37: expected \"3\\r\\nSpeech=1\\r\\n\", "
+                    "found \"2\\r\\nSpeech=1\\r\\n\""))
+        << longText.err;
+    const RunResult relative = run("expect-file data.bin exists\n");
+    EXPECT_EQ(relative.outcome, Outcome::ScriptError) << relative.err;
+}
+
+}  // namespace
+}  // namespace zek::script
