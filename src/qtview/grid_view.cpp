@@ -1,0 +1,277 @@
+#include "qtview/grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "platform/controls/grid.h"
+#include "qtview/colours.h"
+#include "qtview/qt_text.h"
+#include "qtview/twips.h"
+
+namespace zek::qtview {
+
+namespace {
+
+const platform::Grid& gridOf(const platform::Control& control) {
+    return static_cast<const platform::Grid&>(control);
+}
+
+// Basic's column alignments: 0-2 left, 3-5 centre, 6-8 right (top, centre, bottom each);
+// 9, the general one, puts text left.
+Qt::Alignment alignmentOf(int basic) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (basic >= 3 && basic <= 5) {
+        horizontal = Qt::AlignHCenter;
+    } else if (basic >= 6 && basic <= 8) {
+        horizontal = Qt::AlignRight;
+    }
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (basic >= 0 && basic <= 8) {
+        vertical = basic % 3 == 0   ? Qt::AlignTop
+                   : basic % 3 == 2 ? Qt::AlignBottom
+                                    : Qt::AlignVCenter;
+    }
+    return horizontal | vertical;
+}
+
+}  // namespace
+
+GridView::GridView(FormWindow& window, platform::Control& control)
+    : ControlView(window, control), table_(new QTableWidget) {
+    backRole_ = QPalette::Base;
+    foreRole_ = QPalette::Text;
+    fillsBackground_ = false;
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setMinimumSectionSize(0);
+    table_->verticalHeader()->setMinimumSectionSize(0);
+    table_->horizontalHeader()->setSectionsClickable(true);
+    table_->verticalHeader()->setSectionsClickable(true);
+    table_->horizontalHeader()->setHighlightSections(false);
+    table_->verticalHeader()->setHighlightSections(false);
+    table_->setCornerButtonEnabled(false);
+    QObject::connect(table_, &QTableWidget::cellClicked, guard(), [this](int row, int col) {
+        const int r = modelRow(row);
+        const int c = modelCol(col);
+        act([r, c](platform::Control& ctl) { ctl.playerCell(r, c); });
+    });
+    QObject::connect(table_, &QTableWidget::cellDoubleClicked, guard(),
+                     [this] { act([](platform::Control& ctl) { ctl.playerDblClick(); }); });
+    QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, guard(),
+                     [this](int col) {
+                         if (headerRows_ == 1) {
+                             const int c = modelCol(col);
+                             act([c](platform::Control& ctl) { ctl.playerCell(0, c); });
+                         }
+                     });
+    QObject::connect(table_->verticalHeader(), &QHeaderView::sectionClicked, guard(),
+                     [this](int row) {
+                         if (headerCols_ == 1) {
+                             const int r = modelRow(row);
+                             act([r](platform::Control& ctl) { ctl.playerCell(r, 0); });
+                         }
+                     });
+    setWidget(table_);
+    watch(table_->viewport());
+}
+
+void GridView::syncContent() {
+    const platform::Grid& grid = gridOf(control());
+    if (!grid.redraw()) {
+        return;  // the program is filling the grid; it shows once it asks to be redrawn
+    }
+    if (grid.rows() != rows_ || grid.cols() != cols_ || grid.fixedRows() != fixedRows_ ||
+        grid.fixedCols() != fixedCols_) {
+        rebuild();
+    }
+    syncCells();
+    syncHeaders();
+    syncSizes();
+    const int row = grid.row() - headerRows_;
+    const int col = grid.col() - headerCols_;
+    if (row >= 0 && col >= 0 && row < table_->rowCount() && col < table_->columnCount() &&
+        (table_->currentRow() != row || table_->currentColumn() != col)) {
+        table_->setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
+    }
+}
+
+void GridView::rebuild() {
+    const platform::Grid& grid = gridOf(control());
+    rows_ = grid.rows();
+    cols_ = grid.cols();
+    fixedRows_ = grid.fixedRows();
+    fixedCols_ = grid.fixedCols();
+    headerRows_ = fixedRows_ == 1 ? 1 : 0;
+    headerCols_ = fixedCols_ == 1 ? 1 : 0;
+    table_->clear();
+    table_->setRowCount(std::max(rows_ - headerRows_, 0));
+    table_->setColumnCount(std::max(cols_ - headerCols_, 0));
+    table_->horizontalHeader()->setVisible(headerRows_ == 1);
+    table_->verticalHeader()->setVisible(headerCols_ == 1);
+    shown_.assign(static_cast<std::size_t>(std::max(rows_, 0) * std::max(cols_, 0)), Shown{});
+}
+
+void GridView::syncCells() {
+    const platform::Grid& grid = gridOf(control());
+    const QPalette& system = QApplication::palette();
+    for (int r = headerRows_; r < rows_; ++r) {
+        for (int c = headerCols_; c < cols_; ++c) {
+            Shown& shown = shown_[static_cast<std::size_t>(r * cols_ + c)];
+            const std::string& text = grid.textMatrix(r, c);
+            const std::int64_t back = grid.cellBackColor(r, c);
+            const std::int64_t fore = grid.cellForeColor(r, c);
+            const bool bold = grid.cellFontBold(r, c);
+            if (shown.valid && shown.text == text && shown.back == back && shown.fore == fore &&
+                shown.bold == bold) {
+                continue;
+            }
+            shown = Shown{text, back, fore, bold, true};
+            const int tr = r - headerRows_;
+            const int tc = c - headerCols_;
+            QTableWidgetItem* item = table_->item(tr, tc);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                table_->setItem(tr, tc, item);
+            }
+            item->setText(toQt(text));
+            const bool fixed = r < grid.fixedRows() || c < grid.fixedCols();
+            if (back != 0) {
+                item->setBackground(qtColour(back, system));
+            } else if (fixed) {
+                item->setBackground(system.color(QPalette::Button));
+            } else {
+                item->setBackground(QBrush());
+            }
+            if (fore != 0) {
+                item->setForeground(qtColour(fore, system));
+            } else {
+                item->setForeground(QBrush());
+            }
+            QFont font = table_->font();
+            font.setBold(bold);
+            item->setFont(font);
+        }
+    }
+}
+
+void GridView::syncHeaders() {
+    const platform::Grid& grid = gridOf(control());
+    if (headerRows_ == 1) {
+        for (int c = headerCols_; c < cols_; ++c) {
+            const QString text = toQt(grid.textMatrix(0, c));
+            QTableWidgetItem* item = table_->horizontalHeaderItem(c - headerCols_);
+            if (item == nullptr || item->text() != text) {
+                table_->setHorizontalHeaderItem(c - headerCols_, new QTableWidgetItem(text));
+            }
+        }
+    }
+    if (headerCols_ == 1) {
+        for (int r = headerRows_; r < rows_; ++r) {
+            const QString text = toQt(grid.textMatrix(r, 0));
+            QTableWidgetItem* item = table_->verticalHeaderItem(r - headerRows_);
+            if (item == nullptr || item->text() != text) {
+                table_->setVerticalHeaderItem(r - headerRows_, new QTableWidgetItem(text));
+            }
+        }
+    }
+}
+
+void GridView::syncSizes() {
+    const platform::Grid& grid = gridOf(control());
+    for (int c = headerCols_; c < cols_; ++c) {
+        const int width = pixels(grid.colWidth(c));
+        if (table_->columnWidth(c - headerCols_) != width) {
+            table_->setColumnWidth(c - headerCols_, width);
+        }
+        const Qt::Alignment alignment = alignmentOf(grid.colAlignment(c));
+        for (int r = headerRows_; r < rows_; ++r) {
+            if (QTableWidgetItem* item = table_->item(r - headerRows_, c - headerCols_);
+                item != nullptr && item->textAlignment() != static_cast<int>(alignment)) {
+                item->setTextAlignment(alignment);
+            }
+        }
+    }
+    for (int r = headerRows_; r < rows_; ++r) {
+        const int height = pixels(grid.rowHeight(r));
+        const int tr = r - headerRows_;
+        const bool hidden = height <= 0;
+        if (table_->isRowHidden(tr) != hidden) {
+            table_->setRowHidden(tr, hidden);
+        }
+        if (!hidden && table_->rowHeight(tr) != height) {
+            table_->setRowHeight(tr, height);
+        }
+    }
+    if (headerRows_ == 1) {
+        const int height = pixels(grid.rowHeight(0));
+        table_->horizontalHeader()->setVisible(height > 0);
+        if (height > 0 && table_->horizontalHeader()->height() != height) {
+            table_->horizontalHeader()->setFixedHeight(height);
+        }
+    }
+    if (headerCols_ == 1) {
+        const int width = pixels(grid.colWidth(0));
+        table_->verticalHeader()->setVisible(width > 0);
+        if (width > 0 && table_->verticalHeader()->width() != width) {
+            table_->verticalHeader()->setFixedWidth(width);
+        }
+    }
+}
+
+void GridView::hovered(QObject* watched, QMouseEvent* event) {
+    if (watched != table_->viewport()) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const int row = table_->rowAt(at.y());
+    const int col = table_->columnAt(at.x());
+    if (row < 0 || col < 0) {
+        return;
+    }
+    const int r = modelRow(row);
+    const int c = modelCol(col);
+    if (r == hoverRow_ && c == hoverCol_) {
+        return;
+    }
+    hoverRow_ = r;
+    hoverCol_ = c;
+    act([r, c](platform::Control& ctl) { ctl.playerHover(r, c); });
+}
+
+bool GridView::keyPressed(QObject* watched, QKeyEvent* event) {
+    ControlView::keyPressed(watched, event);
+    QScrollBar* bar = table_->verticalScrollBar();
+    switch (event->key()) {
+        case Qt::Key_Up:
+            bar->setValue(bar->value() - bar->singleStep());
+            return true;
+        case Qt::Key_Down:
+            bar->setValue(bar->value() + bar->singleStep());
+            return true;
+        case Qt::Key_PageUp:
+            bar->setValue(bar->value() - bar->pageStep());
+            return true;
+        case Qt::Key_PageDown:
+            bar->setValue(bar->value() + bar->pageStep());
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace zek::qtview

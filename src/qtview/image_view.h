@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <string>
+
+#include "qtview/control_view.h"
+
+class QLabel;
+
+namespace zek::qtview {
+
+/// A picture: the file the model names, at its own size from the top-left corner, or
+/// stretched over the whole control. A file that cannot be read shows nothing.
+class ImageView : public ControlView {
+  public:
+    ImageView(FormWindow& window, platform::Control& control);
+
+  protected:
+    void syncContent() override;
+
+  private:
+    QLabel* label_;
+    std::string loadedPath_;
+    bool loaded_ = false;
+};
+
+/// The picture a program path names (any separators, names matched case-blind), or a null
+/// pixmap when there is none or it cannot be read.
+QPixmap loadPicture(const std::string& path);
+
+}  // namespace zek::qtview

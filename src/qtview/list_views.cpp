@@ -1,0 +1,137 @@
+#include "qtview/list_views.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/controls/list_box.h"
+#include "qtview/qt_text.h"
+
+namespace zek::qtview {
+
+void showEntries(QListWidget& list, const QStringList& items) {
+    bool same = list.count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) {
+        same = list.item(i)->text() == items[i];
+    }
+    if (!same) {
+        list.clear();
+        list.addItems(items);
+    }
+}
+
+ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, ChooseOn chooseOn)
+    : ControlView(window, control), list_(new QListWidget) {
+    backRole_ = QPalette::Base;
+    foreRole_ = QPalette::Text;
+    fillsBackground_ = false;
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    setWidget(list_);
+    watch(list_->viewport());
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, guard(),
+                     [this] { act([](platform::Control& c) { c.playerDblClick(); }); });
+    if (chooseOn == ChooseOn::Open) {
+        QObject::connect(list_, &QListWidget::itemActivated, guard(),
+                         [this](QListWidgetItem* item) { choose(list_->row(item)); });
+        return;
+    }
+    // A press that moves the choice is one selection; a click on the entry already chosen is
+    // another, which the list widget does not signal as a change.
+    QObject::connect(list_, &QListWidget::currentRowChanged, guard(), [this](int row) {
+        if (row >= 0) {
+            rowChosenByPress_ = row;
+            choose(row);
+        }
+    });
+    QObject::connect(list_, &QListWidget::clicked, guard(), [this](const QModelIndex& index) {
+        const int pressed = rowChosenByPress_;
+        rowChosenByPress_ = -1;
+        if (index.isValid() && index.row() != pressed) {
+            choose(index.row());
+        }
+    });
+}
+
+void ListWidgetView::choose(int row) {
+    act([row](platform::Control& c) { c.playerSelect(row); });
+}
+
+void ListWidgetView::syncContent() {
+    showEntries(*list_, entries());
+    const int row = chosenRow();
+    if (list_->currentRow() != row) {
+        list_->setCurrentRow(row);
+    }
+    if (row < 0) {
+        list_->clearSelection();
+    }
+}
+
+QStringList ListBoxView::entries() const {
+    const auto& model = static_cast<const platform::ListBox&>(control());
+    QStringList items;
+    items.reserve(model.listCount());
+    for (int i = 0; i < model.listCount(); ++i) {
+        items.push_back(toQt(model.list(i)));
+    }
+    return items;
+}
+
+int ListBoxView::chosenRow() const {
+    return static_cast<const platform::ListBox&>(control()).listIndex();
+}
+
+ComboBoxView::ComboBoxView(FormWindow& window, platform::Control& control)
+    : ControlView(window, control), combo_(new QComboBox) {
+    backRole_ = QPalette::Base;
+    foreRole_ = QPalette::Text;
+    fillsBackground_ = false;
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setCompleter(nullptr);
+    combo_->setMaxVisibleItems(20);
+    QObject::connect(combo_, &QComboBox::activated, guard(), [this](int index) {
+        act([index](platform::Control& c) { c.playerSelect(index); });
+    });
+    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, guard(),
+                     [this](const QString& typed) {
+                         const std::string text = fromQt(typed);
+                         act([text](platform::Control& c) { c.playerType(text); });
+                     });
+    setWidget(combo_);
+    watch(combo_->lineEdit());
+}
+
+bool ComboBoxView::keyPressed(QObject* watched, QKeyEvent* event) {
+    if (watched != combo_) {
+        return false;  // the combo box hands its keys on to its line edit
+    }
+    ControlView::keyPressed(watched, event);
+    // Enter belongs to the program: the combo box must not also pick or add an entry.
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+void ComboBoxView::syncContent() {
+    const auto& model = static_cast<const platform::ComboBox&>(control());
+    bool same = combo_->count() == model.listCount();
+    for (int i = 0; same && i < model.listCount(); ++i) {
+        same = combo_->itemText(i) == toQt(model.list(i));
+    }
+    if (!same) {
+        combo_->clear();
+        for (int i = 0; i < model.listCount(); ++i) {
+            combo_->addItem(toQt(model.list(i)));
+        }
+    }
+    if (combo_->currentIndex() != model.listIndex()) {
+        combo_->setCurrentIndex(model.listIndex());
+    }
+    const QString text = toQt(model.text());
+    if (combo_->currentText() != text) {
+        combo_->setEditText(text);
+    }
+}
+
+}  // namespace zek::qtview

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QStringList>
+
+#include "qtview/control_view.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace zek::qtview {
+
+/// Fills a list widget with `items` when they differ from what it shows.
+void showEntries(QListWidget& list, const QStringList& items);
+
+/// A list widget showing entries of the model. Choosing an entry (a click, even on the
+/// entry already chosen, or a move with the keys) is the control's player selection; a
+/// double-click is its DblClick. Kinds differ in their entries and in what choosing does.
+class ListWidgetView : public ControlView {
+  public:
+    /// Whether moving to an entry chooses it (lists) or only opening it does (folder lists).
+    enum class ChooseOn { Move, Open };
+    ListWidgetView(FormWindow& window, platform::Control& control,
+                   ChooseOn chooseOn = ChooseOn::Move);
+
+  protected:
+    bool costlyContent() const override { return true; }
+    void syncContent() override;
+    /// The entries as the model holds them and the chosen row (-1 for none).
+    virtual QStringList entries() const = 0;
+    virtual int chosenRow() const = 0;
+    /// The player chose `row`.
+    virtual void choose(int row);
+    void mousePressed() override { rowChosenByPress_ = -1; }
+
+    QListWidget* list_;
+
+  private:
+    int rowChosenByPress_ = -1;
+};
+
+/// A list box.
+class ListBoxView : public ListWidgetView {
+  public:
+    using ListWidgetView::ListWidgetView;
+
+  protected:
+    QStringList entries() const override;
+    int chosenRow() const override;
+};
+
+/// A combo box with an editable text: picking an entry is the player's selection, typing is
+/// the player's new text, and Enter is only the control's key (it adds nothing to the list).
+class ComboBoxView : public ControlView {
+  public:
+    ComboBoxView(FormWindow& window, platform::Control& control);
+
+  protected:
+    void syncContent() override;
+    bool keyPressed(QObject* watched, QKeyEvent* event) override;
+
+  private:
+    QComboBox* combo_;
+};
+
+}  // namespace zek::qtview

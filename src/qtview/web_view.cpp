@@ -1,0 +1,101 @@
+#include "qtview/web_view.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "qtview/qt_text.h"
+#include "qtview/web_address.h"
+
+namespace zek::qtview {
+
+namespace {
+
+// The search page the Search button opens (the desktop's own search page is not known here).
+const char* const kSearchPage = "https://duckduckgo.com/";
+
+// A page that keeps every link inside the view and shows only web pages and files.
+class GuardedPage : public QWebEnginePage {
+  public:
+    using QWebEnginePage::QWebEnginePage;
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        return isAllowedNavigation(url);
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return this; }
+};
+
+}  // namespace
+
+WebBrowserView::WebBrowserView(FormWindow& window, platform::Control& control)
+    : ControlView(window, control), view_(new QWebEngineView) {
+    view_->setPage(new GuardedPage(view_));
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    QObject::connect(view_, &QWebEngineView::loadStarted, guard(), [this] { busy_ = true; });
+    QObject::connect(view_, &QWebEngineView::loadFinished, guard(), [this] {
+        busy_ = false;
+        act([](platform::Control& c) {
+            static_cast<platform::WebBrowser&>(c).downloadCompleted();
+        });
+    });
+    setWidget(view_);
+    static_cast<platform::WebBrowser&>(control).setBackend(this);
+}
+
+WebBrowserView::~WebBrowserView() = default;
+
+void WebBrowserView::release() {
+    if (!released_) {
+        released_ = true;
+        static_cast<platform::WebBrowser&>(control()).setBackend(nullptr);
+        view_->stop();
+    }
+}
+
+void WebBrowserView::navigate(const std::string& address) {
+    if (home_.empty()) {
+        home_ = address;  // the first page the program opens is this browser's home
+    }
+    busy_ = true;
+    view_->load(urlFromAddress(address));
+}
+
+void WebBrowserView::goBack() {
+    view_->back();
+}
+
+void WebBrowserView::goForward() {
+    view_->forward();
+}
+
+void WebBrowserView::goHome() {
+    if (!home_.empty()) {
+        navigate(home_);
+    }
+}
+
+void WebBrowserView::goSearch() {
+    navigate(kSearchPage);
+}
+
+void WebBrowserView::refresh() {
+    busy_ = true;
+    view_->reload();
+}
+
+void WebBrowserView::stop() {
+    view_->stop();
+    busy_ = false;
+}
+
+std::string WebBrowserView::locationName() const {
+    const QString title = view_->title();
+    return fromQt(title.isEmpty() ? view_->url().toString() : title);
+}
+
+std::string WebBrowserView::locationUrl() const {
+    const QUrl url = view_->url();
+    return fromQt(url.isLocalFile() ? url.toLocalFile() : url.toString());
+}
+
+}  // namespace zek::qtview
