@@ -7,26 +7,11 @@ namespace zek::app {
 
 namespace {
 
-constexpr std::string_view kRefusedCharacters = "\\/:*?\"<>|";
-
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
 }  // namespace
-
-bool isPlainFolderName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 32 ||
-            kRefusedCharacters.find(c) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return name.back() != ' ' && name.back() != '.';
-}
 
 bool isMusicSetFolderName(std::string_view name) {
     return name.size() >= 6 && platform::upperAnsi(name.substr(0, 6)) == "MUSIC#";
@@ -42,7 +27,7 @@ MusicIniListing listMusicIni(const std::vector<std::string>& lines,
         if (name.empty()) {
             continue;
         }
-        if (!isPlainFolderName(name)) {
+        if (!platform::isPlainName(name)) {
             listing.refused.push_back(name);
         } else if (folderExists(name)) {
             listing.inactive.push_back(name);
@@ -65,14 +50,14 @@ MusicSwitchPlan planMusicIniSwitch(
         return plan;
     }
     const std::string music = platform::joinPath(eawDir, "Music");
-    if (!isPlainFolderName(chosen)) {
+    if (!platform::isPlainName(chosen)) {
         plan.refusal = "Music.ini names the music set " + quoted(chosen) +
                        ", which is not the name of a folder in the game folder.";
     } else if (active.empty()) {
         plan.refusal =
             "The music set now in the Music folder is not known: Music.ini must list it under "
             "a name that no other folder of the game folder has.";
-    } else if (!isPlainFolderName(active)) {
+    } else if (!platform::isPlainName(active)) {
         plan.refusal = "Music.ini names the music set " + quoted(active) +
                        ", which is not the name of a folder in the game folder.";
     } else if (!folderExists(music)) {

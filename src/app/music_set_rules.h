@@ -17,11 +17,6 @@ namespace zek::app {
 /// The most music sets `Music.ini` can list.
 inline constexpr std::size_t kMaxMusicSets = 11;
 
-/// True for a name that can only mean a folder directly inside its parent: not empty, not
-/// "." or "..", no separator, drive colon, wildcard or other character that Windows refuses
-/// in a name, and no blank or dot at its end (Windows would drop it and reach another folder).
-bool isPlainFolderName(std::string_view name);
-
 /// True for the folder name of a music set kept beside `Music` in the editions that swap
 /// sets through `Musictemp`: it begins with "MUSIC#" in any letter case.
 bool isMusicSetFolderName(std::string_view name);

@@ -27,7 +27,7 @@ TEST(MusicSetRules, aPlainFolderNameReachesNothingOutsideItsParent) {
         {"Jazz.old", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(isPlainFolderName(c.name), c.plain) << "name: [" << c.name << "]";
+        EXPECT_EQ(platform::isPlainName(c.name), c.plain) << "name: [" << c.name << "]";
     }
 }
 

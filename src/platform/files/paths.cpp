@@ -202,4 +202,17 @@ std::vector<std::string> listDrives() {
 #endif
 }
 
+bool isPlainName(std::string_view name) {
+    constexpr std::string_view kRefused = "\\/:*?\"<>|";
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 32 || kRefused.find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return name.back() != ' ' && name.back() != '.';
+}
+
 }  // namespace zek::platform

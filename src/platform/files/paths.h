@@ -18,6 +18,12 @@ char pathSeparator();
 /// folder gives the name alone.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+/// True when `name` can only mean an entry directly inside its folder: not empty, not "." or
+/// "..", no separator, drive colon, wildcard or other character Windows refuses in a name,
+/// and no blank or dot at its end (Windows drops them and reaches another entry). Names read
+/// from the collection's files must pass this before they are joined to a folder.
+bool isPlainName(std::string_view name);
+
 /// The text after the last separator ("" when the path ends with one; the whole path when it
 /// has none).
 std::string fileNamePart(std::string_view path);
