@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/zek_form.h"
 #include "gamedata/name_table.h"
+#include "gamedata/name_table_store.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
@@ -18,15 +19,11 @@ Pnameform::Pnameform(app::Program& program)
     Grid.setRows(0);
 }
 
-std::string Pnameform::namesPath() const {
-    return platform::joinPath(program_.state().EAWDir, "pnames.str");
-}
-
 bool Pnameform::LoadPnames() {
-    auto file = platform::readFile(namesPath());
+    auto file = platform::readFile(namesPath(program_));
     auto table = file ? readNameTable(*file) : platform::Result<NameTable>(file.error());
     if (!table) {
-        table_ = TableState::ReadFailed;
+        table_ = NameTableState::ReadFailed;
         program_.reportFileError("read pnames.str", table.error().message);
         return false;
     }
@@ -42,41 +39,12 @@ bool Pnameform::LoadPnames() {
             main->List6.addItem(bareNames ? names[k] : numberedNameEntry(k, names[k]));
         }
     }
-    table_ = TableState::Read;
+    table_ = NameTableState::Read;
     return true;
 }
 
-// Policy: pnames.str is only ever replaced by the table that was read from it, changed by the
-// caller. A grid that holds no table read from the file (no read yet, or a read that failed)
-// would replace the game's names with an empty or stale table, so it is not written; nor is a
-// pnames.str created where none exists. The new file is built whole and checked before the
-// old one is touched, and replaces it in one step.
 bool Pnameform::SavePnames() {
-    if (table_ != TableState::Read) {
-        if (table_ == TableState::NeverRead) {
-            program_.reportFileError("write pnames.str",
-                                     "Its names have not been read, so there is nothing to write.");
-        }
-        return false;
-    }
-    const std::string path = namesPath();
-    if (!platform::fileExists(path)) {
-        program_.reportFileError(
-            "write pnames.str", "The file is no longer in the EAW folder; it is not created anew.");
-        return false;
-    }
-    NameTable table;
-    for (int k = 0; k < Grid.rows(); ++k) {
-        table.names.push_back(Grid.textMatrix(k, 0));
-    }
-    auto bytes = writeNameTable(table, NameTableWriter::Pnameform);
-    platform::Status written =
-        bytes ? platform::writeFileAtomically(path, *bytes) : platform::Status(bytes.error());
-    if (!written) {
-        program_.reportFileError("write pnames.str", written.error().message);
-        return false;
-    }
-    return true;
+    return saveGridAsNameTable(program_, table_, Grid, NameTableWriter::Pnameform).has_value();
 }
 
 }  // namespace zek::gamedata

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gamedata/name_table_store.h"
 #include "platform/controls/controls.h"
 
 namespace zek::app {
@@ -33,12 +34,9 @@ class Pnameform : public platform::Form {
     bool SavePnames();
 
   private:
-    std::string namesPath() const;
-
     app::Program& program_;
-    // What the last LoadPnames left in the grid.
-    enum class TableState { NeverRead, Read, ReadFailed };
-    TableState table_ = TableState::NeverRead;
+    // What the last read left in the grid.
+    NameTableState table_ = NameTableState::NeverRead;
 };
 
 }  // namespace zek::gamedata

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "gamedata/name_table.h"
+#include "gamedata/name_table_store.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
@@ -57,10 +58,6 @@ SRForm::SRForm(app::Program& program) : platform::Form(program, "SRForm"), progr
     SFG2.setRows(0);
 }
 
-std::string SRForm::namesPath() const {
-    return platform::joinPath(program_.state().EAWDir, "pnames.str");
-}
-
 void SRForm::showBytes(std::string_view bytes, int rows) {
     SFG1.clear();
     SFG1.setCols(0);
@@ -80,7 +77,7 @@ void SRForm::showBytes(std::string_view bytes, int rows) {
 // split does not give exactly the number of strings its header names is therefore refused,
 // as are the files too short for entry 0 or whose entry 0 points past their end.
 bool SRForm::LoadStringFile() {
-    auto file = platform::readFile(namesPath());
+    auto file = platform::readFile(namesPath(program_));
     std::string why;
     std::vector<std::string> strings;
     if (!file) {
@@ -101,7 +98,7 @@ bool SRForm::LoadStringFile() {
         }
     }
     if (!why.empty()) {
-        table_ = TableState::ReadFailed;
+        table_ = NameTableState::ReadFailed;
         program_.reportFileError("read pnames.str", why);
         return false;
     }
@@ -111,33 +108,13 @@ bool SRForm::LoadStringFile() {
     for (std::size_t r = 0; r < strings.size(); ++r) {
         SFG2.setTextMatrix(static_cast<int>(r), 0, strings[r]);
     }
-    table_ = TableState::Read;
+    table_ = NameTableState::Read;
     return true;
 }
 
 bool SRForm::MakeStringFile() {
-    if (table_ != TableState::Read) {
-        if (table_ == TableState::NeverRead) {
-            program_.reportFileError("write pnames.str",
-                                     "Its names have not been read, so there is nothing to write.");
-        }
-        return false;
-    }
-    const std::string path = namesPath();
-    if (!platform::fileExists(path)) {
-        program_.reportFileError(
-            "write pnames.str", "The file is no longer in the EAW folder; it is not created anew.");
-        return false;
-    }
-    NameTable table;
-    for (int r = 0; r < SFG2.rows(); ++r) {
-        table.names.push_back(SFG2.textMatrix(r, 0));
-    }
-    auto bytes = writeNameTable(table, NameTableWriter::SrForm);
-    platform::Status written =
-        bytes ? platform::writeFileAtomically(path, *bytes) : platform::Status(bytes.error());
-    if (!written) {
-        program_.reportFileError("write pnames.str", written.error().message);
+    auto bytes = saveGridAsNameTable(program_, table_, SFG2, NameTableWriter::SrForm);
+    if (!bytes) {
         return false;
     }
     showBytes(*bytes, 3);

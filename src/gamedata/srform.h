@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/name_table_store.h"
 #include "platform/controls/controls.h"
 
 namespace zek::app {
@@ -41,11 +42,10 @@ class SRForm : public platform::Form {
 
   private:
     void showBytes(std::string_view bytes, int rows);
-    std::string namesPath() const;
 
     app::Program& program_;
-    enum class TableState { NeverRead, Read, ReadFailed };
-    TableState table_ = TableState::NeverRead;
+    // What the last read left in the grid.
+    NameTableState table_ = NameTableState::NeverRead;
 };
 
 }  // namespace zek::gamedata
