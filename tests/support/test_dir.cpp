@@ -1,10 +1,10 @@
 #include "support/test_dir.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <unistd.h>
 
 namespace zek::test {
 

@@ -9,7 +9,7 @@ namespace zek::test {
 /// A fresh temporary folder for one test, removed with everything in it when the test ends.
 /// Paths given to its helpers are relative to the folder and use "/" between parts.
 class TestDir {
-public:
+  public:
     TestDir();
     ~TestDir();
     TestDir(const TestDir&) = delete;
@@ -27,7 +27,7 @@ public:
     std::string read(std::string_view relative) const;
     bool exists(std::string_view relative) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

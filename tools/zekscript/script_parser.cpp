@@ -9,14 +9,14 @@ namespace {
 using platform::fail;
 using platform::Result;
 
-struct CommandSpec {
+struct CommandSyntax {
     std::string_view name;
     CommandKind kind;
     /// How the arguments read, for messages.
     std::string_view usage;
 };
 
-constexpr std::array<CommandSpec, 22> kCommands = {{
+constexpr std::array<CommandSyntax, 22> kCommands = {{
     {"edition", CommandKind::Edition, "edition NAME"},
     {"cd", CommandKind::Cd, "cd DIR"},
     {"clipboard", CommandKind::Clipboard, "clipboard TEXT"},
@@ -42,10 +42,10 @@ constexpr std::array<CommandSpec, 22> kCommands = {{
     {"print", CommandKind::Print, "print PROPERTY"},
 }};
 
-const CommandSpec* findSpec(std::string_view name) {
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.name == name) {
-            return &spec;
+const CommandSyntax* findSyntax(std::string_view name) {
+    for (const CommandSyntax& syntax : kCommands) {
+        if (syntax.name == name) {
+            return &syntax;
         }
     }
     return nullptr;
@@ -53,8 +53,8 @@ const CommandSpec* findSpec(std::string_view name) {
 
 std::string joinUsage() {
     std::string out;
-    for (const CommandSpec& spec : kCommands) {
-        out += (out.empty() ? "" : ", ") + std::string(spec.name);
+    for (const CommandSyntax& syntax : kCommands) {
+        out += (out.empty() ? "" : ", ") + std::string(syntax.name);
     }
     return out;
 }
@@ -96,11 +96,11 @@ Result<std::string> parseHexBytes(std::string_view text) {
 
 class CommandParser {
   public:
-    CommandParser(const CommandSpec& spec, std::vector<Token> args)
-        : spec_(spec), args_(std::move(args)) {}
+    CommandParser(const CommandSyntax& syntax, std::vector<Token> args)
+        : syntax_(syntax), args_(std::move(args)) {}
 
     Result<Command> parse() {
-        command_.kind = spec_.kind;
+        command_.kind = syntax_.kind;
         if (auto status = parseArgs(); !status) {
             return status.error();
         }
@@ -108,7 +108,7 @@ class CommandParser {
     }
 
   private:
-    platform::Status usage() const { return fail("write: " + std::string(spec_.usage)); }
+    platform::Status usage() const { return fail("write: " + std::string(syntax_.usage)); }
 
     platform::Status count(std::size_t n) const {
         return args_.size() == n ? platform::Status() : usage();
@@ -144,7 +144,7 @@ class CommandParser {
     }
 
     platform::Status parseArgs() {
-        switch (spec_.kind) {
+        switch (syntax_.kind) {
             case CommandKind::Edition: {
                 if (auto s = count(1); !s) {
                     return s;
@@ -287,7 +287,7 @@ class CommandParser {
         return usage();
     }
 
-    const CommandSpec& spec_;
+    const CommandSyntax& syntax_;
     std::vector<Token> args_;
     Command command_;
 };
@@ -303,12 +303,12 @@ Result<Command> parseCommand(std::string_view line, const VariableLookup& variab
         return fail("an empty line is no command");
     }
     const Token name = tokens->front();
-    const CommandSpec* spec = name.quoted ? nullptr : findSpec(name.text);
-    if (spec == nullptr) {
+    const CommandSyntax* syntax = name.quoted ? nullptr : findSyntax(name.text);
+    if (syntax == nullptr) {
         return fail("unknown command \"" + name.text + "\" (known: " + joinUsage() + ")");
     }
     tokens->erase(tokens->begin());
-    return CommandParser(*spec, std::move(*tokens)).parse();
+    return CommandParser(*syntax, std::move(*tokens)).parse();
 }
 
 ParsedScript parseScript(std::string_view text, const VariableLookup& variables) {
