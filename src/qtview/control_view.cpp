@@ -123,13 +123,15 @@ void ControlView::syncCommon() {
     if (host != host_ || widget_->parentWidget() != host) {
         host_ = host;
         widget_->setParent(host);
-        window_.restack(this);
+        window_.restackAll();
     }
     const QRect geometry(pixels(c.left()), pixels(c.top()), pixels(c.width()), pixels(c.height()));
     if (widget_->geometry() != geometry) {
         widget_->setGeometry(geometry);
     }
-    if (widget_->isEnabled() != c.enabled()) {
+    // The widget's own flag: a control inside a disabled frame is greyed by the frame, yet
+    // keeps its own Enabled.
+    if (widget_->testAttribute(Qt::WA_ForceDisabled) == c.enabled()) {
         widget_->setEnabled(c.enabled());
     }
     const QString tip = toQt(c.toolTipText());

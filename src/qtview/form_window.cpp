@@ -65,6 +65,7 @@ void FormWindow::applyFlags() {
 }
 
 void FormWindow::build() {
+    building_ = true;
     for (platform::Control* control : form_->controls()) {
         auto view = makeView(*this, *control);
         views_[control] = std::move(view);
@@ -74,7 +75,8 @@ void FormWindow::build() {
     for (platform::Control* control : form_->controls()) {
         views_[control]->sync();
     }
-    restack(nullptr);
+    building_ = false;
+    restackAll();
 }
 
 ControlView* FormWindow::addView(platform::Control& control) {
@@ -82,12 +84,14 @@ ControlView* FormWindow::addView(platform::Control& control) {
     ControlView* added = view.get();
     views_[&control] = std::move(view);
     added->sync();
-    restack(added);
+    restackAll();
     return added;
 }
 
-void FormWindow::restack(ControlView*) {
-    // One pass over every control orders the widgets of every host.
+void FormWindow::restackAll() {
+    if (building_) {
+        return;  // one pass orders them all once every widget is placed
+    }
     std::vector<ControlView*> ordered;
     for (platform::Control* control : form_->controls()) {
         auto it = views_.find(control);

@@ -44,8 +44,8 @@ class FormWindow : public QWidget, public platform::FormObserver {
     bool canSee(const platform::Control& control) const;
     /// The widget a control's widget sits in: the window, a frame or a tab page.
     QWidget* hostFor(const platform::Control& control) const;
-    /// Puts a control's widget at its place among its siblings after a change of host.
-    void restack(ControlView* view);
+    /// Puts every control's widget at its place among its siblings (after a change of host).
+    void restackAll();
     void noteDeferred(ControlView* view);
     void watch(QObject* part, ControlView* view);
     void unwatchAll(ControlView* view);
@@ -89,6 +89,7 @@ class FormWindow : public QWidget, public platform::FormObserver {
     platform::Form* form_;
     bool attached_ = true;
     bool syncingForm_ = false;
+    bool building_ = false;
     Applied applied_;
     std::unordered_map<const platform::Control*, std::unique_ptr<ControlView>> views_;
     std::unordered_map<const QObject*, ControlView*> watched_;

@@ -88,9 +88,10 @@ void GridView::syncContent() {
     if (!grid.redraw()) {
         return;  // the program is filling the grid; it shows once it asks to be redrawn
     }
-    if (grid.rows() != rows_ || grid.cols() != cols_ || grid.fixedRows() != fixedRows_ ||
-        grid.fixedCols() != fixedCols_) {
+    if (grid.cols() != cols_ || grid.fixedRows() != fixedRows_ || grid.fixedCols() != fixedCols_) {
         rebuild();
+    } else if (grid.rows() != rows_) {
+        resizeRows();
     }
     syncCells();
     syncHeaders();
@@ -117,6 +118,18 @@ void GridView::rebuild() {
     table_->horizontalHeader()->setVisible(headerRows_ == 1);
     table_->verticalHeader()->setVisible(headerCols_ == 1);
     shown_.assign(static_cast<std::size_t>(std::max(rows_, 0) * std::max(cols_, 0)), Shown{});
+    shownRowHeights_.assign(static_cast<std::size_t>(std::max(rows_, 0)), -1);
+    shownColWidths_.assign(static_cast<std::size_t>(std::max(cols_, 0)), -1);
+    shownAlignments_.assign(static_cast<std::size_t>(std::max(cols_, 0)), -1);
+}
+
+// Rows added or removed keep the cells already shown: the comparison of each cell with the
+// model rewrites only those whose content moved.
+void GridView::resizeRows() {
+    rows_ = gridOf(control()).rows();
+    table_->setRowCount(std::max(rows_ - headerRows_, 0));
+    shown_.resize(static_cast<std::size_t>(std::max(rows_, 0) * std::max(cols_, 0)), Shown{});
+    shownRowHeights_.resize(static_cast<std::size_t>(std::max(rows_, 0)), -1);
 }
 
 void GridView::syncCells() {
@@ -142,6 +155,7 @@ void GridView::syncCells() {
                 table_->setItem(tr, tc, item);
             }
             item->setText(toQt(text));
+            item->setTextAlignment(alignmentOf(grid.colAlignment(c)));
             const bool fixed = r < grid.fixedRows() || c < grid.fixedCols();
             if (back != 0) {
                 item->setBackground(qtColour(back, system));
@@ -164,63 +178,80 @@ void GridView::syncCells() {
 
 void GridView::syncHeaders() {
     const platform::Grid& grid = gridOf(control());
+    auto changed = [&](int r, int c) {
+        Shown& shown = shown_[static_cast<std::size_t>(r * cols_ + c)];
+        const std::string& text = grid.textMatrix(r, c);
+        if (shown.valid && shown.text == text) {
+            return false;
+        }
+        shown.text = text;
+        shown.valid = true;
+        return true;
+    };
     if (headerRows_ == 1) {
         for (int c = headerCols_; c < cols_; ++c) {
-            const QString text = toQt(grid.textMatrix(0, c));
-            QTableWidgetItem* item = table_->horizontalHeaderItem(c - headerCols_);
-            if (item == nullptr || item->text() != text) {
-                table_->setHorizontalHeaderItem(c - headerCols_, new QTableWidgetItem(text));
+            if (changed(0, c)) {
+                table_->setHorizontalHeaderItem(c - headerCols_,
+                                                new QTableWidgetItem(toQt(grid.textMatrix(0, c))));
             }
         }
     }
     if (headerCols_ == 1) {
         for (int r = headerRows_; r < rows_; ++r) {
-            const QString text = toQt(grid.textMatrix(r, 0));
-            QTableWidgetItem* item = table_->verticalHeaderItem(r - headerRows_);
-            if (item == nullptr || item->text() != text) {
-                table_->setVerticalHeaderItem(r - headerRows_, new QTableWidgetItem(text));
+            if (changed(r, 0)) {
+                table_->setVerticalHeaderItem(r - headerRows_,
+                                              new QTableWidgetItem(toQt(grid.textMatrix(r, 0))));
             }
         }
     }
 }
 
+// Sizes and alignments are compared with what was last shown, so a change of one cell costs
+// no work for the others.
 void GridView::syncSizes() {
     const platform::Grid& grid = gridOf(control());
     for (int c = headerCols_; c < cols_; ++c) {
+        const auto at = static_cast<std::size_t>(c);
         const int width = pixels(grid.colWidth(c));
-        if (table_->columnWidth(c - headerCols_) != width) {
+        if (shownColWidths_[at] != width) {
+            shownColWidths_[at] = width;
             table_->setColumnWidth(c - headerCols_, width);
         }
-        const Qt::Alignment alignment = alignmentOf(grid.colAlignment(c));
-        for (int r = headerRows_; r < rows_; ++r) {
-            if (QTableWidgetItem* item = table_->item(r - headerRows_, c - headerCols_);
-                item != nullptr && item->textAlignment() != static_cast<int>(alignment)) {
-                item->setTextAlignment(alignment);
+        const int alignment = grid.colAlignment(c);
+        if (shownAlignments_[at] != alignment) {
+            shownAlignments_[at] = alignment;
+            for (int r = headerRows_; r < rows_; ++r) {
+                if (QTableWidgetItem* item = table_->item(r - headerRows_, c - headerCols_)) {
+                    item->setTextAlignment(alignmentOf(alignment));
+                }
             }
         }
     }
-    for (int r = headerRows_; r < rows_; ++r) {
+    for (int r = 0; r < rows_; ++r) {
+        const auto at = static_cast<std::size_t>(r);
         const int height = pixels(grid.rowHeight(r));
-        const int tr = r - headerRows_;
-        const bool hidden = height <= 0;
-        if (table_->isRowHidden(tr) != hidden) {
-            table_->setRowHidden(tr, hidden);
+        if (shownRowHeights_[at] == height) {
+            continue;
         }
-        if (!hidden && table_->rowHeight(tr) != height) {
+        shownRowHeights_[at] = height;
+        if (r < headerRows_) {
+            table_->horizontalHeader()->setVisible(height > 0);
+            if (height > 0) {
+                table_->horizontalHeader()->setFixedHeight(height);
+            }
+            continue;
+        }
+        const int tr = r - headerRows_;
+        table_->setRowHidden(tr, height <= 0);
+        if (height > 0) {
             table_->setRowHeight(tr, height);
         }
     }
-    if (headerRows_ == 1) {
-        const int height = pixels(grid.rowHeight(0));
-        table_->horizontalHeader()->setVisible(height > 0);
-        if (height > 0 && table_->horizontalHeader()->height() != height) {
-            table_->horizontalHeader()->setFixedHeight(height);
-        }
-    }
-    if (headerCols_ == 1) {
+    if (headerCols_ == 1 && shownColWidths_[0] != pixels(grid.colWidth(0))) {
         const int width = pixels(grid.colWidth(0));
+        shownColWidths_[0] = width;
         table_->verticalHeader()->setVisible(width > 0);
-        if (width > 0 && table_->verticalHeader()->width() != width) {
+        if (width > 0) {
             table_->verticalHeader()->setFixedWidth(width);
         }
     }

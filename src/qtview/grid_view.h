@@ -36,6 +36,7 @@ class GridView : public ControlView {
         bool valid = false;
     };
     void rebuild();
+    void resizeRows();
     void syncCells();
     void syncSizes();
     void syncHeaders();
@@ -48,6 +49,9 @@ class GridView : public ControlView {
     int headerCols_ = 0;  // 1 when column 0 is the header
     int rows_ = -1, cols_ = -1, fixedRows_ = -1, fixedCols_ = -1;
     std::vector<Shown> shown_;  // by model row * cols + col
+    std::vector<int> shownRowHeights_;
+    std::vector<int> shownColWidths_;
+    std::vector<int> shownAlignments_;
     int hoverRow_ = -2, hoverCol_ = -2;
 };
 

@@ -28,6 +28,10 @@ ImageView::ImageView(FormWindow& window, platform::Control& control)
     setWidget(label_);
 }
 
+QWidget* ImageView::childHost(int) {
+    return label_;
+}
+
 void ImageView::syncContent() {
     const auto& model = static_cast<const platform::Image&>(control());
     if (!loaded_ || model.picture() != loadedPath_) {

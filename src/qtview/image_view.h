@@ -10,10 +10,12 @@ class QLabel;
 namespace zek::qtview {
 
 /// A picture: the file the model names, at its own size from the top-left corner, or
-/// stretched over the whole control. A file that cannot be read shows nothing.
+/// stretched over the whole control. A file that cannot be read shows nothing. Like a
+/// picture box it can hold other controls (the browser's address strip does).
 class ImageView : public ControlView {
   public:
     ImageView(FormWindow& window, platform::Control& control);
+    QWidget* childHost(int page) override;
 
   protected:
     void syncContent() override;

@@ -89,7 +89,9 @@ void QtView::playerEvent(const std::function<void()>& event) {
     if (!app_.ended() && !anyFormVisible()) {
         app_.dispatch([this] { app_.end(); });
     }
-    collect();
+    // The window whose event this was is still on the stack: what went away is deleted
+    // from the event loop.
+    collectSoon();
 }
 
 void QtView::collectSoon(int delayMs) {

@@ -42,6 +42,7 @@ ToolbarView::ToolbarView(FormWindow& window, platform::Control& control)
     bar_->setMovable(false);
     bar_->setFloatable(false);
     bar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar_->setIconSize(QSize(16, 16));  // small pictures, so the captions fit under them
     setWidget(bar_);
 }
 

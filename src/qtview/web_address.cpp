@@ -1,5 +1,6 @@
 #include "qtview/web_address.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/files/paths.h"
@@ -43,6 +44,30 @@ QUrl urlFromAddress(const std::string& address) {
         return QUrl::fromLocalFile(path);
     }
     return QUrl::fromUserInput(text);
+}
+
+std::optional<QByteArray> untypedWebPage(const QUrl& url) {
+    // What a page given whole to the engine may weigh.
+    constexpr qint64 kLargestPage = 1'500'000;
+    if (!url.isLocalFile()) {
+        return std::nullopt;
+    }
+    const QFileInfo file(url.toLocalFile());
+    if (!file.isFile() || !file.suffix().isEmpty() || file.size() > kLargestPage) {
+        return std::nullopt;
+    }
+    QFile in(file.filePath());
+    if (!in.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray content = in.readAll();
+    const QByteArray start = content.left(1024).toLower();
+    for (const char* mark : {"<html", "<!doctype html", "<head", "<body", "<title"}) {
+        if (start.contains(mark)) {
+            return content;
+        }
+    }
+    return std::nullopt;
 }
 
 bool isAllowedNavigation(const QUrl& url) {

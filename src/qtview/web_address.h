@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QUrl>
+#include <optional>
 #include <string>
 
 namespace zek::qtview {
@@ -18,5 +20,12 @@ QUrl urlFromAddress(const std::string& address);
 
 /// True when the browser may show `url`.
 bool isAllowedNavigation(const QUrl& url);
+
+// A collection's start page is a web page in a file without extension ("linkscreen"), which
+// the browser engine would show as plain text: such a file is given to it as HTML.
+
+/// The content of a local file without extension that holds a web page, or nothing (a
+/// file with an extension, a file that is no web page, or one too large to pass whole).
+std::optional<QByteArray> untypedWebPage(const QUrl& url);
 
 }  // namespace zek::qtview

@@ -1,6 +1,7 @@
 #include "qtview/web_view.h"
 
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "qtview/qt_text.h"
@@ -29,9 +30,18 @@ class GuardedPage : public QWebEnginePage {
 
 WebBrowserView::WebBrowserView(FormWindow& window, platform::Control& control)
     : ControlView(window, control), view_(new QWebEngineView) {
-    view_->setPage(new GuardedPage(view_));
+    // A private profile: nothing is kept on disk, and several selectors (or tests) never
+    // share one. The page goes before its profile, as the engine requires.
+    auto* profile = new QWebEngineProfile;
+    view_->setPage(new GuardedPage(profile, view_));
+    profile->setParent(view_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(view_, &QWebEngineView::loadStarted, guard(), [this] { busy_ = true; });
+    QObject::connect(view_, &QWebEngineView::urlChanged, guard(), [this](const QUrl& url) {
+        if (url.scheme() != u"data") {
+            shown_ = url;
+        }
+    });
     QObject::connect(view_, &QWebEngineView::loadFinished, guard(), [this] {
         busy_ = false;
         act([](platform::Control& c) {
@@ -57,7 +67,13 @@ void WebBrowserView::navigate(const std::string& address) {
         home_ = address;  // the first page the program opens is this browser's home
     }
     busy_ = true;
-    view_->load(urlFromAddress(address));
+    const QUrl url = urlFromAddress(address);
+    if (auto page = untypedWebPage(url)) {
+        shown_ = url;
+        view_->page()->setContent(*page, QStringLiteral("text/html"), url);
+    } else {
+        view_->load(url);
+    }
 }
 
 void WebBrowserView::goBack() {
@@ -90,12 +106,11 @@ void WebBrowserView::stop() {
 
 std::string WebBrowserView::locationName() const {
     const QString title = view_->title();
-    return fromQt(title.isEmpty() ? view_->url().toString() : title);
+    return fromQt(title.isEmpty() ? shown_.toString() : title);
 }
 
 std::string WebBrowserView::locationUrl() const {
-    const QUrl url = view_->url();
-    return fromQt(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    return fromQt(shown_.isLocalFile() ? shown_.toLocalFile() : shown_.toString());
 }
 
 }  // namespace zek::qtview

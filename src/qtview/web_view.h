@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <string>
 
 #include "platform/controls/web_controls.h"
@@ -36,6 +37,7 @@ class WebBrowserView : public ControlView, private platform::WebBrowserBackend {
     std::string locationUrl() const override;
 
     QWebEngineView* view_;
+    QUrl shown_;  // the address of the page shown (a page given as content has its file's)
     std::string home_;
     bool busy_ = false;
     bool released_ = false;

@@ -2,6 +2,7 @@
 // reach the model and the model's changes show at once.
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "app/form2.h"
 #include "app/program.h"
+#include "app/zek_form.h"
 #include "edition/edition.h"
 #include "qt_test_support.h"
 #include "qtview/form_window.h"
@@ -170,6 +172,32 @@ TEST_F(SelectorWindowTest, lastZekDirHandsOverToTheMainWindowAtOnce) {
     EXPECT_TRUE(saveScreenshot(*main, "main_window"));
 }
 
+TEST_F(SelectorWindowTest, theLinksLabelOpensTheBrowserOnTheStartPage) {
+    dir_.createFile("EAW/LastZEKDir", dir_.path("ZEK") + "\r\n");
+    dir_.createFile("ZEK/linkscreen",
+                    "<html><head><title>ZEK start page</title></head>"
+                    "<body><h1>Welcome to ZEK</h1></body></html>");
+    dir_.createFile("ZEK/helpfile.txt", "Help\r\n");
+    dir_.createFile("ZEK/links.txt", "ZEK home\r\nhttp://zek.example.com/\r\n");
+    start();
+    auto* links = widget<QLabel>("ZEKForm", "Label3");
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->text(), "Click here for Links, Support and Downloads!");
+    QTest::mouseClick(links, Qt::LeftButton);
+
+    qtview::FormWindow* browser = view_->window("frmBrowser");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    // The caption shows the page's title once the start page has loaded.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->windowTitle() == "ZEK start page"; }, 30000))
+        << browser->windowTitle().toStdString();
+    auto* address = browser->findChild<QComboBox*>("cboAddress");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->count(), 2);
+    EXPECT_EQ(address->itemText(1), "ZEK home");
+    EXPECT_TRUE(saveScreenshot(*browser, "links_browser"));
+}
+
 TEST_F(SelectorWindowTest, theMainWindowHasNoCloseBoxAndStaysOpen) {
     dir_.createFile("EAW/LastZEKDir", dir_.path("ZEK") + "\r\n");
     start();
@@ -180,6 +208,29 @@ TEST_F(SelectorWindowTest, theMainWindowHasNoCloseBoxAndStaysOpen) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(program_->isLoaded("ZEKForm"));
     EXPECT_FALSE(program_->ended());
+}
+
+TEST_F(SelectorWindowTest, minimiseAndExitButtonsActOnTheWindows) {
+    dir_.createFile("EAW/LastZEKDir", dir_.path("ZEK") + "\r\n");
+    start();
+    qtview::FormWindow* main = view_->window("ZEKForm");
+    ASSERT_NE(main, nullptr);
+    auto* minimise = widget<QPushButton>("ZEKForm", "Command8");
+    auto* exit = widget<QPushButton>("ZEKForm", "Command3");
+    ASSERT_TRUE(minimise && exit);
+
+    QTest::mouseClick(minimise, Qt::LeftButton);
+    EXPECT_EQ(program_->zekForm().windowState(), 1);
+    EXPECT_TRUE(main->windowState().testFlag(Qt::WindowMinimized));
+
+    // "Exit quickly" is ticked at start: Exit ends at once, from inside the window's own
+    // event, and every window goes.
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_TRUE(program_->ended());
+    EXPECT_TRUE(desktop_->endRequested());
+    EXPECT_EQ(view_->window("ZEKForm"), nullptr);
+    EXPECT_EQ(view_->window("Form2"), nullptr);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(SelectorWindowTest, closingTheWaitingLocatorEndsTheProgram) {
