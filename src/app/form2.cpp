@@ -44,7 +44,8 @@ Form2::Form2(Program& program) : platform::Form(program, "Form2"), program_(prog
               .maxButton = false,
               .resizable = false,
               .toolWindow = true,
-              .showInTaskbar = false});
+              .showInTaskbar = false,
+              .systemPlaced = true});
     move(0, 0, 5595, 7500);
 
     Label2.move(120, 120, 5235, 855);

@@ -20,12 +20,17 @@ namespace {
 // Policy: windowless controls (labels and pictures) lie under every windowed control of the
 // same container, and frames and tab controls under the other windowed ones, as on the
 // desktop the program was made for; within each layer the later control lies on top.
+// Pictures lie lowest, so that captions written over them stay readable; then labels; then
+// frames and other containers; then the controls a player works with.
 int layerOf(const ControlView& view) {
     const auto kind = view.control().kind();
-    if (kind == platform::ControlKind::Label || kind == platform::ControlKind::Image) {
+    if (kind == platform::ControlKind::Image) {
         return 0;
     }
-    return view.isContainer() ? 1 : 2;
+    if (kind == platform::ControlKind::Label) {
+        return 1;
+    }
+    return view.isContainer() ? 2 : 3;
 }
 
 }  // namespace
@@ -35,6 +40,10 @@ FormWindow::FormWindow(QtView& view, platform::Form& form)
     setObjectName(QString::fromStdString(form.name()));
     applyFlags();
     build();
+    if (form.frame().systemPlaced) {
+        applied_.left = form.left();
+        applied_.top = form.top();
+    }
     syncForm();
     form.setObserver(this);
 }
@@ -99,7 +108,7 @@ void FormWindow::restackAll() {
             ordered.push_back(it->second.get());
         }
     }
-    for (int layer = 0; layer <= 2; ++layer) {
+    for (int layer = 0; layer <= 3; ++layer) {
         for (ControlView* v : ordered) {
             if (layerOf(*v) == layer) {
                 v->widget()->raise();

@@ -35,6 +35,8 @@ TabView::TabView(FormWindow& window, platform::Control& control)
     panel_->setAutoFillBackground(true);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
+    // Narrow tabs: the window's command row sits right of the tab captions.
+    bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     QObject::connect(bar_, &QTabBar::currentChanged, guard(), [this](int index) {
         if (index >= 0) {
             act([index](platform::Control& c) { c.playerSelect(index); });

@@ -8,15 +8,10 @@
 namespace zek::platform {
 
 FileListBox::FileListBox(Form& form, std::string name, int index)
-    : Control(form, ControlKind::FileListBox, std::move(name), index) {
-    setBackColor(SystemColour::WindowBackground);
-    setForeColor(SystemColour::WindowText);
-}
+    : ListBox(form, ControlKind::FileListBox, std::move(name), index) {}
 
 void FileListBox::refresh() {
-    names_ = path_.empty() ? std::vector<std::string>{} : listFiles(path_, pattern_);
-    listIndex_ = -1;
-    changed();
+    replaceItems(path_.empty() ? std::vector<std::string>{} : listFiles(path_, pattern_));
 }
 
 void FileListBox::setPath(std::string folder) {
@@ -40,53 +35,15 @@ void FileListBox::setPattern(std::string pattern) {
     }
 }
 
-std::string FileListBox::list(int i) const {
-    if (i < 0 || i >= listCount()) {
-        return {};
-    }
-    return names_[static_cast<std::size_t>(i)];
-}
-
-void FileListBox::setListIndex(int i) {
-    if (i < -1 || i >= listCount()) {
-        throw RuntimeError("Invalid property value: " + reference() +
-                           ".ListIndex = " + std::to_string(i));
-    }
-    if (i == listIndex_) {
-        return;
-    }
-    listIndex_ = i;
-    changed();
-    raise(onClick);
-}
-
-bool FileListBox::playerSelect(int index) {
-    if (index < 0 || index >= listCount()) {
-        return false;
-    }
-    if (index == listIndex_) {
-        raise(onClick);
-    } else {
-        setListIndex(index);
-    }
-    return true;
-}
-
 bool FileListBox::getProperty(std::string_view name, const Args& args, Value& out) const {
     if (name == "PATH")
         out = path_;
     else if (name == "PATTERN")
         out = pattern_;
-    else if (name == "LISTCOUNT")
-        out = listCount();
-    else if (name == "LISTINDEX")
-        out = listIndex_;
-    else if (name == "LIST")
-        out = list(argInt(args, 0, "List"));
     else if (name == "FILENAME")
         out = fileName();
     else
-        return Control::getProperty(name, args, out);
+        return ListBox::getProperty(name, args, out);
     return true;
 }
 
@@ -95,10 +52,8 @@ bool FileListBox::setProperty(std::string_view name, const Args& args, const Val
         setPath(v.asText());
     else if (name == "PATTERN")
         setPattern(v.asText());
-    else if (name == "LISTINDEX")
-        setListIndex(static_cast<int>(v.asLong()));
     else
-        return Control::setProperty(name, args, v);
+        return ListBox::setProperty(name, args, v);
     return true;
 }
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "platform/controls/control.h"
+#include "platform/controls/list_box.h"
 
 namespace zek::platform {
 
 /// A file list box: the names of a folder's files that match a pattern (one or more
 /// wildcard elements joined by ";", case-blind), hidden and system files left out, in the
 /// listing order of the file helpers. Used on screen and, invisible, as a folder enumerator.
-class FileListBox : public Control {
+class FileListBox : public ListBox {
   public:
     FileListBox(Form& form, std::string name, int index = -1);
 
@@ -22,26 +23,18 @@ class FileListBox : public Control {
     void setPattern(std::string pattern);
     /// Reads the folder again.
     void refresh();
-
-    int listCount() const { return static_cast<int>(names_.size()); }
-    std::string list(int i) const;
-    int listIndex() const { return listIndex_; }
-    void setListIndex(int i);
     /// The chosen file's name (empty when none).
-    std::string fileName() const { return list(listIndex_); }
+    std::string fileName() const { return list(listIndex()); }
 
     std::function<void()> onPathChange;
     std::function<void()> onPatternChange;
 
-    bool playerSelect(int index) override;
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
     bool setProperty(std::string_view name, const Args& args, const Value& value) override;
 
   private:
     std::string path_;
     std::string pattern_ = "*.*";
-    std::vector<std::string> names_;
-    int listIndex_ = -1;
 };
 
 /// A folder list box: the subfolders of Path, as full paths in name order. List(-1) is

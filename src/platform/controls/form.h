@@ -75,6 +75,9 @@ class Form {
         bool resizable = true;
         bool toolWindow = false;
         bool showInTaskbar = true;
+        /// The window system chooses where the window first opens; the design position is
+        /// only used once code moves the window.
+        bool systemPlaced = false;
     };
     const Frame& frame() const { return frame_; }
     void setFrame(Frame f) { frame_ = f; }

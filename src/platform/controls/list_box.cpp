@@ -81,6 +81,13 @@ void ListBox::removeItem(int i) {
     changed();
 }
 
+void ListBox::replaceItems(std::vector<std::string> items) {
+    data_.assign(items.size(), 0);
+    items_ = std::move(items);
+    listIndex_ = -1;
+    changed();
+}
+
 void ListBox::clear() {
     items_.clear();
     data_.clear();

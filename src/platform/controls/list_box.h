@@ -39,6 +39,8 @@ class ListBox : public Control {
     ListBox(Form& form, ControlKind kind, std::string name, int index);
     void checkIndex(int i, std::string_view what) const;
     virtual void listIndexChanged() {}
+    /// Replaces every entry at once (a file list reading its folder); nothing is chosen.
+    void replaceItems(std::vector<std::string> items);
     /// Moves the choice without raising Click (the player typed over a combo's text).
     void setListIndexQuietly(int i) { listIndex_ = i; }
 
