@@ -35,8 +35,6 @@ TabView::TabView(FormWindow& window, platform::Control& control)
     panel_->setAutoFillBackground(true);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    // Narrow tabs: the window's command row sits right of the tab captions.
-    bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     QObject::connect(bar_, &QTabBar::currentChanged, guard(), [this](int index) {
         if (index >= 0) {
             act([index](platform::Control& c) { c.playerSelect(index); });
@@ -80,6 +78,13 @@ void TabView::layoutParts() {
 
 void TabView::syncContent() {
     const auto& model = static_cast<const platform::TabControl&>(control());
+    // Narrow tabs in the control's own font: the window's command row sits right of the tab
+    // captions.
+    const QString style = QStringLiteral("QTabBar::tab { padding: 2px 3px; font-size: %1pt; }")
+                              .arg(model.fontSize() > 0 ? model.fontSize() : 8);
+    if (bar_->styleSheet() != style) {
+        bar_->setStyleSheet(style);
+    }
     while (bar_->count() > model.tabs()) {
         bar_->removeTab(bar_->count() - 1);
     }
