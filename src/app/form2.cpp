@@ -176,10 +176,11 @@ void Form2::LaunchSelector() {
 
     auto createEmpty = [this](const std::string& folder, const std::string& name,
                               const std::string& content) {
-        if (folderLists(folder, name)) {
+        // A hidden file is not listed but is never replaced by an empty one.
+        const std::string path = platform::joinPath(folder, name);
+        if (folderLists(folder, name) || platform::fileExists(path)) {
             return true;
         }
-        const std::string path = platform::joinPath(folder, name);
         if (auto status = platform::writeFileAtomically(path, content); !status) {
             program_.reportFileError("create " + path, status.error().message);
             return false;

@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kFileName = "pnames.str";
 constexpr std::size_t kFixedFieldStart = 128;
 constexpr std::size_t kFixedFieldWidth = 25;
-constexpr std::size_t kFixedTextWidth = 24;
 
 std::size_t fixedFieldOffset(AircraftSlot slot) {
     return kFixedFieldStart + kFixedFieldWidth * slot.index();
@@ -55,11 +54,14 @@ std::string numberedNameEntry(std::size_t index, std::string_view name) {
     return entry;
 }
 
-std::string fixedNameFieldText(std::string_view name) {
-    if (name.size() >= kFixedTextWidth) {
-        return std::string(name.substr(0, kFixedTextWidth));
+platform::Result<std::string> fixedNameFieldText(std::string_view name) {
+    if (name.size() > kFixedNameFieldWidth) {
+        return platform::fail("The name \"" + std::string(name) + "\" has " +
+                              std::to_string(name.size()) +
+                              " characters; the name field of pnames.str holds at most " +
+                              std::to_string(kFixedNameFieldWidth) + ".");
     }
-    const std::size_t spare = kFixedTextWidth - name.size();
+    const std::size_t spare = kFixedNameFieldWidth - name.size();
     // spare / 2 rounded to the nearest, halves to the even neighbour.
     std::size_t before = spare / 2;
     if (spare % 2 == 1 && before % 2 == 1) {
@@ -67,12 +69,16 @@ std::string fixedNameFieldText(std::string_view name) {
     }
     std::string text(before, ' ');
     text += name;
-    text.resize(kFixedTextWidth, ' ');
+    text.resize(kFixedNameFieldWidth, ' ');
     return text;
 }
 
-BytePatch fixedNameFieldPatch(AircraftSlot slot, std::string_view name) {
-    std::string field = fixedNameFieldText(name);
+platform::Result<BytePatch> fixedNameFieldPatch(AircraftSlot slot, std::string_view name) {
+    auto text = fixedNameFieldText(name);
+    if (!text) {
+        return text.error();
+    }
+    std::string field = std::move(text).value();
     field.push_back('\0');
     return BytePatch{fixedFieldOffset(slot), std::move(field)};
 }
@@ -86,8 +92,12 @@ platform::Result<NameTableUpdate> renameSlot(NameTableWriter form, std::string_v
     }
     NameTableUpdate update;
     if (form == NameTableWriter::FixedFields) {
+        auto patch = fixedNameFieldPatch(slot, name);
+        if (!patch) {
+            return patch.error();
+        }
         update.kind = NameTableUpdate::Kind::PatchInPlace;
-        update.patch = fixedNameFieldPatch(slot, name);
+        update.patch = std::move(patch).value();
         if (fileBytes.size() < update.patch.offset + update.patch.bytes.size()) {
             return platform::fail("pnames.str is too short to hold the name of slot " + slotText +
                                   ".");

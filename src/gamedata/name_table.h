@@ -32,14 +32,18 @@ platform::Result<std::string> writeNameTable(const NameTable& table, NameTableWr
 /// One entry of the mission maker's aircraft list: the index in two digits, ": ", the name.
 std::string numberedNameEntry(std::size_t index, std::string_view name);
 
+/// The longest name the first edition's fixed name field holds.
+inline constexpr std::size_t kFixedNameFieldWidth = 24;
+
 /// The first edition's name field of one slot: 24 characters, the name centred between
 /// blanks (the blanks before it are (24 - length) / 2, halves rounded to the even
-/// neighbour); a name of 24 characters or more gives its first 24, as the field holds no more.
-std::string fixedNameFieldText(std::string_view name);
+/// neighbour). A name longer than 24 characters is refused, never cut to fit.
+platform::Result<std::string> fixedNameFieldText(std::string_view name);
 
 /// The first edition's in-place write of one slot's name: the field text and its zero byte
-/// at offset 128 + 25 x slot. The table's header and entries are not touched.
-BytePatch fixedNameFieldPatch(AircraftSlot slot, std::string_view name);
+/// at offset 128 + 25 x slot. The table's header and entries are not touched. Refused for a
+/// name the field cannot hold.
+platform::Result<BytePatch> fixedNameFieldPatch(AircraftSlot slot, std::string_view name);
 
 /// How a renamed slot reaches pnames.str.
 struct NameTableUpdate {
@@ -58,7 +62,7 @@ struct NameTableUpdate {
 /// it the same way with the name as given; Pnameform rewrites it with the data size. The
 /// other names keep their places and texts. Refused, with nothing to write, when the file
 /// cannot be read, holds no name for the slot (or, for FixedFields, no field for it), or
-/// cannot hold the new name.
+/// cannot hold the new name (for FixedFields, a name longer than 24 characters).
 platform::Result<NameTableUpdate> renameSlot(NameTableWriter form, std::string_view fileBytes,
                                              AircraftSlot slot, std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "gamedata/little_endian.h"
 #include "gamedata/name_table.h"
 #include "gamedata/name_table_store.h"
 #include "platform/files/file_ops.h"
@@ -15,33 +16,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 8;
 // The header and entry 0, the one entry the reader consults.
 constexpr std::size_t kShortestFile = 10;
-
-std::size_t u16At(std::string_view bytes, std::size_t offset) {
-    return static_cast<unsigned char>(bytes[offset]) +
-           256 * static_cast<std::size_t>(static_cast<unsigned char>(bytes[offset + 1]));
-}
-
-// Splits a string area at its zero bytes: a run of zero bytes of any length ends a string, so
-// an empty string inside the area gives no row of its own; zero bytes at the very start give
-// one empty first string, and bytes after the last zero byte form a last string.
-std::vector<std::string> splitAtZeroBytes(std::string_view area) {
-    std::vector<std::string> strings;
-    std::string current;
-    bool afterZero = false;
-    for (char c : area) {
-        if (c == '\0') {
-            afterZero = true;
-        } else if (!afterZero) {
-            current += c;
-        } else {
-            strings.push_back(std::move(current));
-            current.assign(1, c);
-            afterZero = false;
-        }
-    }
-    strings.push_back(std::move(current));
-    return strings;
-}
 
 }  // namespace
 
@@ -71,11 +45,11 @@ void SRForm::showBytes(std::string_view bytes, int rows) {
     }
 }
 
-// Policy: this reader finds the names by their zero bytes, not by the entry table, so an
-// empty name would vanish and every later name would move up one slot; the installer would
-// then rename the wrong aircraft and the rewritten table would lose a name. A table whose
-// split does not give exactly the number of strings its header names is therefore refused,
-// as are the files too short for entry 0 or whose entry 0 points past their end.
+// Policy: the names are taken by the entry table, as every other reader of the file takes
+// them, not by splitting the string area at its zero bytes: an empty name then keeps its row,
+// so the installer renames the right aircraft and the table written back keeps every name.
+// Refused, as damaged, are the files too short for entry 0, whose entry 0 points past their
+// end or into the entry table, or whose entries do not ascend.
 bool SRForm::LoadStringFile() {
     auto file = platform::readFile(namesPath(program_));
     std::string why;
@@ -85,17 +59,23 @@ bool SRForm::LoadStringFile() {
     } else if (file->size() < kShortestFile) {
         why = "pnames.str holds " + std::to_string(file->size()) +
               " bytes, too few for a table of names.";
-    } else if (const std::size_t start = kHeaderSize + u16At(*file, 8); start > file->size()) {
+    } else if (kHeaderSize + le::u16At(*file, 8) > file->size()) {
         why = "pnames.str is damaged: its first name would begin past the end of the file.";
+    } else if (auto table = readNameTable(*file); !table) {
+        why = table.error().message;
     } else {
-        strings = splitAtZeroBytes(std::string_view(*file).substr(start));
-        const std::size_t count = u16At(*file, 4);
-        if (strings.size() != count) {
-            why = "pnames.str names " + std::to_string(count) + " strings, but " +
-                  std::to_string(strings.size()) +
-                  " are found between its zero bytes: an empty or damaged name would move the "
-                  "names of later slots.";
+        const std::size_t count = table->names.size();
+        std::size_t previous = 0;
+        for (std::size_t k = 0; k < count && why.empty(); ++k) {
+            const std::size_t entry = le::u16At(*file, kHeaderSize + 4 * k);
+            if (k == 0 ? entry < 4 * count : entry <= previous) {
+                why = "pnames.str is damaged: the position of name " + std::to_string(k) +
+                      (k == 0 ? " lies inside its table of positions."
+                              : " does not follow the name before it.");
+            }
+            previous = entry;
         }
+        strings = std::move(table->names);
     }
     if (!why.empty()) {
         table_ = NameTableState::ReadFailed;

@@ -26,12 +26,12 @@ class SRForm : public platform::Form {
     platform::Grid SFG1{*this, "SFG1"};
     platform::Grid SFG2{*this, "SFG2"};
 
-    /// Reads the game folder's pnames.str into `SFG1` byte by byte and splits its string
-    /// area, which begins at offset 8 + entry 0, at its zero bytes into the rows of `SFG2`.
-    /// A file that is missing, shorter than 10 bytes, whose entry 0 points past its end, or
-    /// whose strings do not split into as many rows as it names strings (an empty name, which
-    /// would move every later name up one slot) is reported and leaves both grids as they
-    /// were; false then, true when the table was read.
+    /// Reads the game folder's pnames.str into `SFG1` byte by byte and its strings, found by
+    /// the entry table, into the rows of `SFG2`, one string a row; an empty string keeps its
+    /// row, so no later name moves to another slot. A file that is missing, shorter than 10
+    /// bytes, whose entry table is damaged (an entry past the end of the file, inside the
+    /// table, or not above the one before it) is reported and leaves both grids as they were;
+    /// false then, true when the table was read.
     bool LoadStringFile();
     /// Makes a string file of the rows of `SFG2` (its first field the whole file's length)
     /// and writes it in place of the game folder's pnames.str, then shows its bytes in

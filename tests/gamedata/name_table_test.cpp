@@ -150,14 +150,18 @@ TEST(NameTableTest, fixedFieldsCentreWithHalvesToTheEvenNeighbour) {
     for (Case c : {Case{0, 12}, Case{4, 10}, Case{17, 4}, Case{19, 2}, Case{21, 2}, Case{23, 0},
                    Case{24, 0}}) {
         const std::string name(c.length, 'n');
-        const std::string text = fixedNameFieldText(name);
+        auto field = fixedNameFieldText(name);
+        ASSERT_TRUE(field.ok()) << c.length;
+        const std::string& text = *field;
         ASSERT_EQ(text.size(), 24u) << c.length;
         EXPECT_EQ(text, std::string(c.blanksBefore, ' ') + name +
                             std::string(24 - c.length - c.blanksBefore, ' '))
             << c.length;
     }
-    // The field holds 24 characters: a longer name gives its first 24.
-    EXPECT_EQ(fixedNameFieldText("Messerschmitt Bf 109 G-6/AS"), "Messerschmitt Bf 109 G-6");
+    // The field holds 24 characters: a longer name is refused, never cut.
+    auto tooLong = fixedNameFieldText("Messerschmitt Bf 109 G-6/AS");
+    ASSERT_FALSE(tooLong.ok());
+    EXPECT_NE(tooLong.error().message.find("at most 24"), std::string::npos);
 }
 
 TEST(NameTableTest, renamingIsRefusedWhenTheTableCannotTakeTheName) {
@@ -179,6 +183,8 @@ TEST(NameTableTest, renamingIsRefusedWhenTheTableCannotTakeTheName) {
         {"zero byte, fixed field", NameTableWriter::FixedFields, std::string(1000, ' '), 1,
          std::string("a\0b", 3), "zero byte"},
         {"name too long", NameTableWriter::Pnameform, file, 1, std::string(32767, 'x'), "32767"},
+        {"name longer than the fixed field", NameTableWriter::FixedFields, std::string(1000, ' '),
+         1, std::string(25, 'x'), "at most 24"},
     };
     for (const Case& c : cases) {
         auto update = renameSlot(c.form, c.fileBytes, *AircraftSlot::from(c.slot), c.newName);

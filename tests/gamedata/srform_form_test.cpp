@@ -112,29 +112,42 @@ TEST(SRFormForm, aLongerNameMovesTheLaterEntriesAndTheSizeField) {
     EXPECT_EQ(stringRows(f.strings())[5], "  P51-D II  ");
 }
 
-TEST(SRFormForm, anEmptyFirstNameKeepsTheRowNumbers) {
-    StringFormFixture f;
-    std::vector<std::string> names = slotNames();
-    names[0] = "";
-    f.putGameFile("pnames.str", stringFileBytes(names, false));
-    ASSERT_TRUE(f.load());
-    EXPECT_EQ(stringRows(f.strings()), names);
+// Names are found by the entry table, so an empty name keeps its row: the installer renames
+// the right slot and the table written back keeps all its names in their places.
+TEST(SRFormForm, anEmptyNameKeepsItsRowAndTheLaterNamesTheirs) {
+    for (std::size_t emptySlot : {0u, 7u, 29u}) {
+        SCOPED_TRACE(emptySlot);
+        StringFormFixture f;
+        std::vector<std::string> names = slotNames();
+        names[emptySlot] = "";
+        f.putGameFile("pnames.str", stringFileBytes(names, false));
+        ASSERT_TRUE(f.load());
+        EXPECT_EQ(stringRows(f.strings()), names);
+        f.act([&] { f.strings().SFG2.setTextMatrix(8, 0, "Spit Vb"); });
+        ASSERT_TRUE(f.make());
+        names[8] = "Spit Vb";
+        EXPECT_EQ(f.gameFile("pnames.str"), stringFileBytes(names, true));
+        EXPECT_EQ(f.messageCount(), 0u);
+    }
 }
 
-// An empty name inside the table would make every later name move up one row, so the
-// installer would rename the wrong aircraft and the table would lose a name.
-TEST(SRFormForm, aTableThatDoesNotSplitIntoItsNamesIsRefusedAndKept) {
+TEST(SRFormForm, aDamagedTableIsRefusedAndKept) {
     struct Case {
         const char* name;
         std::string file;
     };
-    std::vector<std::string> emptyInside = slotNames();
-    emptyInside[7] = "";
+    std::string notAscending = stringFileBytes(slotNames(), false);
+    notAscending[8 + 4 * 6] = notAscending[8 + 4 * 5];
+    notAscending[9 + 4 * 6] = notAscending[9 + 4 * 5];
+    std::string insideTable = stringFileBytes(slotNames(), false);
+    insideTable[8] = 4;
+    insideTable[9] = 0;
     std::string pastEnd = stringFileBytes(slotNames(), false);
     pastEnd[8] = static_cast<char>(0xFF);
     pastEnd[9] = static_cast<char>(0x10);
     const std::vector<Case> cases = {
-        {"an empty name inside the table", stringFileBytes(emptyInside, false)},
+        {"entries that do not ascend", notAscending},
+        {"entry 0 inside the entry table", insideTable},
         {"shorter than entry 0", std::string("\x0c\0\0\0\x01\0\0\0\x04", 9)},
         {"entry 0 past the end", pastEnd},
         {"a count that does not match", stringFileBytes(slotNames(), false).replace(4, 1, "\x1f")},
