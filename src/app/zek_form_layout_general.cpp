@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/program.h"
 #include "app/zek_form_layout.h"
 
 namespace zek::app::layout {
@@ -107,6 +108,7 @@ void onlineCodeEntry(ZEKForm& f, int page) {
 
 // The game's own options, each in its frame.
 void gameOptions(ZEKForm& f, int page, int top) {
+    const Edition& edition = f.program().edition();
     placeOnPage(f.Frame2, f.SSTab1, page, kRightColumn, top, 3540, 1380);
     f.Frame2.setCaption("Screen resolution:");
     const char* resolutions[] = {"640 x 480",  "800 x 600",   "1024 x 768", "1280 x 1024",
@@ -119,6 +121,11 @@ void gameOptions(ZEKForm& f, int page, int top) {
     // The desktop size that "PC" writes, beside it.
     place(f.ScreenWidth[0], &f.Frame2, 2400, 1035, 480, 285);
     place(f.ScreenWidth[1], &f.Frame2, 2940, 1035, 480, 285);
+    if (!edition.hasPcResolution()) {
+        // Only the seven fixed resolutions are offered.
+        hide({&f.Option2[7], &f.ScreenWidth[0], &f.ScreenWidth[1]});
+        f.Option2[7].setEnabled(false);
+    }
 
     const int squadsLeft = kRightColumn + 3540 + 120;
     const int squadsWidth = kPageLeft + kPageWidth - squadsLeft;
@@ -132,6 +139,10 @@ void gameOptions(ZEKForm& f, int page, int top) {
     f.Frame17.setCaption("Set night game (host only)");
     place(f.Check12, &f.Frame17, 120, 210, 1200, 225);
     f.Check12.setCaption("Night");
+    if (!edition.hasNightBox()) {
+        f.Frame17.setVisible(false);
+        f.Check12.setEnabled(false);
+    }
 
     placeOnPage(f.Frame10, f.SSTab1, page, kRightColumn, top + 1470, kRightWidth, 1140);
     place(f.Check2, &f.Frame10, 120, 240, 2400, 255);
@@ -140,7 +151,9 @@ void gameOptions(ZEKForm& f, int page, int top) {
     f.Check1.setCaption("Start on ground");
     place(f.Check3, &f.Frame10, 120, 780, 2400, 255);
     f.Check3.setCaption("Allow Respawn");
-    const char* syncRates[] = {"Eaw.ini Sync Rate", "Faster Sync", "Very fast Sync"};
+    const bool fixedRates = edition.syncOptionForm() == SyncOptions::FixedRates;
+    const char* syncRates[] = {"Eaw.ini Sync Rate", fixedRates ? "Faster Sync" : "56K Modem Sync",
+                               fixedRates ? "Very fast Sync" : "Cable ISDN Sync"};
     for (int i = 0; i < 3; ++i) {
         place(f.Option8[i], &f.Frame10, 2760, 240 + i * 270, 2400, 255);
         f.Option8[i].setCaption(syncRates[i]);

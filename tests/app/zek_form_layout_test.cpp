@@ -278,6 +278,39 @@ TEST(MainWindowLayout, CaptionsAreTheProgramsOwn) {
     }
 }
 
+// The game options follow the edition: the early sync rates, the night box from July 2005 and
+// "PC" only in the newest edition.
+TEST(MainWindowLayout, GameOptionsAreTheEditionsOwn) {
+    struct Row {
+        int edition;
+        const char* syncRates[3];
+        bool night;
+        bool pc;
+    };
+    const Row rows[] = {
+        {3, {"Eaw.ini Sync Rate", "56K Modem Sync", "Cable ISDN Sync"}, false, false},
+        {7, {"Eaw.ini Sync Rate", "56K Modem Sync", "Cable ISDN Sync"}, false, false},
+        {8, {"Eaw.ini Sync Rate", "Faster Sync", "Very fast Sync"}, false, false},
+        {9, {"Eaw.ini Sync Rate", "Faster Sync", "Very fast Sync"}, true, false},
+        {44, {"Eaw.ini Sync Rate", "Faster Sync", "Very fast Sync"}, true, false},
+        {45, {"Eaw.ini Sync Rate", "Faster Sync", "Very fast Sync"}, true, true},
+    };
+    for (const Row& row : rows) {
+        Window w(row.edition);
+        for (int i = 0; i < 3; ++i) {
+            const std::string ref = "Option8(" + std::to_string(i) + ")";
+            EXPECT_EQ(w[ref].caption(), row.syncRates[i]) << row.edition << " " << ref;
+        }
+        EXPECT_EQ(w["Frame17"].visible(), row.night) << row.edition;
+        EXPECT_EQ(w["Check12"].enabled(), row.night) << row.edition;
+        for (const char* pc : {"Option2(7)", "ScreenWidth(0)", "ScreenWidth(1)"}) {
+            EXPECT_EQ(w[pc].visible(), row.pc) << row.edition << " " << pc;
+        }
+        EXPECT_EQ(w["Option2(7)"].enabled(), row.pc) << row.edition;
+        EXPECT_TRUE(w["Option2(6)"].visible()) << row.edition;
+    }
+}
+
 TEST(MainWindowLayout, ToolTipsAndTextsAreTheProgramsOwn) {
     Window w(45);
     const CaptionRow tips[] = {
