@@ -28,6 +28,9 @@ void ZEKForm::wireKeyControls() {
     G7.onClick = [this] { ShowKeyControl(); };
     Command15.onClick = [this] { SetKeyControl(); };
     Check4.onClick = [this] { ToggleCheatcheck(); };
+    if (program().edition().hasKcDoubleClickReset()) {
+        Label21.onDblClick = [this] { ClearKeyControlChoice(); };
+    }
 }
 
 platform::Status ZEKForm::fillKeyControls() {
@@ -139,6 +142,13 @@ void ZEKForm::ToggleCheatcheck() {
         });
         Label40.setCaption(KCCode);
     }
+    inisave();
+}
+
+void ZEKForm::ClearKeyControlChoice() {
+    Label21.setCaption("");
+    Check4.setValue(0);  // when it was ticked, its own handler sets "00" and rebuilds
+    Option13.forEach([](int, Option& option) { option.setValue(false); });
     inisave();
 }
 

@@ -270,6 +270,9 @@ class ZEKForm : public platform::Form {
     void ToggleCheatcheck();
     void ShowKeyControlHint(int index);
     void ClearKeyControlHint();
+    /// A double-click on the current selection clears the key-control choice: the box is
+    /// emptied, the cheatcheck unticked, the options cleared and eaw.ini rebuilt.
+    void ClearKeyControlChoice();
     /// Fills the key-control grid `G7` from the game folder's `KC` (at most 30 lines of at most
     /// 40 fields; more is ignored) and offers one option of `Option13` per line. A missing
     /// `KC` offers none; an unreadable one offers none and is returned as the error.

@@ -18,7 +18,10 @@ constexpr int kRightWidth = kPageLeft + kPageWidth - kRightColumn;
 // which opens over it, lies over everything it covers.
 void keyControls(ZEKForm& f, int page) {
     placeOnPage(f.Frame13, f.SSTab1, page, kLeftColumn, kPageTop, kLeftWidth, 3840);
-    f.Frame13.setCaption("Key Controls (KC)");
+    f.Frame13.setCaption(f.program().edition().hasKcDoubleClickReset()
+                             ? "Key Controls (KC)   Double click in the Current Selection box to "
+                               "clear"
+                             : "Key Controls (KC)");
     platform::Control* frame = &f.Frame13;
 
     constexpr int kOptionTop = 270;

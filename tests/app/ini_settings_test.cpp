@@ -362,5 +362,43 @@ TEST_F(SettingsTest, editionsBeforeTheKcCodeOnlyRebuildOnAChoice) {
               std::string::npos);
 }
 
+TEST_F(SettingsTest, doubleClickOnTheCurrentSelectionClearsTheChoiceInEdition38) {
+    start(38);
+    EXPECT_EQ(form().Frame13.caption(),
+              "Key Controls (KC)   Double click in the Current Selection box to clear");
+    form().Option13[2].playerClick();
+    form().Check4.playerClick();
+    ASSERT_EQ(form().Label40.caption(), "03");
+    ASSERT_EQ(v1Byte(), 3);
+
+    form().Label21.playerDblClick();
+    EXPECT_EQ(form().Label21.caption(), "");
+    EXPECT_EQ(form().Check4.value(), 0);
+    EXPECT_FALSE(form().Option13[2].value());
+    EXPECT_EQ(form().Label40.caption(), "00");
+    EXPECT_EQ(v1Byte(), 0);
+    EXPECT_EQ(cdfByte(), 0);
+    // The line is no longer applied: the template's binding and display value are back.
+    EXPECT_NE(ini().find("View=v\r\n"), std::string::npos);
+    EXPECT_NE(ini().find("DisplayInfoSetting=1\r\n"), std::string::npos);
+
+    // With nothing chosen it only rebuilds.
+    dir_.createFile("EAW/eaw.ini", "stale");
+    form().Label21.playerDblClick();
+    EXPECT_NE(ini().find("[GRAPHICS]"), std::string::npos);
+    EXPECT_EQ(newMessages(), 0u);
+}
+
+TEST_F(SettingsTest, otherEditionsIgnoreADoubleClickOnTheCurrentSelection) {
+    for (int edition : {37, 45}) {
+        start(edition);
+        EXPECT_EQ(form().Frame13.caption(), "Key Controls (KC)") << edition;
+        form().Option13[2].playerClick();
+        form().Label21.playerDblClick();
+        EXPECT_EQ(form().Label21.caption(), "# 3") << edition;
+        EXPECT_TRUE(form().Option13[2].value()) << edition;
+    }
+}
+
 }  // namespace
 }  // namespace zek::app
