@@ -2,6 +2,7 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "qtview/qt_text.h"
@@ -36,6 +37,9 @@ WebBrowserView::WebBrowserView(FormWindow& window, platform::Control& control)
     view_->setPage(new GuardedPage(profile, view_));
     profile->setParent(view_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
+    // A link of a scheme the engine does not show itself is never handed to the desktop,
+    // which could start the program registered for it.
+    view_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     QObject::connect(view_, &QWebEngineView::loadStarted, guard(), [this] { busy_ = true; });
     QObject::connect(view_, &QWebEngineView::urlChanged, guard(), [this](const QUrl& url) {
         if (url.scheme() != u"data") {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "platform/controls/controls.h"
@@ -98,6 +99,9 @@ TEST(WebBrowserView, aLoadedPageIsADownloadCompleteWithItsTitle) {
     web->page()->runJavaScript(QStringLiteral("document.getElementById('mail').click();"));
     QTest::qWait(300);
     EXPECT_EQ(form.Browser.locationUrl(), dir.path("ZEK/linkscreen"));
+    // Nor does the engine pass such a link to the desktop on a click of the player.
+    EXPECT_EQ(web->settings()->unknownUrlSchemePolicy(),
+              QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
 
 }  // namespace
