@@ -25,20 +25,6 @@ QString folderName(const std::string& path) {
 
 }  // namespace
 
-QStringList FileListView::entries() const {
-    const auto& model = static_cast<const platform::FileListBox&>(control());
-    QStringList items;
-    items.reserve(model.listCount());
-    for (int i = 0; i < model.listCount(); ++i) {
-        items.push_back(toQt(model.list(i)));
-    }
-    return items;
-}
-
-int FileListView::chosenRow() const {
-    return static_cast<const platform::FileListBox&>(control()).listIndex();
-}
-
 DirListView::DirListView(FormWindow& window, platform::Control& control)
     : ListWidgetView(window, control, ChooseOn::Open) {}
 

@@ -4,16 +4,6 @@
 
 namespace zek::qtview {
 
-/// A file list: the names of the files of its folder that match its pattern.
-class FileListView : public ListWidgetView {
-  public:
-    using ListWidgetView::ListWidgetView;
-
-  protected:
-    QStringList entries() const override;
-    int chosenRow() const override;
-};
-
 /// A folder list: the open folders from the root down to Path, each a step further in,
 /// then Path's subfolders. Opening an entry (double-click or Enter) moves Path there.
 class DirListView : public ListWidgetView {

@@ -31,11 +31,10 @@ std::unique_ptr<ControlView> makeView(FormWindow& window, platform::Control& con
         case Kind::Frame:
             return std::make_unique<FrameView>(window, control);
         case Kind::ListBox:
+        case Kind::FileListBox:  // a file list is a list box that reads its folder
             return std::make_unique<ListBoxView>(window, control);
         case Kind::ComboBox:
             return std::make_unique<ComboBoxView>(window, control);
-        case Kind::FileListBox:
-            return std::make_unique<FileListView>(window, control);
         case Kind::DirListBox:
             return std::make_unique<DirListView>(window, control);
         case Kind::DriveListBox:

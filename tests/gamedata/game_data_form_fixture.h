@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "edition/edition.h"
+#include "gamedata/game_file_bytes.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
@@ -46,16 +47,6 @@ struct GameDataFixture {
     platform::ScriptedDesktop desktop;
     app::Program program;
 };
-
-inline void putU16(std::string& out, unsigned value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-inline void putU32(std::string& out, unsigned value) {
-    putU16(out, value & 0xFFFF);
-    putU16(out, (value >> 16) & 0xFFFF);
-}
 
 /// A string file built by hand: the given size field and count, the entries, then the
 /// strings each followed by `zeros` zero bytes (1 for a packed table).
