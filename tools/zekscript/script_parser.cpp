@@ -59,19 +59,6 @@ std::string joinUsage() {
     return out;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "0A ff 00" or "0Aff00": the bytes, blanks between them allowed.
 Result<std::string> parseHexBytes(std::string_view text) {
     std::string digits;
@@ -79,7 +66,7 @@ Result<std::string> parseHexBytes(std::string_view text) {
         if (c == ' ' || c == '\t') {
             continue;
         }
-        if (hexValue(c) < 0) {
+        if (hexDigit(c) < 0) {
             return fail("\"" + std::string(text) + "\" is no run of hex digits");
         }
         digits += c;
@@ -89,7 +76,7 @@ Result<std::string> parseHexBytes(std::string_view text) {
     }
     std::string bytes;
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        bytes += static_cast<char>(hexValue(digits[i]) * 16 + hexValue(digits[i + 1]));
+        bytes += static_cast<char>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]));
     }
     return bytes;
 }

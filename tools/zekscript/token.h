@@ -23,6 +23,9 @@ using VariableLookup = std::function<std::optional<std::string>(const std::strin
 /// The environment of this process.
 VariableLookup environmentVariables();
 
+/// The value of one hexadecimal digit (either letter case), or -1 for any other character.
+int hexDigit(char c);
+
 // Policy: a line is split at blanks (spaces and tabs) into words and double-quoted strings.
 // A word runs to the next blank and takes backslashes literally, so Windows paths need no
 // escapes. A quoted string knows the escapes \r \n \t \\ \" and \xHH; it must stand alone,

@@ -19,19 +19,6 @@ bool isNameChar(char c) {
     return isNameStart(c) || (c >= '0' && c <= '9');
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Builds one token's bytes: literal script text is collected as UTF-8 and converted in
 // runs, so a character written in several UTF-8 bytes becomes its one ANSI byte.
 class TokenBuilder {
@@ -229,6 +216,19 @@ VariableLookup environmentVariables() {
 platform::Result<std::vector<Token>> tokenize(std::string_view line,
                                               const VariableLookup& variables) {
     return Tokenizer(line, variables).run();
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
 }
 
 }  // namespace zek::script
