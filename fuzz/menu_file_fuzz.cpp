@@ -10,17 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
+
 #include "gamedata/menu_file.h"
 
 using namespace zek::gamedata;
 
-namespace {
+using zek::fuzz::check;
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 void readRaw(MenuNation nation, std::string_view input) {
     auto menu = readMenuFile(nation, input);

@@ -6,20 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
+
 #include "gamedata/name_table.h"
 
 using namespace zek;
 using namespace zek::gamedata;
 
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using zek::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) {

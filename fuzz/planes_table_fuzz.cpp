@@ -6,17 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
+
 #include "gamedata/planes_table.h"
 
 using namespace zek::gamedata;
 
-namespace {
+using zek::fuzz::check;
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 void exercise(std::string_view input) {
     auto table = PlanesTable::parse(input);

@@ -6,19 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
+
 #include "gamedata/string_file.h"
 
 using namespace zek::gamedata;
 
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using zek::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -84,19 +84,11 @@ DriveListView::DriveListView(FormWindow& window, platform::Control& control)
 
 void DriveListView::syncContent() {
     const auto& model = static_cast<const platform::DriveListBox&>(control());
-    bool same = combo_->count() == model.listCount();
-    for (int i = 0; same && i < model.listCount(); ++i) {
-        same = combo_->itemText(i) == toQt(model.list(i));
+    QStringList drives;
+    for (int i = 0; i < model.listCount(); ++i) {
+        drives.push_back(toQt(model.list(i)));
     }
-    if (!same) {
-        combo_->clear();
-        for (int i = 0; i < model.listCount(); ++i) {
-            combo_->addItem(toQt(model.list(i)));
-        }
-    }
-    if (combo_->currentIndex() != model.listIndex()) {
-        combo_->setCurrentIndex(model.listIndex());
-    }
+    showEntries(*combo_, drives, model.listIndex());
 }
 
 }  // namespace zek::qtview

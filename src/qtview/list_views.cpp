@@ -21,6 +21,20 @@ void showEntries(QListWidget& list, const QStringList& items) {
     }
 }
 
+void showEntries(QComboBox& combo, const QStringList& items, int chosen) {
+    bool same = combo.count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) {
+        same = combo.itemText(i) == items[i];
+    }
+    if (!same) {
+        combo.clear();
+        combo.addItems(items);
+    }
+    if (combo.currentIndex() != chosen) {
+        combo.setCurrentIndex(chosen);
+    }
+}
+
 ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, ChooseOn chooseOn)
     : ControlView(window, control), list_(new QListWidget) {
     backRole_ = QPalette::Base;
@@ -70,7 +84,10 @@ void ListWidgetView::syncContent() {
 }
 
 QStringList ListBoxView::entries() const {
-    const auto& model = static_cast<const platform::ListBox&>(control());
+    return entriesOf(static_cast<const platform::ListBox&>(control()));
+}
+
+QStringList ListBoxView::entriesOf(const platform::ListBox& model) {
     QStringList items;
     items.reserve(model.listCount());
     for (int i = 0; i < model.listCount(); ++i) {
@@ -115,19 +132,7 @@ bool ComboBoxView::keyPressed(QObject* watched, QKeyEvent* event) {
 
 void ComboBoxView::syncContent() {
     const auto& model = static_cast<const platform::ComboBox&>(control());
-    bool same = combo_->count() == model.listCount();
-    for (int i = 0; same && i < model.listCount(); ++i) {
-        same = combo_->itemText(i) == toQt(model.list(i));
-    }
-    if (!same) {
-        combo_->clear();
-        for (int i = 0; i < model.listCount(); ++i) {
-            combo_->addItem(toQt(model.list(i)));
-        }
-    }
-    if (combo_->currentIndex() != model.listIndex()) {
-        combo_->setCurrentIndex(model.listIndex());
-    }
+    showEntries(*combo_, ListBoxView::entriesOf(model), model.listIndex());
     const QString text = toQt(model.text());
     if (combo_->currentText() != text) {
         combo_->setEditText(text);

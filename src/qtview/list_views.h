@@ -4,6 +4,10 @@
 
 #include "qtview/control_view.h"
 
+namespace zek::platform {
+class ListBox;
+}
+
 class QComboBox;
 class QListWidget;
 
@@ -11,6 +15,9 @@ namespace zek::qtview {
 
 /// Fills a list widget with `items` when they differ from what it shows.
 void showEntries(QListWidget& list, const QStringList& items);
+/// Fills a combo box's list with `items` when they differ from what it shows, and shows
+/// entry `chosen` (-1: none).
+void showEntries(QComboBox& combo, const QStringList& items, int chosen);
 
 /// A list widget showing entries of the model. Choosing an entry (a click, even on the
 /// entry already chosen, or a move with the keys) is the control's player selection; a
@@ -42,6 +49,8 @@ class ListWidgetView : public ControlView {
 class ListBoxView : public ListWidgetView {
   public:
     using ListWidgetView::ListWidgetView;
+    /// The model's entries as the widgets show them.
+    static QStringList entriesOf(const platform::ListBox& model);
 
   protected:
     QStringList entries() const override;
