@@ -205,6 +205,18 @@ TEST_F(FileMoverTest, AFailedCopyStopsTheLoadAndTakesBackWhatItCopied) {
     EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage());
 }
 
+TEST_F(FileMoverTest, APatchThatCannotBeWrittenTakesBackTheCopiedFiles) {
+    dir.createFile("ZEK/E-Fix/fix.ldr", kNopPatch);
+    dir.createFile("ZEK/E-Fix/fix.dat", "x");
+    makeReadOnly(dir.path("EAW/eaw.exe"));
+    const MoveReport report = MoveIn(addon("E-Fix"), newest);
+    ASSERT_FALSE(report.ok());
+    EXPECT_NE(report.error->message.find("eaw.exe"), std::string::npos) << report.error->message;
+    EXPECT_NE(report.error->message.find("The load was undone."), std::string::npos);
+    EXPECT_EQ(entries(dir, "EAW"), (Names{"Music", "Savedata", "eaw.exe"}));
+    EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage());
+}
+
 TEST_F(FileMoverTest, AFailedLoadWithoutItsDestinationFolderCopiesNothing) {
     fs::remove(dir.path("EAW/Music"));
     dir.createFile("ZEK/S-Sounds/a.wav", "a");
@@ -271,6 +283,27 @@ TEST_F(FileMoverTest, UnloadingACampaignFolderTakesEveryCareerSave) {
     EXPECT_EQ(entries(dir, "ZEK/Q-Normandy"), (Names{"career1.SVE", "career2.sve", "front.dat"}));
     EXPECT_EQ(dir.read("ZEK/Q-Normandy/career2.sve"), "2");
     EXPECT_FALSE(dir.exists("EAW/front.dat"));
+}
+
+TEST_F(FileMoverTest, ACareerSaveThatCannotBeMovedStopsTheUnloadAtOnce) {
+    dir.createFile("EAW/Savedata/a.sve", "a");
+    dir.createFile("EAW/Savedata/b.sve", "b");
+    dir.createFile("EAW/Savedata/c.sve", "c");
+    dir.createFile("ZEK/Q-Russia/front.dat", "f");
+    dir.createFile("ZEK/Q-Russia/b.sve", "locked");
+    makeReadOnly(dir.path("ZEK/Q-Russia/b.sve"));
+    dir.createFile("EAW/front.dat", "f");
+
+    const MoveReport report = MoveOut(addon("Q-Russia"), newest);
+    ASSERT_FALSE(report.ok());
+    EXPECT_NE(report.error->message.find("b.sve"), std::string::npos) << report.error->message;
+    EXPECT_EQ(report.careerSaves, (Names{"a.sve"}));
+    EXPECT_EQ(entries(dir, "EAW/Savedata"), (Names{"b.sve", "c.sve"}));
+    EXPECT_TRUE(dir.exists("EAW/front.dat"));
+
+    std::vector<std::string> moved;
+    EXPECT_FALSE(returnCareerSaves(dir.path("EAW"), dir.path("ZEK/Q-Russia"), &moved).ok());
+    EXPECT_TRUE(moved.empty());
 }
 
 TEST_F(FileMoverTest, TheFirstEditionCopiesAndTakesBackDescriptionsAndPictures) {
