@@ -411,5 +411,19 @@ TEST(Attributes, ClearingMakesAReadOnlyFileWritable) {
     EXPECT_FALSE(clearAttributes(dir.path("EAW/none")).ok());
 }
 
+TEST(Attributes, AFileMadeReadOnlyRefusesWritesAndDeletion) {
+    TestDir dir;
+    dir.createFile("EAW/eaw.ini", "x");
+    ASSERT_TRUE(platform::makeReadOnly(dir.path("eaw/EAW.INI")).ok());
+    EXPECT_EQ(fs::status(dir.path("EAW/eaw.ini")).permissions() &
+                  (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write),
+              fs::perms::none);
+    EXPECT_FALSE(writeFileAtomically(dir.path("EAW/eaw.ini"), "y").ok());
+    EXPECT_FALSE(deleteFile(dir.path("EAW/eaw.ini")).ok());
+    EXPECT_EQ(dir.read("EAW/eaw.ini"), "x");
+    EXPECT_FALSE(platform::makeReadOnly(dir.path("EAW/none")).ok());
+    ASSERT_TRUE(clearAttributes(dir.path("EAW/eaw.ini")).ok());
+}
+
 }  // namespace
 }  // namespace zek::platform

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
 #include "platform/text/ansi.h"
 #include "platform/text/basic.h"
 
@@ -155,6 +156,18 @@ std::string currentDirectory() {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
     return ec ? std::string() : detail::ansiFromNative(current);
+}
+
+Status setCurrentDirectory(std::string_view path) {
+    if (path.empty()) {
+        return detail::fileFailure("enter the folder", path, "the name is missing");
+    }
+    std::error_code ec;
+    fs::current_path(detail::resolveNative(path), ec);
+    if (ec) {
+        return detail::fileFailure("enter the folder", path, detail::reasonForError(ec.value()));
+    }
+    return {};
 }
 
 std::vector<std::string> drivesFromMounts(std::string_view mountsText, std::string_view home) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace zek::platform {
 
 // Paths are ANSI strings. Both '\' and '/' separate components in any path given to these
@@ -41,6 +43,10 @@ std::string resolvePath(std::string_view path);
 
 /// The current directory's full path, or "" when it cannot be read.
 std::string currentDirectory();
+
+/// Makes the folder (found case-blind) the current directory of the process, as starting the
+/// program in it would.
+Status setCurrentDirectory(std::string_view path);
 
 /// The places the drive list offers. Windows: the drive roots. Linux: "/" first, then, in
 /// the case-blind order, the mounted volumes of real file systems under /media, /mnt and
