@@ -42,9 +42,13 @@ void makeReadOnly(const std::string& path) {
     if (status.ok()) {
         return ::testing::AssertionFailure() << "succeeded";
     }
-    const std::string& message = status.error().message;
-    if (message.find(path) == std::string::npos || message.find(reason) == std::string::npos) {
-        return ::testing::AssertionFailure() << "message: " << message;
+    // The sentence the player reads names the path and the cause, each once.
+    const std::string sentence = status.error().describe();
+    const std::size_t at = sentence.find(path);
+    if (at == std::string::npos || sentence.find(reason) == std::string::npos ||
+        sentence.find(path, at + path.size()) != std::string::npos ||
+        sentence.find("Could not", 1) != std::string::npos) {
+        return ::testing::AssertionFailure() << "sentence: " << sentence;
     }
     return ::testing::AssertionSuccess();
 }
@@ -86,7 +90,7 @@ TEST(FileReading, RefusesMissingFilesFoldersAndRangesPastTheEnd) {
     dir.createDir("EAW/Music");
     const std::string missing = dir.path("EAW/none.dat");
     EXPECT_FALSE(readFile(missing).ok());
-    EXPECT_NE(readFile(missing).error().message.find(missing), std::string::npos);
+    EXPECT_NE(readFile(missing).error().describe().find(missing), std::string::npos);
     EXPECT_FALSE(readFile(dir.path("EAW/Music")).ok());
     EXPECT_FALSE(readFileRange(dir.path("EAW/V1V1.FLT"), 3, 3).ok());
     EXPECT_FALSE(readFileRange(dir.path("EAW/V1V1.FLT"), 6, 0).ok());

@@ -52,7 +52,7 @@ class MainForm : public Form {
         };
         Option1.onClick = [this](int i) { Label1.setCaption("option " + std::to_string(i)); };
         Timer2.onTimer = [this] { Label1.setCaption(Label1.caption() + "tick"); };
-        Fails.onClick = [] { throw RuntimeError("Subscript out of range"); };
+        Fails.onClick = [] { throw RuntimeError(BasicError::SubscriptOutOfRange); };
         Ask.onClick = [this] {
             const auto answer = this->app().desktop().messageBox(
                 MessageIcon::Question, "Sure?", "Really\r\ngo on?", MessageButtons::OkCancel);
@@ -341,7 +341,7 @@ TEST_F(InterpreterTest, AnUnhandledErrorExitsWithThreeAndShowsTheBox) {
     EXPECT_EQ(r.outcome, Outcome::UnhandledError);
     EXPECT_TRUE(has(r.err, "line 3: click Main.Fails")) << r.err;
     EXPECT_TRUE(has(r.err, "unhandled error in the program: Subscript out of range")) << r.err;
-    EXPECT_TRUE(has(r.err, "\"Unexpected error: Subscript out of range\"")) << r.err;
+    EXPECT_TRUE(has(r.err, "\"Run-time error '9': Subscript out of range\"")) << r.err;
 }
 
 TEST_F(InterpreterTest, UnloadedWindowsAnswerLoadedAndVisibleWithoutLoading) {
