@@ -30,8 +30,8 @@ Names allEntries(const std::string& folder) {
     if (status.ok()) {
         return ::testing::AssertionFailure() << "succeeded";
     }
-    if (status.error().message.find(part) == std::string::npos) {
-        return ::testing::AssertionFailure() << "message: " << status.error().message;
+    if (status.error().describe().find(part) == std::string::npos) {
+        return ::testing::AssertionFailure() << "message: " << status.error().describe();
     }
     return ::testing::AssertionSuccess();
 }
@@ -107,9 +107,9 @@ TEST(FolderCopy, TheFirstFailureNamesItsFileAndKeepsWhatWasCopied) {
         const char* named;
     };
     const Case cases[] = {
-        {"b.msn", false, true, "b.msn\": the file is read-only"},
-        {"b.msn", true, false, "b.msn\": it is a folder"},
-        {"sub", false, false, "sub\": a file of that name exists"},
+        {"b.msn", false, true, "b.msn: the file is read-only"},
+        {"b.msn", true, false, "b.msn: it is a folder"},
+        {"sub", false, false, "sub: a file of that name exists"},
     };
     for (const Case& c : cases) {
         TestDir dir;

@@ -116,11 +116,11 @@ TEST(PathResolution, SettingTheCurrentDirectoryFindsTheFolderCaseBlind) {
     const Status file = setCurrentDirectory(dir.path("Game/eaw.ini"));
     const std::string after = currentDirectory();
     ASSERT_EQ(::chdir(before.c_str()), 0);
-    ASSERT_TRUE(entered.ok()) << entered.error().message;
+    ASSERT_TRUE(entered.ok()) << entered.error().describe();
     EXPECT_EQ(current, dir.path("Game"));
     EXPECT_FALSE(missing.ok());
     ASSERT_FALSE(file.ok());
-    EXPECT_NE(file.error().message.find("eaw.ini"), std::string::npos);
+    EXPECT_NE(file.error().describe().find("eaw.ini"), std::string::npos);
     EXPECT_EQ(after, dir.path("Game"));
     EXPECT_FALSE(setCurrentDirectory("").ok());
 }

@@ -36,7 +36,7 @@ std::optional<FileMismatch> compareFiles(const std::string& content, const std::
     }
     const auto found = platform::readFile(other);
     if (!found) {
-        return FileMismatch{"a readable file " + scriptString(other), found.error().message};
+        return FileMismatch{"a readable file " + scriptString(other), found.error().describe()};
     }
     if (content == *found) {
         return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<FileMismatch> checkFile(const std::string& path, FileCheck check, 
     }
     const auto content = platform::readFile(path);
     if (!content) {
-        return FileMismatch{"a readable file", content.error().message};
+        return FileMismatch{"a readable file", content.error().describe()};
     }
     if (check == FileCheck::Bytes) {
         const auto offset = static_cast<std::size_t>(number);

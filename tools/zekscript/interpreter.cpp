@@ -215,7 +215,7 @@ Interpreter::Step Interpreter::launch() {
         callerDirectory_ = platform::currentDirectory();
     }
     if (auto entered = platform::setCurrentDirectory(directory_); !entered) {
-        return scriptError(entered.error().message);
+        return scriptError(entered.error().describe());
     }
     // What the program reads is what the system gives, as for a program started there.
     desktop_.setCurrentDirectory(platform::currentDirectory());

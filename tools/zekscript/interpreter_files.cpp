@@ -33,11 +33,11 @@ Interpreter::Step Interpreter::writeFile(const Command& command) {
     // Missing folders on the way are made, as a player saving into a new folder would.
     if (const std::string folder = platform::parentFolder(path); !folder.empty()) {
         if (auto made = platform::createFolder(folder); !made) {
-            return scriptError(made.error().message);
+            return scriptError(made.error().describe());
         }
     }
     if (auto written = platform::writeFileAtomically(path, command.text2); !written) {
-        return scriptError(written.error().message);
+        return scriptError(written.error().describe());
     }
     return {};
 }
@@ -48,7 +48,7 @@ Interpreter::Step Interpreter::deleteFile(const Command& command) {
         return wrong;
     }
     if (auto deleted = platform::deleteFile(path); !deleted) {
-        return scriptError(deleted.error().message);
+        return scriptError(deleted.error().describe());
     }
     return {};
 }
@@ -60,7 +60,7 @@ Interpreter::Step Interpreter::setReadOnly(const Command& command) {
     }
     const auto done = command.on ? platform::makeReadOnly(path) : platform::clearAttributes(path);
     if (!done) {
-        return scriptError(done.error().message);
+        return scriptError(done.error().describe());
     }
     return {};
 }

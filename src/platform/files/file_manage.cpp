@@ -226,15 +226,16 @@ Status clearAttributes(std::string_view path) {
 
 Status makeReadOnly(std::string_view path) {
     if (path.empty()) {
-        return fileFailure("make read-only", path, "the name is missing");
+        return fileFailure("make read-only", path,
+                           cause(ErrorKind::BadName, "the name is missing"));
     }
     const fs::path native = detail::resolveNative(path);
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0) {
-        return fileFailure("make read-only", path, reasonForError(errno));
+        return fileFailure("make read-only", path, systemError(errno, native));
     }
     if (::chmod(native.c_str(), (info.st_mode & 07777) & ~(S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
-        return fileFailure("make read-only", path, reasonForError(errno));
+        return fileFailure("make read-only", path, systemError(errno));
     }
     return {};
 }

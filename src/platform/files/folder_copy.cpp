@@ -11,8 +11,9 @@
 namespace zek::platform {
 
 namespace fs = std::filesystem;
+using detail::cause;
 using detail::fileFailure;
-using detail::reasonForError;
+using detail::systemError;
 
 namespace {
 
@@ -70,7 +71,7 @@ class FolderCopy {
             entries.push_back(*it);
         }
         if (ec) {
-            return fileFailure(kAction, source, destination, reasonForError(ec.value()));
+            return fileFailure(kAction, source, destination, systemError(ec.value()));
         }
         // A fixed order, so that the first failure is always the same one.
         std::sort(entries.begin(), entries.end(),
@@ -108,27 +109,31 @@ class FolderCopy {
 
 Status copyFolderInto(std::string_view source, std::string_view destination) {
     if (source.empty() || destination.empty()) {
-        return fileFailure(kAction, source, destination, "the folder name is missing");
+        return fileFailure(kAction, source, destination,
+                           cause(ErrorKind::BadName, "the folder name is missing"));
     }
     std::error_code ec;
     const fs::path sourceNative = detail::resolveNative(source);
     if (!fs::is_directory(fs::status(sourceNative, ec))) {
-        return fileFailure(kAction, source, destination, "the folder does not exist");
+        return fileFailure(kAction, source, destination,
+                           cause(ErrorKind::PathNotFound, "the folder does not exist"));
     }
     const fs::path destinationNative = detail::resolveNative(destination);
     if (!fs::is_directory(fs::status(destinationNative, ec))) {
-        return fileFailure(kAction, source, destination, "the destination folder does not exist");
+        return fileFailure(kAction, source, destination,
+                           cause(ErrorKind::PathNotFound, "the destination folder does not exist"));
     }
     const fs::path root = fs::canonical(sourceNative, ec);
     if (ec) {
-        return fileFailure(kAction, source, destination, reasonForError(ec.value()));
+        return fileFailure(kAction, source, destination, systemError(ec.value()));
     }
     const fs::path target = fs::canonical(destinationNative, ec);
     if (ec) {
-        return fileFailure(kAction, source, destination, reasonForError(ec.value()));
+        return fileFailure(kAction, source, destination, systemError(ec.value()));
     }
     if (target != root && within(target, root)) {
-        return fileFailure(kAction, source, destination, "a folder cannot be copied into itself");
+        return fileFailure(kAction, source, destination,
+                           cause(ErrorKind::Other, "a folder cannot be copied into itself"));
     }
     return FolderCopy(root).copy(std::string(source), sourceNative, std::string(destination));
 }

@@ -160,12 +160,13 @@ std::string currentDirectory() {
 
 Status setCurrentDirectory(std::string_view path) {
     if (path.empty()) {
-        return detail::fileFailure("enter the folder", path, "the name is missing");
+        return detail::fileFailure("enter the folder", path,
+                                   detail::cause(ErrorKind::BadName, "the name is missing"));
     }
     std::error_code ec;
     fs::current_path(detail::resolveNative(path), ec);
     if (ec) {
-        return detail::fileFailure("enter the folder", path, detail::reasonForError(ec.value()));
+        return detail::fileFailure("enter the folder", path, detail::systemError(ec.value()));
     }
     return {};
 }
