@@ -15,6 +15,8 @@ option(ZEK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 if(ZEK_SANITIZE)
   set(ZEK_SANITIZE_FLAGS
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  add_compile_options(${ZEK_SANITIZE_FLAGS})
+  # The sanitizers' instrumentation makes g++ 12 report std::regex and std::function members
+  # as maybe-uninitialized; the plain build keeps that warning.
+  add_compile_options(${ZEK_SANITIZE_FLAGS} -Wno-maybe-uninitialized)
   add_link_options(${ZEK_SANITIZE_FLAGS})
 endif()
