@@ -13,12 +13,8 @@
 #include "platform/text/ansi.h"
 #include "platform/text/basic.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <pwd.h>
 #include <unistd.h>
-#endif
 
 namespace zek::platform {
 
@@ -78,9 +74,6 @@ bool isVolumePlace(std::string_view mountPoint) {
 }
 
 std::string homeFolder() {
-#ifdef _WIN32
-    return {};
-#else
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
     }
@@ -88,17 +81,12 @@ std::string homeFolder() {
         return entry->pw_dir;
     }
     return {};
-#endif
 }
 
 }  // namespace
 
 char pathSeparator() {
-#ifdef _WIN32
-    return '\\';
-#else
     return '/';
-#endif
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {
@@ -199,21 +187,10 @@ std::vector<std::string> drivesFromMounts(std::string_view mountsText, std::stri
 }
 
 std::vector<std::string> listDrives() {
-#ifdef _WIN32
-    std::vector<std::string> drives;
-    const DWORD mask = ::GetLogicalDrives();
-    for (int letter = 0; letter < 26; ++letter) {
-        if (mask & (1u << letter)) {
-            drives.push_back(std::string(1, static_cast<char>('A' + letter)) + ":\\");
-        }
-    }
-    return drives;
-#else
     std::ifstream mounts("/proc/self/mounts");
     const std::string text((std::istreambuf_iterator<char>(mounts)),
                            std::istreambuf_iterator<char>());
     return drivesFromMounts(text, homeFolder());
-#endif
 }
 
 bool isPlainName(std::string_view name) {

@@ -12,7 +12,7 @@ namespace zek::platform {
 // routines, because the program builds its paths with '\'; a backslash inside a Linux file
 // name is therefore not supported. Names are matched case-blind, as on Windows.
 
-/// The separator of this system: '/' on Linux, '\' on Windows.
+/// The separator of this system: '/'.
 char pathSeparator();
 
 /// The folder and the name joined by exactly one separator; a separator ending the folder or
@@ -48,9 +48,8 @@ std::string currentDirectory();
 /// program in it would.
 Status setCurrentDirectory(std::string_view path);
 
-/// The places the drive list offers. Windows: the drive roots. Linux: "/" first, then, in
-/// the case-blind order, the mounted volumes of real file systems under /media, /mnt and
-/// /run/media, and the home folder.
+/// The places the drive list offers: "/" first, then, in the case-blind order, the mounted
+/// volumes of real file systems under /media, /mnt and /run/media, and the home folder.
 std::vector<std::string> listDrives();
 
 /// The drive list built from the text of /proc/self/mounts and the home folder's path: "/",
