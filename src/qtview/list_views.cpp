@@ -83,6 +83,32 @@ void ListWidgetView::syncContent() {
     }
 }
 
+void ListBoxView::syncContent() {
+    const auto& model = static_cast<const platform::ListBox&>(control());
+    if (model.multiSelect() == 0) {
+        if (list_->selectionMode() != QAbstractItemView::SingleSelection) {
+            list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        }
+        ListWidgetView::syncContent();
+        return;
+    }
+    // Both kinds of several choices toggle an entry per click, as the model does.
+    if (list_->selectionMode() != QAbstractItemView::MultiSelection) {
+        list_->setSelectionMode(QAbstractItemView::MultiSelection);
+    }
+    showEntries(*list_, entries());
+    const int row = chosenRow();
+    if (list_->currentRow() != row) {
+        list_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    }
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        if (item->isSelected() != model.selected(i)) {
+            item->setSelected(model.selected(i));
+        }
+    }
+}
+
 QStringList ListBoxView::entries() const {
     return entriesOf(static_cast<const platform::ListBox&>(control()));
 }

@@ -35,6 +35,9 @@ enum class CommandKind {
     ExpectEnded,
     ExpectFile,
     Print,
+    MouseDown,
+    MouseUp,
+    MouseMove,
 };
 
 /// What `expect-file` checks.
@@ -58,7 +61,8 @@ struct Command {
     /// bytes of `expect-file ... bytes`.
     std::string text2;
     /// The whole numbers: the index of `select`, row and column of `cell` and `hover`, key
-    /// code of `key`, size or offset of `expect-file`.
+    /// code of `key`, size or offset of `expect-file`, button, X and Y of `mousedown` and
+    /// `mouseup`, X and Y of `mousemove`.
     std::vector<long long> numbers;
     /// `answer`: true for Cancel.
     bool cancel = false;

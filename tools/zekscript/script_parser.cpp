@@ -16,7 +16,7 @@ struct CommandSyntax {
     std::string_view usage;
 };
 
-constexpr std::array<CommandSyntax, 22> kCommands = {{
+constexpr std::array<CommandSyntax, 25> kCommands = {{
     {"edition", CommandKind::Edition, "edition NAME"},
     {"cd", CommandKind::Cd, "cd DIR"},
     {"clipboard", CommandKind::Clipboard, "clipboard TEXT"},
@@ -40,6 +40,9 @@ constexpr std::array<CommandSyntax, 22> kCommands = {{
     {"expect-file", CommandKind::ExpectFile,
      "expect-file PATH exists|absent|size N|text TEXT|bytes OFFSET HEX"},
     {"print", CommandKind::Print, "print PROPERTY"},
+    {"mousedown", CommandKind::MouseDown, "mousedown REF BUTTON X Y"},
+    {"mouseup", CommandKind::MouseUp, "mouseup REF BUTTON X Y"},
+    {"mousemove", CommandKind::MouseMove, "mousemove REF X Y"},
 }};
 
 const CommandSyntax* findSyntax(std::string_view name) {
@@ -225,8 +228,35 @@ class CommandParser {
                 return {};
             case CommandKind::ExpectFile:
                 return fileCheck();
+            case CommandKind::MouseDown:
+            case CommandKind::MouseUp:
+            case CommandKind::MouseMove:
+                return mouse();
         }
         return usage();
+    }
+
+    // mousedown/mouseup REF BUTTON X Y, mousemove REF X Y: a button is 1 (left), 2 (right)
+    // or 4 (middle); X and Y are twips inside the control.
+    platform::Status mouse() {
+        const bool move = syntax_.kind == CommandKind::MouseMove;
+        if (auto s = count(move ? 3 : 4); !s) {
+            return s;
+        }
+        if (auto s = control(0); !s) {
+            return s;
+        }
+        if (auto s = numbers(1); !s) {
+            return s;
+        }
+        if (!move) {
+            const long long button = command_.numbers[0];
+            if (button != 1 && button != 2 && button != 4) {
+                return fail("\"" + args_[1].text +
+                            "\" is no mouse button (1 left, 2 right, 4 middle)");
+            }
+        }
+        return {};
     }
 
     platform::Status fileCheck() {

@@ -24,4 +24,11 @@ Status ScriptedDesktop::startProgram(const std::string& path) {
     return {};
 }
 
+void ScriptedDesktop::repaintWindows() {
+    ++repaints_;
+    if (onRepaint) {
+        onRepaint();
+    }
+}
+
 }  // namespace zek::platform
