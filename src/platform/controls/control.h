@@ -178,8 +178,8 @@ class Control {
     virtual bool setProperty(std::string_view name, const Args& args, const Value& value);
 
     /// Takes over the design of `model`, a control of the same kind (Basic's Load of a
-    /// control array member copies the lowest member): container and tab page, position and size, caption, tool
-    /// tip, colours, font, alignment, border and Enabled, and what the kind adds. The
+    /// control array member copies the lowest member): container and tab page, position and size,
+    /// caption, tool tip, colours, font, alignment, border and Enabled, and what the kind adds. The
     /// control is left hidden; values (a tick, a choice, a text) are not taken over.
     virtual void copyDesignOf(const Control& model);
 
