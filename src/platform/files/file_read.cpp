@@ -8,6 +8,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
+#include "platform/files/regular_file.h"
 
 namespace zek::platform {
 
@@ -24,24 +25,6 @@ bool statResolved(std::string_view path, struct stat& info) {
     return ::stat(detail::resolveNative(path).c_str(), &info) == 0;
 }
 
-// Opens an ordinary file for reading; "" or why not.
-std::string openForReading(std::string_view path, FileHandle& handle, struct stat& info) {
-    if (path.empty()) {
-        return "the file name is missing";
-    }
-    handle = FileHandle(::open(detail::resolveNative(path).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!handle.valid()) {
-        return reasonForError(errno);
-    }
-    if (::fstat(handle.get(), &info) != 0) {
-        return reasonForError(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return reasonForError(EISDIR);
-    }
-    return {};
-}
-
 }  // namespace
 
 bool fileExists(std::string_view path) {
@@ -54,18 +37,19 @@ bool folderExists(std::string_view path) {
     return statResolved(path, info) && S_ISDIR(info.st_mode);
 }
 
-Result<std::string> readFile(std::string_view path) {
+Result<std::string> readFile(std::string_view path, std::uint64_t limit) {
     FileHandle handle;
     struct stat info {};
-    if (std::string reason = openForReading(path, handle, info); !reason.empty()) {
+    if (std::string reason = detail::openRegularFile(path, limit, handle, info); !reason.empty()) {
         return fileFailure("read", path, reason);
     }
     std::string bytes;
-    if (S_ISREG(info.st_mode)) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     if (const int error = detail::readToEnd(handle.get(), bytes); error != 0) {
         return fileFailure("read", path, reasonForError(error));
+    }
+    if (bytes.size() > limit) {
+        return fileFailure("read", path, "the file grew past its size limit while it was read");
     }
     return bytes;
 }
@@ -73,7 +57,8 @@ Result<std::string> readFile(std::string_view path) {
 Result<std::string> readFileRange(std::string_view path, std::uint64_t offset, std::size_t length) {
     FileHandle handle;
     struct stat info {};
-    if (std::string reason = openForReading(path, handle, info); !reason.empty()) {
+    if (std::string reason = detail::openRegularFile(path, UINT64_MAX, handle, info);
+        !reason.empty()) {
         return fileFailure("read", path, reason);
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);

@@ -9,6 +9,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
+#include "platform/files/regular_file.h"
 
 namespace zek::platform {
 
@@ -86,18 +87,10 @@ Status patchFile(std::string_view path, std::uint64_t offset, std::string_view b
 Status copyFile(std::string_view source, std::string_view target) {
     FileHandle input;
     struct stat sourceInfo {};
-    if (!source.empty()) {
-        input = FileHandle(::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC));
-    }
-    if (!input.valid()) {
+    if (std::string reason = detail::openRegularFile(source, UINT64_MAX, input, sourceInfo);
+        !reason.empty()) {
         return fileFailure("copy", source, target,
-                           source.empty() ? "the file name is missing" : reasonForError(errno));
-    }
-    if (::fstat(input.get(), &sourceInfo) != 0) {
-        return fileFailure("copy", source, target, reasonForError(errno));
-    }
-    if (S_ISDIR(sourceInfo.st_mode)) {
-        return fileFailure("copy", source, target, "the original is a folder");
+                           S_ISDIR(sourceInfo.st_mode) ? "the original is a folder" : reason);
     }
     WriteTarget destination;
     if (std::string reason = detail::findWriteTarget(target, destination); !reason.empty()) {

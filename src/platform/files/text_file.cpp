@@ -38,8 +38,8 @@ std::string joinLinesCrLf(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-Result<std::vector<std::string>> readLines(std::string_view path) {
-    Result<std::string> bytes = readFile(path);
+Result<std::vector<std::string>> readLines(std::string_view path, std::uint64_t limit) {
+    Result<std::string> bytes = readFile(path, limit);
     if (!bytes) {
         return bytes.error();
     }

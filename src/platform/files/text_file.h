@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_ops.h"
 #include "platform/result.h"
 
 namespace zek::platform {
@@ -19,8 +21,8 @@ std::vector<std::string> splitLines(std::string_view bytes);
 /// The lines, each followed by CR LF.
 std::string joinLinesCrLf(const std::vector<std::string>& lines);
 
-/// The lines of the file, as splitLines gives them.
-Result<std::vector<std::string>> readLines(std::string_view path);
+/// The lines of the file, as splitLines gives them; the file is read as readFile reads it.
+Result<std::vector<std::string>> readLines(std::string_view path, std::uint64_t limit = kReadLimit);
 
 /// Writes the lines, each followed by CR LF, replacing the file atomically.
 Status writeLines(std::string_view path, const std::vector<std::string>& lines);
