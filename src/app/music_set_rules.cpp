@@ -69,8 +69,7 @@ MusicSwitchPlan planMusicIniSwitch(
     } else if (!folderExists(platform::joinPath(eawDir, chosen))) {
         plan.refusal = "The folder of the music set " + quoted(chosen) + " is missing.";
     } else {
-        plan.steps = {{music, platform::joinPath(eawDir, active)},
-                      {platform::joinPath(eawDir, chosen), music}};
+        plan.steps = {{"Music", active}, {chosen, "Music"}};
     }
     return plan;
 }
@@ -92,31 +91,15 @@ MusicSwitchPlan planMusicTempSwap(
         plan.refusal = "The game folder has no Music folder to switch.";
     } else if (!folderExists(chosenPath)) {
         plan.refusal = "The music set folder " + quoted(chosenPath) + " is missing.";
+    } else if (platform::parentFolder(chosenPath) != platform::parentFolder(music) ||
+               !platform::isPlainName(platform::fileNamePart(chosenPath))) {
+        plan.refusal =
+            "The music set folder " + quoted(chosenPath) + " is not a folder of the game folder.";
     } else {
-        plan.steps = {{chosenPath, temp}, {music, chosenPath}, {temp, music}};
+        const std::string chosen = platform::fileNamePart(chosenPath);
+        plan.steps = {{chosen, "Musictemp"}, {"Music", chosen}, {"Musictemp", "Music"}};
     }
     return plan;
-}
-
-platform::Status renameAllOrNone(const std::vector<RenameStep>& steps,
-                                 const RenameFunction& rename) {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const platform::Status status = rename(steps[i].from, steps[i].to);
-        if (status) {
-            continue;
-        }
-        std::string message = "Could not rename " + quoted(steps[i].from) + " to " +
-                              quoted(steps[i].to) + ": " + status.error().message;
-        for (std::size_t j = i; j-- > 0;) {
-            const platform::Status undo = rename(steps[j].to, steps[j].from);
-            if (!undo) {
-                message += "\r\nThe folder " + quoted(steps[j].to) + " could not get its name " +
-                           quoted(steps[j].from) + " back: " + undo.error().message;
-            }
-        }
-        return platform::fail(message);
-    }
-    return {};
 }
 
 }  // namespace zek::app
