@@ -8,10 +8,18 @@ namespace zek::app {
 namespace {
 
 std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + shownName(text) + "\"";
 }
 
 }  // namespace
+
+std::string shownName(std::string_view name) {
+    constexpr std::size_t kShown = 80;
+    if (name.size() <= kShown) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, kShown)) + "...";
+}
 
 bool isMusicSetFolderName(std::string_view name) {
     return name.size() >= 6 && platform::upperAnsi(name.substr(0, 6)) == "MUSIC#";
@@ -28,7 +36,7 @@ MusicIniListing listMusicIni(const std::vector<std::string>& lines,
             continue;
         }
         if (!platform::isPlainName(name)) {
-            listing.refused.push_back(name);
+            listing.refused.push_back(shownName(name));
         } else if (folderExists(name)) {
             listing.inactive.push_back(name);
         } else {

@@ -17,6 +17,9 @@ namespace zek::app {
 /// The most music sets `Music.ini` can list.
 inline constexpr std::size_t kMaxMusicSets = 11;
 
+/// A name read from Music.ini as a message shows it: at most 80 characters, then "...".
+std::string shownName(std::string_view name);
+
 /// True for the folder name of a music set kept beside `Music` in the editions that swap
 /// sets through `Musictemp`: it begins with "MUSIC#" in any letter case.
 bool isMusicSetFolderName(std::string_view name);
@@ -29,7 +32,8 @@ struct MusicIniListing {
     std::vector<std::string> inactive;
     /// The set now in `Music`: the last listed name that has no folder of its own.
     std::optional<std::string> active;
-    /// Lines that are no plain folder name; they are neither offered nor taken as active.
+    /// Lines that are no plain folder name, as a message shows them (shownName); they are
+    /// neither offered nor taken as active.
     std::vector<std::string> refused;
     /// The file holds more lines than kMaxMusicSets; the others are left out.
     bool truncated = false;

@@ -29,6 +29,15 @@ TEST(MusicSetRules, aPlainFolderNameReachesNothingOutsideItsParent) {
     for (const Case& c : cases) {
         EXPECT_EQ(platform::isPlainName(c.name), c.plain) << "name: [" << c.name << "]";
     }
+    // No file system holds a name of more than 255 characters.
+    EXPECT_TRUE(platform::isPlainName(std::string(255, 'x')));
+    EXPECT_FALSE(platform::isPlainName(std::string(256, 'x')));
+}
+
+TEST(MusicSetRules, aLongNameIsShownShortened) {
+    EXPECT_EQ(shownName("Jazz"), "Jazz");
+    EXPECT_EQ(shownName(std::string(80, 'x')), std::string(80, 'x'));
+    EXPECT_EQ(shownName(std::string(5000000, 'x')), std::string(80, 'x') + "...");
 }
 
 TEST(MusicSetRules, musicSetFoldersBeginWithMusicHashInAnyCase) {

@@ -1,9 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +9,7 @@
 #include "platform/files/temp_sweep.h"
 #include "platform/files/text_file.h"
 #include "support/test_dir.h"
+#include "support/write_protected.h"
 
 namespace zek::platform {
 namespace {
@@ -63,7 +60,20 @@ TEST(ReadingOnlyOrdinaryFiles, aFileLargerThanItsLimitIsRefusedAndOneAtTheLimitI
                             "holds 100 bytes, more than the 99 bytes"));
     EXPECT_TRUE(refusedWith(statusOf(readLines(dir.path("Music.ini"), 99)), "more than"));
     EXPECT_EQ(readFile(dir.path("Music.ini"), 100).valueOr(""), std::string(100, 'x'));
-    EXPECT_EQ(kReadLimit, 64u << 20);
+}
+
+TEST(ReadingOnlyOrdinaryFiles,
+     aTextFileIsReadUpToAMegabyteAndAPathWithAnOverlongNameReachesNothing) {
+    TestDir dir;
+    dir.createFile("KC", std::string(kTextFileLimit, 'x'));
+    EXPECT_TRUE(readLines(dir.path("KC")));
+    dir.createFile("KC", std::string(kTextFileLimit + 1, 'x'));
+    EXPECT_TRUE(refusedWith(statusOf(readLines(dir.path("KC"))), "more than the 1 MB"));
+    EXPECT_TRUE(readFile(dir.path("KC")));
+
+    const std::string overlong = dir.path(std::string(256, 'x'));
+    EXPECT_FALSE(folderExists(overlong));
+    EXPECT_FALSE(fileExists(overlong + "/KC"));
 }
 
 TEST(TemporaryFileSweep, removesOnlyTheAtomicWritersLeftoversOneLevelDown) {
@@ -87,52 +97,11 @@ TEST(TemporaryFileSweep, removesOnlyTheAtomicWritersLeftoversOneLevelDown) {
     EXPECT_EQ(sweepTemporaryFiles(dir.path("missing")), 0);
 }
 
-// A folder in which no entry can be created or removed while its files stay writable: the
-// permissions do it for an ordinary user, the immutable flag for the superuser.
-class LockedFolder {
-  public:
-    explicit LockedFolder(std::string path) : path_(std::move(path)) {
-        if (::geteuid() != 0) {
-            locked_ = ::chmod(path_.c_str(), 0555) == 0;
-            return;
-        }
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            locked_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    ~LockedFolder() {
-        if (::geteuid() != 0) {
-            ::chmod(path_.c_str(), 0755);
-            return;
-        }
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    bool locked() const { return locked_; }
-
-  private:
-    std::string path_;
-    bool locked_ = false;
-};
-
 TEST(WritingInAWriteProtectedFolder, aWritableFileIsRewrittenInPlace) {
     TestDir dir;
     dir.createFile("EAW/eaw.ini", "[GRAPHICS]\r\nWidth=640\r\nHeight=480\r\n");
     dir.createFile("ZEK/eaw.ini", "[GRAPHICS]\r\n");
-    LockedFolder lock(dir.path("EAW"));
+    test::WriteProtected lock(dir.path("EAW"));
     if (!lock.locked()) {
         GTEST_SKIP() << "the folder cannot be write-protected here";
     }

@@ -1,6 +1,7 @@
 #include "platform/files/folder_swap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "support/test_dir.h"
+#include "support/write_protected.h"
 
 namespace zek::platform {
 namespace {
@@ -80,6 +82,27 @@ TEST(FolderSwap, checksEveryRenameBeforeTheFirst) {
         EXPECT_FALSE(g.journalLeft());
         EXPECT_FALSE(g.dir.exists("Music"));
     }
+}
+
+TEST(FolderSwap, aRenameThatFailsAfterTheChecksUndoesTheOnesBefore) {
+    GameFolder g;
+    // A folder that cannot be renamed although every check passes: only the superuser can
+    // make one (an immutable folder); for others the permissions do not stop a rename.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs an immutable folder";
+    }
+    test::WriteProtected stuck(g.dir.path("EAW/Jazz"));
+    if (!stuck.locked()) {
+        GTEST_SKIP() << "no immutable folders here";
+    }
+    const Status status = swapFolders(g.eaw(), kWhat, kNamedSwitch);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().message.find("Every folder has its name from before"),
+              std::string::npos)
+        << status.error().message;
+    EXPECT_EQ(g.folders(), (Names{"Jazz", "Music", "MUSIC#2"}));
+    EXPECT_EQ(g.dir.read("EAW/Music/standard.bgm"), "S");
+    EXPECT_FALSE(g.journalLeft());
 }
 
 TEST(FolderSwap, aJournalLeftBehindStopsTheNextSwapUntilItIsRecovered) {
