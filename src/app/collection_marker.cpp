@@ -2,17 +2,13 @@
 
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
+#include "platform/text/basic.h"
 
 namespace zek::app {
 
 bool isCollectionFolder(const std::string& folder) {
-    for (char c : folder) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            return false;
-        }
-    }
-    return !folder.empty() && platform::folderExists(folder) &&
-           platform::listFiles(folder, "linkscreen").size() == 1;
+    return !folder.empty() && !platform::hasControlCharacter(folder) &&
+           platform::folderExists(folder) && platform::listFiles(folder, "linkscreen").size() == 1;
 }
 
 }  // namespace zek::app

@@ -44,15 +44,6 @@ std::string journalText(const Journal& journal) {
     return joinLinesCrLf(lines);
 }
 
-bool hasControlCharacter(std::string_view text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // "" when the renames can be a swap's, else why not: plain names, none renamed to itself.
 std::string checkNames(const std::vector<FolderRename>& renames) {
     if (renames.empty() || renames.size() > kMostRenames) {
