@@ -30,7 +30,7 @@ void ensureFolder(Program& program, const std::string& path) {
         return;
     }
     if (auto status = platform::createFolder(path); !status) {
-        tellStartupProblem(program, status.error().message);
+        tellStartupProblem(program, status.error().describe());
     }
 }
 
@@ -39,7 +39,7 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
         return;
     }
     if (auto status = platform::writeFileAtomically(path, content); !status) {
-        tellStartupProblem(program, status.error().message);
+        tellStartupProblem(program, status.error().describe());
     }
 }
 
@@ -59,7 +59,7 @@ void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view wha
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        tellStartupProblem(program, status.error().message + "\r\nNo " + std::string(what) +
+        tellStartupProblem(program, status.error().describe() + "\r\nNo " + std::string(what) +
                                         " is kept in the ZEK folder.");
     }
 }
@@ -144,11 +144,11 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
     for (const std::string& name : platform::listFiles(autoscripts, "M*.gup;P*.gup")) {
         const std::string source = platform::joinPath(autoscripts, name);
         if (auto status = platform::copyFile(source, platform::joinPath(gups, name)); !status) {
-            problems.push_back(status.error().message);
+            problems.push_back(status.error().describe());
             continue;
         }
         if (auto status = platform::deleteFile(source); !status) {
-            problems.push_back(status.error().message);
+            problems.push_back(status.error().describe());
         }
     }
     return problems;
@@ -171,7 +171,7 @@ void writeLastZekDir(Program& program) {
             ? "At its next start the selector opens the collection LastZEKDir still names:\r\n" +
                   remembered
             : std::string("The selector will ask for the ZEK folder at its next start.");
-    tellStartupProblem(program, status.error().message + "\r\n" + next);
+    tellStartupProblem(program, status.error().describe() + "\r\n" + next);
 }
 
 void clearKeyControlByte(Program& program) {
@@ -181,8 +181,8 @@ void clearKeyControlByte(Program& program) {
     }
     const std::string zero(1, '\0');
     if (auto status = platform::patchFile(path, kFltCdfKeyControlOffset, zero); !status) {
-        tellStartupProblem(
-            program, status.error().message + "\r\nThe key-control byte of flt.cdf was not reset.");
+        tellStartupProblem(program, status.error().describe() +
+                                        "\r\nThe key-control byte of flt.cdf was not reset.");
     }
 }
 

@@ -21,8 +21,8 @@ using zek::test::TestDir;
     if (status) {
         return ::testing::AssertionFailure() << "succeeded";
     }
-    if (status.error().message.find(reason) == std::string::npos) {
-        return ::testing::AssertionFailure() << status.error().message;
+    if (status.error().describe().find(reason) == std::string::npos) {
+        return ::testing::AssertionFailure() << status.error().describe();
     }
     return ::testing::AssertionSuccess();
 }

@@ -75,9 +75,9 @@ TEST(FolderSwap, checksEveryRenameBeforeTheFirst) {
         g.dir.createFile("EAW/notes.txt", "n");
         const Status status = swapFolders(g.eaw(), kWhat, c.renames);
         ASSERT_FALSE(status);
-        EXPECT_NE(status.error().message.find(c.reason), std::string::npos)
-            << status.error().message;
-        EXPECT_NE(status.error().message.find("Nothing was renamed"), std::string::npos);
+        EXPECT_NE(status.error().describe().find(c.reason), std::string::npos)
+            << status.error().describe();
+        EXPECT_NE(status.error().describe().find("Nothing was renamed"), std::string::npos);
         EXPECT_EQ(g.folders(), (Names{"Jazz", "Music", "MUSIC#2"}));
         EXPECT_FALSE(g.journalLeft());
         EXPECT_FALSE(g.dir.exists("Music"));
@@ -97,9 +97,9 @@ TEST(FolderSwap, aRenameThatFailsAfterTheChecksUndoesTheOnesBefore) {
     }
     const Status status = swapFolders(g.eaw(), kWhat, kNamedSwitch);
     ASSERT_FALSE(status);
-    EXPECT_NE(status.error().message.find("Every folder has its name from before"),
+    EXPECT_NE(status.error().describe().find("Every folder has its name from before"),
               std::string::npos)
-        << status.error().message;
+        << status.error().describe();
     EXPECT_EQ(g.folders(), (Names{"Jazz", "Music", "MUSIC#2"}));
     EXPECT_EQ(g.dir.read("EAW/Music/standard.bgm"), "S");
     EXPECT_FALSE(g.journalLeft());

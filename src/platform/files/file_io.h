@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 // Low-level file access for the file helpers: descriptors that close themselves, whole reads
 // and writes that survive interrupted calls, and the atomic replacement of a file.
 namespace zek::platform::detail {
@@ -45,8 +47,8 @@ int readExactAt(int fd, std::string& out, std::size_t length, std::uint64_t offs
 int readToEnd(int fd, std::string& out);
 
 /// Copies everything from the source's current position into the target, then gives the target
-/// the modification time `modified`; "" or why it failed.
-std::string copyContent(int source, int target, const timespec& modified);
+/// the modification time `modified`; the cause when it fails.
+Status copyContent(int source, int target, const timespec& modified);
 
 /// True when the file carries no write permission for anyone: the read-only attribute as
 /// Windows (and Wine) sees it.
@@ -59,12 +61,13 @@ struct WriteTarget {
     struct stat info {};  ///< valid when it exists
 };
 
-/// Finds the file `ansiPath` names for writing. Returns "" when it may be written (an existing
-/// ordinary file that is not read-only, or a new name in an existing folder), else why not.
-std::string findWriteTarget(std::string_view ansiPath, WriteTarget& target);
+/// Finds the file `ansiPath` names for writing. Succeeds when it may be written (an existing
+/// ordinary file that is not read-only, or a new name in an existing folder), else gives the
+/// cause.
+Status findWriteTarget(std::string_view ansiPath, WriteTarget& target);
 
-/// Fills a new file through its descriptor; returns "" or why it failed.
-using Filler = std::function<std::string(int fd)>;
+/// Fills a new file through its descriptor; the cause when it fails.
+using Filler = std::function<Status(int fd)>;
 
 /// True for the name of a temporary file that replaceFile writes before it renames it over its
 /// target (".zek-" with 12 hexadecimal digits and ".tmp"). One found later was left by a write
@@ -77,8 +80,8 @@ bool isTemporaryName(std::string_view name);
 /// (when not 0) for a file that did not exist. The temporary file has no name until it is
 /// complete where the system allows that. When the folder refuses a new file but the target is
 /// writable, the target is rewritten in place and flushed instead. On failure the temporary
-/// file is removed, the target is untouched, and the reason is returned; "" on success.
-std::string replaceFile(const std::filesystem::path& target, const Filler& fill,
-                        mode_t newMode = 0);
+/// file is removed, the target is untouched (unless rewritten in place), and the cause is
+/// returned.
+Status replaceFile(const std::filesystem::path& target, const Filler& fill, mode_t newMode = 0);
 
 }  // namespace zek::platform::detail

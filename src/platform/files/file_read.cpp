@@ -14,7 +14,7 @@ namespace zek::platform {
 
 using detail::fileFailure;
 using detail::FileHandle;
-using detail::reasonForError;
+using detail::systemError;
 
 namespace {
 
@@ -40,16 +40,18 @@ bool folderExists(std::string_view path) {
 Result<std::string> readFile(std::string_view path, std::uint64_t limit) {
     FileHandle handle;
     struct stat info {};
-    if (std::string reason = detail::openRegularFile(path, limit, handle, info); !reason.empty()) {
-        return fileFailure("read", path, reason);
+    if (Status opened = detail::openRegularFile(path, limit, handle, info); !opened) {
+        return fileFailure("read", path, opened.error());
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     if (const int error = detail::readToEnd(handle.get(), bytes); error != 0) {
-        return fileFailure("read", path, reasonForError(error));
+        return fileFailure("read", path, systemError(error));
     }
     if (bytes.size() > limit) {
-        return fileFailure("read", path, "the file grew past its size limit while it was read");
+        return fileFailure("read", path,
+                           detail::cause(ErrorKind::TooLarge,
+                                         "the file grew past its size limit while it was read"));
     }
     return bytes;
 }
@@ -57,20 +59,21 @@ Result<std::string> readFile(std::string_view path, std::uint64_t limit) {
 Result<std::string> readFileRange(std::string_view path, std::uint64_t offset, std::size_t length) {
     FileHandle handle;
     struct stat info {};
-    if (std::string reason = detail::openRegularFile(path, UINT64_MAX, handle, info);
-        !reason.empty()) {
-        return fileFailure("read", path, reason);
+    if (Status opened = detail::openRegularFile(path, UINT64_MAX, handle, info); !opened) {
+        return fileFailure("read", path, opened.error());
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (offset > size || length > size - offset) {
-        return fileFailure("read", path,
-                           "the file holds " + std::to_string(size) + " bytes, fewer than the " +
-                               std::to_string(length) + " bytes wanted from offset " +
-                               std::to_string(offset));
+        return fileFailure(
+            "read", path,
+            detail::cause(ErrorKind::Malformed,
+                          "the file holds " + std::to_string(size) + " bytes, fewer than the " +
+                              std::to_string(length) + " bytes wanted from offset " +
+                              std::to_string(offset)));
     }
     std::string bytes;
     if (const int error = detail::readExactAt(handle.get(), bytes, length, offset); error != 0) {
-        return fileFailure("read", path, reasonForError(error));
+        return fileFailure("read", path, systemError(error));
     }
     return bytes;
 }

@@ -159,7 +159,7 @@ class Swap {
                     renamePath(joinPath(folder_, rename.to), joinPath(folder_, rename.from));
                 !back) {
                 (void)record();  // the next start carries on from here
-                return back.error().message;
+                return back.error().describe();
             }
             --journal_.made;
             (void)record();  // a crash now is recovered from either count
@@ -225,11 +225,11 @@ Status swapFolders(std::string_view folder, std::string_view what,
     Swap swap(folder, Journal{std::string(what), renames, 0, false});
     if (Status recorded = swap.record(); !recorded) {
         (void)swap.forget();
-        return fail(recorded.error().message + "\r\nNothing was renamed.");
+        return fail(recorded.error().describe() + "\r\nNothing was renamed.");
     }
     while (swap.journal().made < renames.size()) {
         if (Status step = swap.advance(); !step) {
-            std::string message = step.error().message;
+            std::string message = step.error().describe();
             if (std::string undoFailure = swap.undo(); undoFailure.empty()) {
                 message += "\r\nEvery folder has its name from before.";
             } else {
@@ -241,7 +241,7 @@ Status swapFolders(std::string_view folder, std::string_view what,
     }
     if (Status forgotten = swap.forget(); !forgotten) {
         return fail(capitalised(std::string(what)) +
-                    " is done, but its journal stays: " + forgotten.error().message);
+                    " is done, but its journal stays: " + forgotten.error().describe());
     }
     return {};
 }
@@ -257,10 +257,10 @@ std::string recoverFolderSwap(std::string_view folder) {
         journal = parseJournal(*lines);
     }
     if (!journal) {
-        const std::string why = lines ? "it is damaged" : lines.error().message;
+        const std::string why = lines ? "it is damaged" : lines.error().describe();
         if (Status removed = deleteFile(journalPath); !removed) {
             return "The journal of an interrupted folder swap in " + quoted(folder) +
-                   " cannot be read (" + why + ") or removed: " + removed.error().message;
+                   " cannot be read (" + why + ") or removed: " + removed.error().describe();
         }
         return "The journal of an interrupted folder swap in " + quoted(folder) +
                " could not be read (" + why +
@@ -294,7 +294,7 @@ std::string recoverFolderSwap(std::string_view folder) {
             return what +
                    " was interrupted after its last rename and is complete, but its "
                    "journal cannot be removed: " +
-                   forgotten.error().message;
+                   forgotten.error().describe();
         }
         return what + " was interrupted after its last rename; it is complete.";
     }

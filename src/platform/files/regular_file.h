@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "platform/files/file_io.h"
+#include "platform/result.h"
 
 namespace zek::platform::detail {
 
@@ -15,9 +15,9 @@ namespace zek::platform::detail {
 // program or never end, so it is refused without waiting. A file larger than the caller's
 // limit is refused before a byte is read.
 
-/// Opens the file that `ansiPath` names (found case-blind) for reading and fills `info`.
-/// Returns "" or why it cannot be read.
-std::string openRegularFile(std::string_view ansiPath, std::uint64_t limit, FileHandle& handle,
-                            struct stat& info);
+/// Opens the file that `ansiPath` names (found case-blind) for reading and fills `info`; the
+/// cause when it cannot be read.
+Status openRegularFile(std::string_view ansiPath, std::uint64_t limit, FileHandle& handle,
+                       struct stat& info);
 
 }  // namespace zek::platform::detail
