@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_index.h"
 #include "platform/files/temp_sweep.h"
 #include "platform/files/text_file.h"
 #include "support/test_dir.h"
@@ -49,6 +50,11 @@ TEST(ReadingOnlyOrdinaryFiles, aPipeOrADeviceIsRefusedWithoutWaiting) {
         EXPECT_TRUE(refusedWith(copyFile(dir.path(name), dir.path("copy")), "not an ordinary"));
     }
     EXPECT_FALSE(dir.exists("copy"));
+    auto index = FolderIndex::open(dir.path("EAW"));
+    ASSERT_TRUE(index);
+    EXPECT_TRUE(
+        refusedWith(index->copyIn(dir.path("EAW/eaw.ini"), "copied.ini"), "not an ordinary"));
+    EXPECT_FALSE(dir.exists("EAW/copied.ini"));
     // Each refusal is immediate; a blocked open would never get here at all.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }

@@ -186,19 +186,6 @@ Status findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
 
 namespace {
 
-// A hidden name that no listing shows and no file of the program uses.
-std::string temporaryName() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static const char kDigits[] = "0123456789abcdef";
-    std::string name = ".zek-";
-    std::uint64_t value = generator();
-    for (int i = 0; i < 12; ++i) {
-        name += kDigits[value & 0xF];
-        value >>= 4;
-    }
-    return name + ".tmp";
-}
-
 // Makes the rename itself durable; a failure here leaves a complete file either way.
 void syncFolder(const fs::path& folder) {
     FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -262,6 +249,18 @@ Status writeInPlace(const fs::path& target, const Filler& fill) {
 }
 
 }  // namespace
+
+std::string temporaryName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = ".zek-";
+    std::uint64_t value = generator();
+    for (int i = 0; i < 12; ++i) {
+        name += kDigits[value & 0xF];
+        value >>= 4;
+    }
+    return name + ".tmp";
+}
 
 bool isTemporaryName(std::string_view name) {
     constexpr std::string_view kPrefix = ".zek-";

@@ -69,6 +69,10 @@ Status findWriteTarget(std::string_view ansiPath, WriteTarget& target);
 /// Fills a new file through its descriptor; the cause when it fails.
 using Filler = std::function<Status(int fd)>;
 
+/// A fresh name for a temporary file: hidden, listed by no file list, used by no file of the
+/// program, and recognised by isTemporaryName.
+std::string temporaryName();
+
 /// True for the name of a temporary file that replaceFile writes before it renames it over its
 /// target (".zek-" with 12 hexadecimal digits and ".tmp"). One found later was left by a write
 /// that never finished.
