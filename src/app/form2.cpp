@@ -1,5 +1,6 @@
 #include "app/form2.h"
 
+#include "app/collection_marker.h"
 #include "app/program.h"
 #include "app/zek_form.h"
 #include "platform/desktop/desktop.h"
@@ -139,9 +140,10 @@ void Form2::StartLocator() {
     }
     const std::string lastZekDir =
         firstLine(platform::joinPath(state.EAWDir, "LastZEKDir")).value_or(std::string());
-    // A file left by an unfinished start ("None"), an empty one, or one that names a
-    // collection that has been moved or deleted leaves the choice to the player.
-    if (lastZekDir.empty() || !platform::folderExists(lastZekDir)) {
+    // A file left by an unfinished start ("None"), an empty one, or one that names anything
+    // but a collection (moved or deleted, or any other folder) leaves the choice to the
+    // player, as the OK button would.
+    if (!isCollectionFolder(lastZekDir)) {
         return;
     }
     state.PrevZEKDir = lastZekDir;
@@ -219,7 +221,7 @@ void Form2::PickLocatorFolder() {
             Command1.setEnabled(false);
         }
         Label1.setCaption(folder);
-        if (program_.edition().locatorRemembersZekDir() && folderLists(folder, "linkscreen")) {
+        if (program_.edition().locatorRemembersZekDir() && isCollectionFolder(folder)) {
             Command1.setEnabled(true);
         }
     } else {

@@ -171,8 +171,8 @@ void ZEKForm::inisave() {
         kc.origDisplayInfo = OrigDisplayInfo;
         kc.dispLab = DispLab.caption();
         kc.hudLab = HUDLab.caption();
-        IniRebuild rebuilt =
-            rebuildEawIni(*lines, optionsOnScreen(*this), IniRules::of(program().edition()), kc);
+        IniRebuild rebuilt = rebuildEawIni(std::move(*lines), optionsOnScreen(*this),
+                                           IniRules::of(program().edition()), kc);
         ApplyKCRow = rebuilt.keyControl.applyRow;
         OrigDisplayInfo = rebuilt.keyControl.origDisplayInfo;
         DispLab.setCaption(rebuilt.keyControl.dispLab);
@@ -182,8 +182,17 @@ void ZEKForm::inisave() {
         if (platform::fileExists(target)) {
             (void)platform::clearAttributes(target);  // a failure shows in the write below
         }
+        // Policy: a rebuild runs on every option click; a game folder whose eaw.ini cannot
+        // be written at all tells the player once, not at every click.
         if (auto written = platform::writeLines(target, rebuilt.lines); !written) {
-            tell(*this, written.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
+            if (!IniWriteWarned) {
+                IniWriteWarned = true;
+                tell(*this, written.error().describe() +
+                                "\r\nThe game's eaw.ini was left as it is; the settings chosen "
+                                "here reach the game only when it can be written.");
+            }
+        } else {
+            IniWriteWarned = false;
         }
     }
     writeKeyControlByte(*this);

@@ -49,7 +49,7 @@ platform::Status ZEKForm::fillKeyControls() {
     std::vector<KeyControlLine> lines;
     const std::string path = platform::joinPath(program().state().EAWDir, "KC");
     if (program().edition().hasKcFile() && platform::fileExists(path)) {
-        if (auto bytes = platform::readFile(path); bytes) {
+        if (auto bytes = platform::readFile(path, platform::kTextFileLimit); bytes) {
             lines = parseKeyControlFile(*bytes);
         } else {
             status = bytes.error();

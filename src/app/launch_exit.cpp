@@ -117,8 +117,10 @@ bool copySaveDataToCampaign(ZEKForm& form) {
 // True when the game's eaw.ini holds exactly the template kept in the ZEK folder.
 bool iniMatchesTemplate(const Program& program) {
     const ModuleState& state = program.state();
-    auto game = platform::readFile(platform::joinPath(state.EAWDir, "eaw.ini"));
-    auto kept = platform::readFile(platform::joinPath(state.ZEKDir, "eaw.ini"));
+    auto game =
+        platform::readFile(platform::joinPath(state.EAWDir, "eaw.ini"), platform::kTextFileLimit);
+    auto kept =
+        platform::readFile(platform::joinPath(state.ZEKDir, "eaw.ini"), platform::kTextFileLimit);
     return game && kept && *game == *kept;
 }
 

@@ -107,7 +107,10 @@ void ZEKForm::InitMainForm() {
         ScreenWidth[1].setText(platform::CStr(desktop.screenHeightTwips() / 15));
     }
 
-    // 6-9: folders and state files that are missing; GUP packages into their own folder.
+    // 6-9: what a crash left is put right first (a music switch cut short would otherwise
+    // look like a missing Music folder); then the folders and state files that are missing;
+    // GUP packages into their own folder.
+    recoverInterruptedWork(program);
     createGameFolders(program);
     createStateFiles(program);
     createCollectionFolders(program);

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_swap.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -119,9 +120,7 @@ void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
         return;
     }
     const platform::Status switched =
-        renameAllOrNone(plan.steps, [](const std::string& from, const std::string& to) {
-            return platform::renamePath(from, to);
-        });
+        platform::swapFolders(form.program().state().EAWDir, kMusicSwitch, plan.steps);
     if (!switched) {
         tell(form.program(), "The music set could not be switched." + std::string(kCrLf) +
                                  switched.error().describe());

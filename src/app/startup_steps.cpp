@@ -3,13 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "app/collection_marker.h"
 #include "app/program.h"
 #include "app/zek_form.h"
 #include "gamedata/aircraft_codes.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_swap.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/temp_sweep.h"
 #include "platform/files/text_file.h"
 
 namespace zek::app {
@@ -73,6 +76,19 @@ void FillAircraftCodes(Program& program) {
         gamedata::FillAircraftCodes(program.edition().aircraftCodeTable());
     for (gamedata::AircraftSlot slot : gamedata::AircraftSlot::all()) {
         program.state().AircraftCodes[slot.index()] = std::string(codes.code(slot));
+    }
+}
+
+void recoverInterruptedWork(Program& program) {
+    const ModuleState& state = program.state();
+    for (const std::string& folder : {state.EAWDir, state.ZEKDir}) {
+        if (folder.empty() || !platform::folderExists(folder)) {
+            continue;
+        }
+        if (std::string message = platform::recoverFolderSwap(folder); !message.empty()) {
+            tellStartupProblem(program, message);
+        }
+        platform::sweepTemporaryFiles(folder);
     }
 }
 
@@ -140,11 +156,22 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
 
 void writeLastZekDir(Program& program) {
     const std::string path = platform::joinPath(program.state().EAWDir, "LastZEKDir");
-    if (auto status = platform::writeLines(path, {program.state().ZEKDir}); !status) {
-        tellStartupProblem(program, status.error().describe() +
-                                        "\r\nThe selector will ask for the ZEK folder at its "
-                                        "next start.");
+    auto status = platform::writeLines(path, {program.state().ZEKDir});
+    if (status) {
+        return;
     }
+    // The next start goes by what the file still says.
+    const auto lines = platform::readLines(path);
+    const std::string remembered = lines && !lines->empty() ? lines->front() : std::string();
+    if (remembered == program.state().ZEKDir) {
+        return;
+    }
+    const std::string next =
+        isCollectionFolder(remembered)
+            ? "At its next start the selector opens the collection LastZEKDir still names:\r\n" +
+                  remembered
+            : std::string("The selector will ask for the ZEK folder at its next start.");
+    tellStartupProblem(program, status.error().describe() + "\r\n" + next);
 }
 
 void clearKeyControlByte(Program& program) {

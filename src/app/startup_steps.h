@@ -14,6 +14,11 @@ class ZEKForm;
 /// Fills the module-level aircraft slot-code table.
 void FillAircraftCodes(Program& program);
 
+/// Puts right what a crash of an earlier run left in the game folder and the ZEK folder: a
+/// folder swap cut short is finished or undone (the player is told which), and the temporary
+/// files of interrupted writes are removed. Runs before anything else looks at the folders.
+void recoverInterruptedWork(Program& program);
+
 /// Creates the game folder's `Savedata`, `Music` and (where the edition has the hex-dump
 /// page) `ZEKHexDumps` when no folder of that name exists in any letter case.
 void createGameFolders(Program& program);

@@ -262,6 +262,8 @@ class ZEKForm : public platform::Form {
     platform::Status readBackStartupIni();
     /// True once the player has been told that a key-control byte could not be written.
     bool KeyControlByteWarned = false;
+    /// True once the player has been told that the rebuilt eaw.ini could not be written.
+    bool IniWriteWarned = false;
 
     // --- Key controls -----------------------------------------------------------------------
     void SelectKeyControl(int index);
