@@ -16,6 +16,10 @@ namespace zek::folders {
 //   "T" + PP + season  its terrain package.
 // A GUP code is four characters MMPP; its halves are simply its first and last two characters.
 
+/// The caption shown while "Load this Gup combination" or "Auto Set-up" runs the packages.
+inline constexpr std::string_view kGupRunCaption =
+    "...Please wait while a large number of combinations are assembled!";
+
 /// The GUP code after a click on a package while the online code is enabled: a name beginning
 /// "P" sets the last two characters to the name's second and third, a name beginning "M" the
 /// first two; any other name leaves the code as it is.

@@ -24,7 +24,9 @@ platform::Error refusedName(std::string_view name) {
 }  // namespace
 
 ScriptOptions ScriptOptions::of(const Edition& edition) {
-    return {edition.gupPackagesInOwnFolder(), edition.autoScriptKeepsAiAndKc()};
+    return {edition.gupPackagesInOwnFolder(), edition.autoScriptKeepsAiAndKc(),
+            edition.autoScriptRunner(), edition.gupCombinationQuiet(),
+            edition.completeSetsForm()};
 }
 
 std::string autoscriptsFolder(std::string_view zekDir) {

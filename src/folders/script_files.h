@@ -13,11 +13,13 @@ namespace zek::folders {
 // "GUPS" (in the editions up to 24 October 2005 in "Autoscripts" itself). The script page
 // lists one of them at a time.
 
-/// Where scripts and packages lie in one edition; each field is fed by the `Edition` predicate
-/// named.
+/// The script page of one edition; each field is fed by the `Edition` predicate named.
 struct ScriptOptions {
-    bool packagesInOwnFolder = true;  ///< gupPackagesInOwnFolder()
-    bool keepsAiAndKc = false;        ///< autoScriptKeepsAiAndKc()
+    bool packagesInOwnFolder = true;                           ///< gupPackagesInOwnFolder()
+    bool keepsAiAndKc = false;                                 ///< autoScriptKeepsAiAndKc()
+    AutoScriptRunner runner = AutoScriptRunner::Newest;        ///< autoScriptRunner()
+    bool quietGupCombination = false;                          ///< gupCombinationQuiet()
+    CompleteSetsForm completeSets = CompleteSetsForm::Newest;  ///< completeSetsForm()
 
     static ScriptOptions of(const Edition& edition);
 };

@@ -76,8 +76,10 @@ TEST(CompleteSet, TheListShowsSetFilesOrTheFirstEditionsPackages) {
               (ScriptListView{autoscripts, "*.set"}));
     EXPECT_EQ(completeSetListView("Z", CompleteSetsForm::SetFilesPlain),
               (ScriptListView{autoscripts, "*.set"}));
-    EXPECT_EQ(completeSetListView("Z", CompleteSetsForm::GupList23),
+    EXPECT_EQ(completeSetListView("Z", ScriptOptions::of(Edition(23)).completeSets),
               (ScriptListView{autoscripts, "W*.gup;Q*.gup"}));
+    EXPECT_EQ(completeSetListView("Z", ScriptOptions::of(Edition(24)).completeSets),
+              (ScriptListView{autoscripts, "*.set"}));
 }
 
 TEST(CompleteSet, ReadingASetGivesDescriptionEntriesAndPicture) {
