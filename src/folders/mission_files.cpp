@@ -116,6 +116,16 @@ platform::Result<AiRole> pickPlane(MissionBytes& bytes, AiRole role, std::size_t
     return roleAfterPick(role);
 }
 
+std::vector<std::string> planeListOfCodes(std::span<const std::string> slotCodes) {
+    std::vector<std::string> list;
+    list.reserve(slotCodes.size());
+    for (std::size_t k = 0; k < slotCodes.size(); ++k) {
+        list.push_back(platform::twoDigits(static_cast<int>(k)) + ": " +
+                       platform::upperAnsi(slotCodes[k]));
+    }
+    return list;
+}
+
 std::string roleLabel(const std::vector<std::string>& planeList, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= planeList.size()) {
         return {};

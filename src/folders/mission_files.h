@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,10 @@ inline constexpr std::size_t kLargestAiIndex = 99;
 /// the index. Returns the role to select next. Refused, nothing changed, for an index the two
 /// digits of the AI code cannot hold.
 platform::Result<AiRole> pickPlane(MissionBytes& bytes, AiRole role, std::size_t index);
+
+/// The plane list of a game folder without pnames.str: entry k is k in two digits, ": " and
+/// the code of aircraft slot k upper-cased ("00: P38H").
+std::vector<std::string> planeListOfCodes(std::span<const std::string> slotCodes);
 
 /// The role label for a plane-list index: the list's entry, "" beyond the end of the list.
 std::string roleLabel(const std::vector<std::string>& planeList, int index);

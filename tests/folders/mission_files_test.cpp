@@ -111,6 +111,19 @@ TEST(MissionBytes, ApplyAiCode) {
     EXPECT_EQ(asText(bytes), expectedBytes(0, 0, 0, 0));
 }
 
+TEST(MissionBytes, PlaneListFromSlotCodes) {
+    const std::vector<std::string> codes = {"p38h", "p38j", "Sp2a", "v1v1"};
+    EXPECT_EQ(planeListOfCodes(codes),
+              (std::vector<std::string>{"00: P38H", "01: P38J", "02: SP2A", "03: V1V1"}));
+    std::vector<std::string> thirty(30, "h111");
+    thirty.back() = "v1v1";
+    const auto list = planeListOfCodes(thirty);
+    ASSERT_EQ(list.size(), 30u);
+    EXPECT_EQ(list[9], "09: H111");
+    EXPECT_EQ(list[10], "10: H111");
+    EXPECT_EQ(list.back(), "29: V1V1");
+}
+
 TEST(MissionBytes, RoleLabelsFromThePlaneList) {
     const std::vector<std::string> list = {"00: P38H", "01: P38J", "02: P47C"};
     EXPECT_EQ(roleLabel(list, 0), "00: P38H");
