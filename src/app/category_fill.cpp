@@ -32,7 +32,7 @@ std::vector<Category> ReadCategories(Program& program) {
     auto lines = platform::readLines(path);
     if (!lines) {
         program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
-                                     lines.error().message +
+                                     lines.error().describe() +
                                          "\r\nNo add-on categories and no add-on folders can be "
                                          "listed.",
                                      platform::MessageButtons::Ok);
@@ -80,7 +80,7 @@ void FillFolderGrid(ZEKForm& form, const std::vector<Category>& categories) {
     if (!platform::folderExists(skinFolder)) {
         if (auto status = platform::createFolder(skinFolder); !status) {
             program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
-                                         status.error().message, platform::MessageButtons::Ok);
+                                         status.error().describe(), platform::MessageButtons::Ok);
         }
     }
 

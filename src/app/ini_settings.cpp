@@ -40,7 +40,8 @@ platform::Result<std::vector<std::string>> readTemplate(ZEKForm& form) {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        return platform::fail(lines.error().message + "\r\nThe game's eaw.ini was left as it is.");
+        return platform::fail(lines.error().describe() +
+                              "\r\nThe game's eaw.ini was left as it is.");
     }
     return lines;
 }
@@ -124,7 +125,7 @@ void writeKeyControlByte(ZEKForm& form) {
         }
         const std::string path = platform::joinPath(state.EAWDir, listed.front());
         if (auto written = platform::patchFile(path, target.offset, byte); !written) {
-            problems += written.error().message + "\r\n";
+            problems += written.error().describe() + "\r\n";
         }
     }
     if (!problems.empty() && !form.KeyControlByteWarned) {
@@ -161,7 +162,7 @@ void ZEKForm::inisave() {
         return;
     }
     if (auto lines = readTemplate(*this); !lines) {
-        tell(*this, lines.error().message);
+        tell(*this, lines.error().describe());
     } else {
         KeyControlState kc;
         kc.applyRow = ApplyKCRow;
@@ -182,7 +183,7 @@ void ZEKForm::inisave() {
             (void)platform::clearAttributes(target);  // a failure shows in the write below
         }
         if (auto written = platform::writeLines(target, rebuilt.lines); !written) {
-            tell(*this, written.error().message + "\r\nThe game's eaw.ini was left as it is.");
+            tell(*this, written.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
         }
     }
     writeKeyControlByte(*this);
@@ -213,7 +214,7 @@ void ZEKForm::RestoreOriginalIni() {
     CopyTarget = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
-        tell(*this, lines.error().message);
+        tell(*this, lines.error().describe());
         FormReady = true;
         return;
     }
@@ -221,7 +222,7 @@ void ZEKForm::RestoreOriginalIni() {
         (void)platform::clearAttributes(CopyTarget);  // a failure shows in the copy below
     }
     if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-        tell(*this, copied.error().message + "\r\nThe game's eaw.ini was left as it is.");
+        tell(*this, copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
         FormReady = true;
         return;
     }
@@ -233,13 +234,13 @@ void ZEKForm::RestoreOriginalIni() {
             (void)platform::clearAttributes(CopyTarget);
         }
         if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-            tell(*this, copied.error().message + "\r\nThe game's eaw.exe was left as it is.");
+            tell(*this, copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
             const std::string applied = platform::joinPath(state.EAWDir, "LDRsLoaded.txt");
             if (platform::fileExists(applied)) {
                 if (auto emptied = platform::writeFileAtomically(applied, ""); !emptied) {
-                    tell(*this, emptied.error().message);
+                    tell(*this, emptied.error().describe());
                 }
             }
         }
@@ -265,7 +266,7 @@ void ZEKForm::ShowIniEditor() {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        tell(*this, lines.error().message);
+        tell(*this, lines.error().describe());
         return;
     }
     Text14.setText(platform::joinLinesCrLf(*lines));
@@ -276,14 +277,14 @@ void ZEKForm::ShowIniEditor() {
 void ZEKForm::SaveIniText() {
     const std::string text = Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
-        tell(*this, written.error().message + "\r\nNothing was saved.");
+        tell(*this, written.error().describe() + "\r\nNothing was saved.");
         return;
     }
     Text14.setText(text);
     if (Check13.ticked()) {
         const std::string again = text + "\r\n";
         if (auto written = platform::writeFileAtomically(templatePath(*this), again); !written) {
-            tell(*this, written.error().message + "\r\nThe template was left as it is.");
+            tell(*this, written.error().describe() + "\r\nThe template was left as it is.");
             return;
         }
         Text14.setText(again);

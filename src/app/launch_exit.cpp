@@ -46,7 +46,7 @@ void startThenLeave(ZEKForm& form, const std::string& programName) {
     }
     if (platform::Status started = program.desktop().startProgram(path); !started) {
         form.setWindowState(windowState);
-        tell(program, started.error().message);
+        tell(program, started.error().describe());
         return;
     }
     if (launch != LaunchForm::LaunchEaw && form.Check14.ticked()) {
@@ -65,7 +65,8 @@ bool clearKeyControlByte(Program& program, const std::string& fileName, std::uin
         if (platform::Status patched = platform::patchFile(path, offset, std::string(1, '\0'));
             !patched) {
             tell(program, "The cheatcheck could not be switched off in " + listed + ":" + kCrLf +
-                              patched.error().message + kCrLf + kCrLf + "The selector stays open.");
+                              patched.error().describe() + kCrLf + kCrLf +
+                              "The selector stays open.");
             return false;
         }
     }
@@ -97,7 +98,7 @@ bool copySaveDataToCampaign(ZEKForm& form) {
     }
     if (platform::Status created = platform::createFolder(target); !created) {
         tell(program, "The saves could not be kept in " + target + ":" + kCrLf +
-                          created.error().message + kCrLf + kCrLf + "The selector stays open.");
+                          created.error().describe() + kCrLf + kCrLf + "The selector stays open.");
         return false;
     }
     for (const std::string& name : platform::listFiles(savedata, "*")) {
@@ -105,7 +106,8 @@ bool copySaveDataToCampaign(ZEKForm& form) {
         if (platform::Status copied = platform::copyFile(from, platform::joinPath(target, name));
             !copied) {
             tell(program, "The save " + name + " could not be kept in " + target + ":" + kCrLf +
-                              copied.error().message + kCrLf + kCrLf + "The selector stays open.");
+                              copied.error().describe() + kCrLf + kCrLf +
+                              "The selector stays open.");
             return false;
         }
     }

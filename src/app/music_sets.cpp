@@ -49,7 +49,7 @@ void listMusicIniSets(ZEKForm& form) {
     auto lines = platform::readLines(musicIni);
     if (!lines) {
         tell(program,
-             "The music sets cannot be listed:" + std::string(kCrLf) + lines.error().message);
+             "The music sets cannot be listed:" + std::string(kCrLf) + lines.error().describe());
         return;
     }
     const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
@@ -124,7 +124,7 @@ void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
         });
     if (!switched) {
         tell(form.program(), "The music set could not be switched." + std::string(kCrLf) +
-                                 switched.error().message);
+                                 switched.error().describe());
     }
     form.ListMusicSets();
 }

@@ -27,7 +27,7 @@ void ensureFolder(Program& program, const std::string& path) {
         return;
     }
     if (auto status = platform::createFolder(path); !status) {
-        tellStartupProblem(program, status.error().message);
+        tellStartupProblem(program, status.error().describe());
     }
 }
 
@@ -36,7 +36,7 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
         return;
     }
     if (auto status = platform::writeFileAtomically(path, content); !status) {
-        tellStartupProblem(program, status.error().message);
+        tellStartupProblem(program, status.error().describe());
     }
 }
 
@@ -56,7 +56,7 @@ void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view wha
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        tellStartupProblem(program, status.error().message + "\r\nNo " + std::string(what) +
+        tellStartupProblem(program, status.error().describe() + "\r\nNo " + std::string(what) +
                                         " is kept in the ZEK folder.");
     }
 }
@@ -128,11 +128,11 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
     for (const std::string& name : platform::listFiles(autoscripts, "M*.gup;P*.gup")) {
         const std::string source = platform::joinPath(autoscripts, name);
         if (auto status = platform::copyFile(source, platform::joinPath(gups, name)); !status) {
-            problems.push_back(status.error().message);
+            problems.push_back(status.error().describe());
             continue;
         }
         if (auto status = platform::deleteFile(source); !status) {
-            problems.push_back(status.error().message);
+            problems.push_back(status.error().describe());
         }
     }
     return problems;
@@ -141,7 +141,7 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
 void writeLastZekDir(Program& program) {
     const std::string path = platform::joinPath(program.state().EAWDir, "LastZEKDir");
     if (auto status = platform::writeLines(path, {program.state().ZEKDir}); !status) {
-        tellStartupProblem(program, status.error().message +
+        tellStartupProblem(program, status.error().describe() +
                                         "\r\nThe selector will ask for the ZEK folder at its "
                                         "next start.");
     }
@@ -154,8 +154,8 @@ void clearKeyControlByte(Program& program) {
     }
     const std::string zero(1, '\0');
     if (auto status = platform::patchFile(path, kFltCdfKeyControlOffset, zero); !status) {
-        tellStartupProblem(
-            program, status.error().message + "\r\nThe key-control byte of flt.cdf was not reset.");
+        tellStartupProblem(program, status.error().describe() +
+                                        "\r\nThe key-control byte of flt.cdf was not reset.");
     }
 }
 

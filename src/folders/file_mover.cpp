@@ -117,7 +117,7 @@ MoveReport failedLoad(Destinations& destinations, const std::vector<Copied>& cop
                       platform::Error error) {
     MoveReport report;
     report.files = takeBack(destinations, copied);
-    std::string message = std::move(error.message);
+    std::string message = error.describe();
     if (report.files.empty()) {
         message += copied.empty() ? "\r\nNothing was loaded." : "\r\nThe load was undone.";
     } else {

@@ -82,7 +82,7 @@ TEST_F(FileMoverTest, LoadRoutesAndSkipsAndUnloadTakesBackExactlyThoseFiles) {
         dir.createFile(std::string("ZEK/M-Mission/") + name, name);
     }
     const MoveReport loaded = MoveIn(addon("M-Mission"), newest);
-    ASSERT_TRUE(loaded.ok()) << loaded.error->message;
+    ASSERT_TRUE(loaded.ok()) << loaded.error->describe();
     EXPECT_EQ(entries(dir, "EAW/Savedata"), (Names{"a.MSN", "b.sve"}));
     EXPECT_EQ(entries(dir, "EAW/Music"), (Names{"c.BGM"}));
     EXPECT_EQ(entries(dir, "EAW"), (Names{"Music", "Savedata", "d.dat", "eaw.exe"}));
@@ -94,7 +94,7 @@ TEST_F(FileMoverTest, LoadRoutesAndSkipsAndUnloadTakesBackExactlyThoseFiles) {
     dir.createFile("EAW/contents.txt", "the game's own");
     dir.createFile("EAW/b.sve", "not this folder's");
     const MoveReport unloaded = MoveOut(addon("M-Mission"), newest);
-    ASSERT_TRUE(unloaded.ok()) << unloaded.error->message;
+    ASSERT_TRUE(unloaded.ok()) << unloaded.error->describe();
     EXPECT_EQ(entries(dir, "EAW/Savedata"), Names{});
     EXPECT_EQ(entries(dir, "EAW/Music"), Names{});
     EXPECT_EQ(entries(dir, "EAW"),
@@ -137,7 +137,7 @@ TEST_F(FileMoverTest, LdrFilesPatchOnLoadAndUnloadRestoresThePristineBytes) {
     dir.createFile("ZEK/E-Fix/fix.LDR", kNopPatch);
     dir.createFile("ZEK/E-Fix/fix.txt", "notes");
     const MoveReport loaded = MoveIn(addon("E-Fix"), newest);
-    ASSERT_TRUE(loaded.ok()) << loaded.error->message;
+    ASSERT_TRUE(loaded.ok()) << loaded.error->describe();
     EXPECT_FALSE(dir.exists("EAW/fix.LDR"));
     EXPECT_EQ(loaded.ldrFiles, (Names{dir.path("ZEK/E-Fix/fix.LDR")}));
     std::string expected = programImage();
@@ -149,7 +149,7 @@ TEST_F(FileMoverTest, LdrFilesPatchOnLoadAndUnloadRestoresThePristineBytes) {
     changed[0x20] = 'K';
     dir.createFile("EAW/eaw.exe", changed);
     const MoveReport unloaded = MoveOut(addon("E-Fix"), newest);
-    ASSERT_TRUE(unloaded.ok()) << unloaded.error->message;
+    ASSERT_TRUE(unloaded.ok()) << unloaded.error->describe();
     expected = programImage();
     expected[0x20] = 'K';
     EXPECT_EQ(dir.read("EAW/eaw.exe"), expected);
@@ -179,7 +179,7 @@ TEST_F(FileMoverTest, AMalformedOrOverlongPatchRefusesTheLoadWithNothingWritten)
         const MoveReport report =
             MoveIn({fresh.path("ZEK/E-Bad"), fresh.path("EAW"), "", false}, newest);
         ASSERT_FALSE(report.ok()) << c.name;
-        const std::string& message = report.error->message;
+        const std::string& message = report.error->describe();
         EXPECT_NE(message.find("bad.ldr"), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(entries(fresh, "EAW"), (Names{"eaw.exe"})) << c.name;
@@ -196,9 +196,10 @@ TEST_F(FileMoverTest, AFailedCopyStopsTheLoadAndTakesBackWhatItCopied) {
     makeReadOnly(dir.path("EAW/B.TER"));
     const MoveReport report = MoveIn(addon("T-Terrain"), newest);
     ASSERT_FALSE(report.ok());
-    EXPECT_NE(report.error->message.find("B.TER"), std::string::npos) << report.error->message;
-    EXPECT_NE(report.error->message.find("read-only"), std::string::npos);
-    EXPECT_NE(report.error->message.find("The load was undone."), std::string::npos);
+    EXPECT_NE(report.error->describe().find("B.TER"), std::string::npos)
+        << report.error->describe();
+    EXPECT_NE(report.error->describe().find("read-only"), std::string::npos);
+    EXPECT_NE(report.error->describe().find("The load was undone."), std::string::npos);
     EXPECT_TRUE(report.files.empty());
     EXPECT_EQ(entries(dir, "EAW"), (Names{"B.TER", "Music", "Savedata", "eaw.exe"}));
     EXPECT_EQ(dir.read("EAW/B.TER"), "in use");
@@ -211,8 +212,9 @@ TEST_F(FileMoverTest, APatchThatCannotBeWrittenTakesBackTheCopiedFiles) {
     makeReadOnly(dir.path("EAW/eaw.exe"));
     const MoveReport report = MoveIn(addon("E-Fix"), newest);
     ASSERT_FALSE(report.ok());
-    EXPECT_NE(report.error->message.find("eaw.exe"), std::string::npos) << report.error->message;
-    EXPECT_NE(report.error->message.find("The load was undone."), std::string::npos);
+    EXPECT_NE(report.error->describe().find("eaw.exe"), std::string::npos)
+        << report.error->describe();
+    EXPECT_NE(report.error->describe().find("The load was undone."), std::string::npos);
     EXPECT_EQ(entries(dir, "EAW"), (Names{"Music", "Savedata", "eaw.exe"}));
     EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage());
 }
@@ -223,7 +225,8 @@ TEST_F(FileMoverTest, AFailedLoadWithoutItsDestinationFolderCopiesNothing) {
     dir.createFile("ZEK/S-Sounds/theme.bgm", "m");
     const MoveReport report = MoveIn(addon("S-Sounds"), newest);
     ASSERT_FALSE(report.ok());
-    EXPECT_NE(report.error->message.find("Music"), std::string::npos) << report.error->message;
+    EXPECT_NE(report.error->describe().find("Music"), std::string::npos)
+        << report.error->describe();
     EXPECT_EQ(entries(dir, "EAW"), (Names{"Savedata", "eaw.exe"}));
 }
 
@@ -235,7 +238,7 @@ TEST_F(FileMoverTest, AFailedDeleteStopsTheUnloadAndUnloadingAgainFinishesIt) {
     makeReadOnly(dir.path("EAW/b.tm"));
     const MoveReport stopped = MoveOut(addon("T-Map"), newest);
     ASSERT_FALSE(stopped.ok());
-    EXPECT_NE(stopped.error->message.find("b.tm"), std::string::npos);
+    EXPECT_NE(stopped.error->describe().find("b.tm"), std::string::npos);
     EXPECT_EQ(stopped.files, (Names{dir.path("EAW/a.tm")}));
     EXPECT_TRUE(dir.exists("EAW/c.tm"));
 
@@ -254,7 +257,7 @@ TEST_F(FileMoverTest, AnUnloadThatCannotRestoreThePatchedBytesChangesNothing) {
     fs::remove(dir.path("ZEK/eaw.exe"));
     const MoveReport report = MoveOut(addon("E-Fix"), newest);
     ASSERT_FALSE(report.ok());
-    EXPECT_NE(report.error->message.find("eaw.exe"), std::string::npos);
+    EXPECT_NE(report.error->describe().find("eaw.exe"), std::string::npos);
     EXPECT_TRUE(dir.exists("EAW/fix.dat"));
     EXPECT_EQ(dir.read("EAW/eaw.exe"), patched);
 
@@ -277,7 +280,7 @@ TEST_F(FileMoverTest, UnloadingACampaignFolderTakesEveryCareerSave) {
     EXPECT_TRUE(dir.exists("EAW/Savedata/career1.SVE"));
 
     const MoveReport report = MoveOut(addon("Q-Normandy"), newest);
-    ASSERT_TRUE(report.ok()) << report.error->message;
+    ASSERT_TRUE(report.ok()) << report.error->describe();
     EXPECT_EQ(report.careerSaves, (Names{"career1.SVE", "career2.sve"}));
     EXPECT_EQ(entries(dir, "EAW/Savedata"), (Names{"quick.msn"}));
     EXPECT_EQ(entries(dir, "ZEK/Q-Normandy"), (Names{"career1.SVE", "career2.sve", "front.dat"}));
@@ -296,7 +299,8 @@ TEST_F(FileMoverTest, ACareerSaveThatCannotBeMovedStopsTheUnloadAtOnce) {
 
     const MoveReport report = MoveOut(addon("Q-Russia"), newest);
     ASSERT_FALSE(report.ok());
-    EXPECT_NE(report.error->message.find("b.sve"), std::string::npos) << report.error->message;
+    EXPECT_NE(report.error->describe().find("b.sve"), std::string::npos)
+        << report.error->describe();
     EXPECT_EQ(report.careerSaves, (Names{"a.sve"}));
     EXPECT_EQ(entries(dir, "EAW/Savedata"), (Names{"b.sve", "c.sve"}));
     EXPECT_TRUE(dir.exists("EAW/front.dat"));

@@ -99,7 +99,7 @@ TEST(LoadedFile, WritingReplacesTheFileWholeOrNotAtAll) {
                                                            ~fs::perms::others_write);
     const auto refused = writeLoadedFile(dir.path("ZEK"), "G-Water\r\n\r\n");
     ASSERT_FALSE(refused.ok());
-    EXPECT_NE(refused.error().message.find("FoldersLoaded.txt"), std::string::npos);
+    EXPECT_NE(refused.error().describe().find("FoldersLoaded.txt"), std::string::npos);
     EXPECT_EQ(dir.read("ZEK/FoldersLoaded.txt"), "F-Set\r\n\r\n");
 }
 

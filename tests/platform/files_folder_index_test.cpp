@@ -36,7 +36,7 @@ TEST(FolderIndex, FindsNamesCaseBlindFromOneListing) {
     dir.createFile("EAW/.hidden");
     dir.createDir("EAW/SaveData");
     auto index = FolderIndex::open(dir.path() + "/eaw");
-    ASSERT_TRUE(index.ok()) << index.error().message;
+    ASSERT_TRUE(index.ok()) << index.error().describe();
     EXPECT_EQ(index->path(), dir.path("EAW"));
     EXPECT_EQ(index->find("PLANES.DAT"), "Planes.dat");
     EXPECT_EQ(index->find("savedata"), "SaveData");
@@ -47,7 +47,7 @@ TEST(FolderIndex, FindsNamesCaseBlindFromOneListing) {
 
     const auto missing = FolderIndex::open(dir.path("Nowhere"));
     ASSERT_FALSE(missing.ok());
-    EXPECT_NE(missing.error().message.find("does not exist"), std::string::npos);
+    EXPECT_NE(missing.error().describe().find("does not exist"), std::string::npos);
 }
 
 TEST(FolderIndex, CopiesReplaceAnyExistingSpellingAndNeverAddASecond) {
@@ -89,8 +89,8 @@ TEST(FolderIndex, RefusedCopiesLeaveTheTargetAndNoStrayFile) {
 
     const auto readOnly = index->copyIn(dir.path("ZEK/a.dat"), "a.dat");
     ASSERT_FALSE(readOnly.ok());
-    EXPECT_NE(readOnly.error().message.find("read-only"), std::string::npos);
-    EXPECT_NE(readOnly.error().message.find("A.DAT"), std::string::npos);
+    EXPECT_NE(readOnly.error().describe().find("read-only"), std::string::npos);
+    EXPECT_NE(readOnly.error().describe().find("A.DAT"), std::string::npos);
     EXPECT_FALSE(index->copyIn(dir.path("ZEK/a.dat"), "SUB").ok());
     EXPECT_FALSE(index->copyIn(dir.path("ZEK/missing.dat"), "missing.dat").ok());
     EXPECT_FALSE(index->copyIn(dir.path("ZEK/a.dat"), "..").ok());
@@ -119,7 +119,7 @@ TEST(FolderIndex, RemovesFilesInAnySpellingAndRefusesWhatItMustKeep) {
 
     const auto locked = index->remove("LOCKED.TM");
     ASSERT_FALSE(locked.ok());
-    EXPECT_NE(locked.error().message.find("locked.tm"), std::string::npos);
+    EXPECT_NE(locked.error().describe().find("locked.tm"), std::string::npos);
     EXPECT_FALSE(index->remove("music").ok());
     EXPECT_EQ(allEntries(dir.path("EAW")), (Names{"Music", "locked.tm"}));
 }

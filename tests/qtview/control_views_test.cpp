@@ -357,11 +357,14 @@ TEST_F(ControlViewsTest, labelsAndFramesTakeTheirClicksFromTheMouse) {
     EXPECT_EQ(frameClicks, 1);
 }
 
-TEST_F(ControlViewsTest, aLabelThatSizesItselfFitsItsText) {
+TEST_F(ControlViewsTest, aLabelThatSizesItselfTakesTheSizeTheModelMeasured) {
     auto* label = widget<QLabel>(form_->Label1);
     form_->Label1.setAutoSize(true);
     form_->Label1.setCaption("A caption much longer than the label was drawn");
-    EXPECT_EQ(label->width(), label->sizeHint().width());
+    EXPECT_EQ(
+        form_->Label1.width(),
+        desktop_.textWidth(form_->Label1.font(), "A caption much longer than the label was drawn"));
+    EXPECT_EQ(label->width(), (form_->Label1.width() + 7) / 15);
     EXPECT_GT(label->width(), 1800 / 15);
     EXPECT_FALSE(label->wordWrap());
 }
@@ -425,7 +428,7 @@ TEST_F(ControlViewsTest, anArrayMemberLoadedLaterGetsItsWidgetAndLosesItWhenUnlo
 }
 
 TEST_F(ControlViewsTest, anErrorInAHandlerIsReportedAndTheWindowGoesOn) {
-    form_->Command1.onClick = [] { throw p::RuntimeError("Subscript out of range"); };
+    form_->Command1.onClick = [] { throw p::RuntimeError(p::BasicError::SubscriptOutOfRange); };
     QTest::mouseClick(widget<QPushButton>(form_->Command1), Qt::LeftButton);
     ASSERT_EQ(desktop_.messages().size(), 1u);
     EXPECT_NE(desktop_.messages()[0].text.find("Subscript out of range"), std::string::npos);

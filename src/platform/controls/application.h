@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/form.h"
@@ -33,6 +34,11 @@ class Application {
 
     Desktop& desktop() const { return desktop_; }
 
+    /// The title of the message boxes the platform raises itself (an unhandled error), set by
+    /// whoever makes the program. Empty by default: the desktop then chooses its own.
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+
     using FormFactory = std::function<std::unique_ptr<Form>(Application&)>;
     void registerForm(std::string name, FormFactory factory);
     std::vector<std::string> formNames() const;
@@ -60,10 +66,14 @@ class Application {
     bool ended() const { return ended_; }
 
     /// Runs one event from the outside world (a click, a timer tick). An error that no
-    /// handler dealt with is reported through the desktop and the program goes on.
+    /// handler dealt with is reported through the desktop, under the title, and the program
+    /// goes on: a run-time error as "Run-time error '53': File not found" and what failed.
     void dispatch(const std::function<void()>& event);
-    /// The message of the last unhandled error, empty when none happened.
+    /// The description of the last unhandled error (without its number), empty when none
+    /// happened.
     const std::string& lastUnhandledError() const { return lastUnhandledError_; }
+    /// The Basic number of the last unhandled error; 0 when none happened or it had none.
+    int lastUnhandledErrorNumber() const { return lastUnhandledErrorNumber_; }
 
     void setObserver(ApplicationObserver* observer) { observer_ = observer; }
 
@@ -80,7 +90,9 @@ class Application {
     std::vector<std::unique_ptr<Form>> discarded_;
     int dispatchDepth_ = 0;
     bool ended_ = false;
+    std::string title_;
     std::string lastUnhandledError_;
+    int lastUnhandledErrorNumber_ = 0;
     ApplicationObserver* observer_ = nullptr;
 };
 

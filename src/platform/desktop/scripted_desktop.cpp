@@ -24,4 +24,18 @@ Status ScriptedDesktop::startProgram(const std::string& path) {
     return {};
 }
 
+void ScriptedDesktop::beginProcess() {
+    messages_.clear();
+    started_.clear();
+    title_.clear();
+    ended_ = false;
+}
+
+void ScriptedDesktop::repaintWindows() {
+    ++repaints_;
+    if (onRepaint) {
+        onRepaint();
+    }
+}
+
 }  // namespace zek::platform

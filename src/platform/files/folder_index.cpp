@@ -17,9 +17,10 @@
 
 namespace zek::platform {
 
+using detail::cause;
 using detail::fileFailure;
 using detail::FileHandle;
-using detail::reasonForError;
+using detail::systemError;
 
 namespace {
 
@@ -91,28 +92,28 @@ std::string temporaryName() {
 }
 
 // Fills the open target from the source and gives it the source's permissions (made writable)
-// and modification time. Returns "" or why it failed.
-std::string fill(int source, const struct stat& sourceInfo, int target) {
+// and modification time. Returns why it failed, if it did.
+std::optional<Error> fill(int source, const struct stat& sourceInfo, int target) {
     if (const int error =
             kernelCopy(source, target, static_cast<std::uint64_t>(sourceInfo.st_size));
         error != 0) {
-        return reasonForError(error);
+        return systemError(error);
     }
     if (::fchmod(target, (sourceInfo.st_mode & 0777) | S_IWUSR) != 0) {
-        return reasonForError(errno);
+        return systemError(errno);
     }
     const timespec times[2] = {{0, UTIME_OMIT}, sourceInfo.st_mtim};
     if (::futimens(target, times) != 0) {
-        return reasonForError(errno);
+        return systemError(errno);
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
 
 Result<FolderIndex> FolderIndex::open(std::string_view folder) {
     if (folder.empty()) {
-        return fileFailure("list", folder, "the folder name is missing");
+        return fileFailure("list", folder, cause(ErrorKind::BadName, "the folder name is missing"));
     }
     FolderIndex index;
     const std::filesystem::path native = detail::resolveNative(folder);
@@ -120,7 +121,9 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
     index.folder_ = FileHandle(::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!index.folder_.valid()) {
         return fileFailure("list", folder,
-                           errno == ENOENT ? "the folder does not exist" : reasonForError(errno));
+                           errno == ENOENT
+                               ? cause(ErrorKind::PathNotFound, "the folder does not exist")
+                               : systemError(errno));
     }
     // The listing reads through its own descriptor so that the folder's stays at hand.
     const int listFd = ::openat(index.folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -130,7 +133,7 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
         if (listFd >= 0) {
             ::close(listFd);
         }
-        return fileFailure("list", folder, reasonForError(error));
+        return fileFailure("list", folder, systemError(error));
     }
     errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
@@ -143,7 +146,7 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
     const int error = errno;
     ::closedir(dir);
     if (error != 0) {
-        return fileFailure("list", folder, reasonForError(error));
+        return fileFailure("list", folder, systemError(error));
     }
     return index;
 }
@@ -193,7 +196,8 @@ void FolderIndex::erase(const std::string& name) {
 Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
     const std::string target = pathOf(name);
     if (!isPlainName(name)) {
-        return fileFailure("copy", source, target, "the name is not a plain file name");
+        return fileFailure("copy", source, target,
+                           cause(ErrorKind::BadName, "the name is not a plain file name"));
     }
     std::filesystem::path sourceNative = detail::nativeFromAnsi(source);
     FileHandle input(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC));
@@ -201,30 +205,34 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
         input = FileHandle(::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC));
     }
     if (!input.valid()) {
-        return fileFailure("copy", source, target, reasonForError(errno));
+        return fileFailure("copy", source, target, systemError(errno));
     }
     struct stat sourceInfo {};
     if (::fstat(input.get(), &sourceInfo) != 0) {
-        return fileFailure("copy", source, target, reasonForError(errno));
+        return fileFailure("copy", source, target, systemError(errno));
     }
     if (!S_ISREG(sourceInfo.st_mode)) {
-        return fileFailure("copy", source, target, "the original is not an ordinary file");
+        return fileFailure("copy", source, target,
+                           cause(ErrorKind::NotAFile, "the original is not an ordinary file"));
     }
 
     const int dir = folder_.get();
     if (const Entry* existing = findEntry(name)) {
         struct stat info {};
         if (::fstatat(dir, existing->native.c_str(), &info, 0) != 0) {
-            return fileFailure("copy", source, target, reasonForError(errno));
+            return fileFailure("copy", source, target, systemError(errno));
         }
         if (S_ISDIR(info.st_mode)) {
-            return fileFailure("copy", source, target, "a folder of that name exists");
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::AlreadyExists, "a folder of that name exists"));
         }
         if (!S_ISREG(info.st_mode)) {
-            return fileFailure("copy", source, target, "it is not an ordinary file");
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::NotAFile, "it is not an ordinary file"));
         }
         if (detail::isReadOnly(info)) {
-            return fileFailure("copy", source, target, "the file there is read-only");
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::ReadOnly, "the file there is read-only"));
         }
         if (info.st_dev == sourceInfo.st_dev && info.st_ino == sourceInfo.st_ino) {
             return {};  // the same file
@@ -238,21 +246,20 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
             output = FileHandle(
                 ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
             if (!output.valid() && errno != EEXIST) {
-                return fileFailure("copy", source, target, reasonForError(errno));
+                return fileFailure("copy", source, target, systemError(errno));
             }
         }
-        std::string reason =
-            output.valid() ? fill(input.get(), sourceInfo, output.get()) : reasonForError(EEXIST);
-        if (const int closeError = output.close(); reason.empty() && closeError != 0) {
-            reason = reasonForError(closeError);
+        std::optional<Error> reason = output.valid() ? fill(input.get(), sourceInfo, output.get())
+                                                     : std::optional<Error>(systemError(EEXIST));
+        if (const int closeError = output.close(); !reason && closeError != 0) {
+            reason = systemError(closeError);
         }
-        if (reason.empty() &&
-            ::renameat(dir, temporary.c_str(), dir, existing->native.c_str()) != 0) {
-            reason = reasonForError(errno);
+        if (!reason && ::renameat(dir, temporary.c_str(), dir, existing->native.c_str()) != 0) {
+            reason = systemError(errno);
         }
-        if (!reason.empty()) {
+        if (reason) {
             ::unlinkat(dir, temporary.c_str(), 0);
-            return fileFailure("copy", source, target, reason);
+            return fileFailure("copy", source, target, *reason);
         }
         return {};
     }
@@ -260,15 +267,15 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
     const std::string native = detail::nativeFromAnsi(name).native();
     FileHandle output(::openat(dir, native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!output.valid()) {
-        return fileFailure("copy", source, target, reasonForError(errno));
+        return fileFailure("copy", source, target, systemError(errno));
     }
-    std::string reason = fill(input.get(), sourceInfo, output.get());
-    if (const int closeError = output.close(); reason.empty() && closeError != 0) {
-        reason = reasonForError(closeError);
+    std::optional<Error> reason = fill(input.get(), sourceInfo, output.get());
+    if (const int closeError = output.close(); !reason && closeError != 0) {
+        reason = systemError(closeError);
     }
-    if (!reason.empty()) {
+    if (reason) {
         ::unlinkat(dir, native.c_str(), 0);
-        return fileFailure("copy", source, target, reason);
+        return fileFailure("copy", source, target, *reason);
     }
     add({std::string(name), native});
     return {};
@@ -286,16 +293,16 @@ Result<bool> FolderIndex::remove(std::string_view name) {
             erase(std::string(entry->name));
             return false;
         }
-        return fileFailure("delete", target, reasonForError(errno));
+        return fileFailure("delete", target, systemError(errno));
     }
     if (S_ISDIR(info.st_mode)) {
-        return fileFailure("delete", target, reasonForError(EISDIR));
+        return fileFailure("delete", target, systemError(EISDIR));
     }
     if (detail::isReadOnly(info)) {
-        return fileFailure("delete", target, "the file is read-only");
+        return fileFailure("delete", target, cause(ErrorKind::ReadOnly, "the file is read-only"));
     }
     if (::unlinkat(folder_.get(), entry->native.c_str(), 0) != 0) {
-        return fileFailure("delete", target, reasonForError(errno));
+        return fileFailure("delete", target, systemError(errno));
     }
     erase(std::string(entry->name));
     return true;

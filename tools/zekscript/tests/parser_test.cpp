@@ -246,6 +246,33 @@ TEST(Commands, ReadTheirArguments) {
     EXPECT_EQ(box.text2, "line one\r\nline two");
 }
 
+TEST(Commands, MouseCommandsReadButtonAndPoint) {
+    const Command down = parsed("mousedown ZEKForm.SG 2 150 300");
+    EXPECT_EQ(down.kind, CommandKind::MouseDown);
+    EXPECT_EQ(down.control.text(), "ZEKForm.SG");
+    EXPECT_EQ(down.numbers, (std::vector<long long>{2, 150, 300}));
+    EXPECT_EQ(parsed("mouseup ZEKForm.Option13(2) 1 0 0").kind, CommandKind::MouseUp);
+    EXPECT_EQ(parsed("mouseup ZEKForm.Option13(2) 1 0 0").control.index, 2);
+    const Command move = parsed("mousemove ZEKForm.carfile 10 2000");
+    EXPECT_EQ(move.kind, CommandKind::MouseMove);
+    EXPECT_EQ(move.numbers, (std::vector<long long>{10, 2000}));
+
+    const char* wrong[] = {
+        "mousedown ZEKForm.SG 150 300",  "mousedown ZEKForm.SG 3 0 0",
+        "mousedown ZEKForm.SG 0 0 0",    "mouseup ZEKForm.SG right 0 0",
+        "mouseup ZEKForm.SG 1 0 0 0",    "mousemove ZEKForm.SG 1 0 0",
+        "mousemove ZEKForm.SG 1",        "mousemove ZEKForm 0 0",
+        "mousedown ZEKForm.SG 1 0x10 0",
+    };
+    for (const char* line : wrong) {
+        EXPECT_FALSE(parseCommand(line, kVariables).ok()) << line;
+    }
+    const std::string refused =
+        parseCommand("mousedown ZEKForm.SG 3 0 0", kVariables).error().message;
+    EXPECT_NE(refused.find("no mouse button (1 left, 2 right, 4 middle)"), std::string::npos)
+        << refused;
+}
+
 TEST(Commands, FileChecksInEachForm) {
     const Command exists = parsed("expect-file LastZEKDir exists");
     EXPECT_EQ(exists.fileCheck, FileCheck::Exists);
@@ -265,6 +292,36 @@ TEST(Commands, FileChecksInEachForm) {
     EXPECT_EQ(bytes.numbers, std::vector<long long>{0x9571});
     EXPECT_EQ(bytes.text2, std::string("\x0A\xFF"));
     EXPECT_EQ(parsed("expect-file V1V1.FLT bytes 1 00").text2, std::string(1, '\0'));
+}
+
+TEST(Commands, FileStepsAndTheRestart) {
+    EXPECT_EQ(parsed("restart").kind, CommandKind::Restart);
+
+    const Command write = parsed(R"(write-file Savedata\new.msn "a\r\n\x00")");
+    EXPECT_EQ(write.kind, CommandKind::WriteFile);
+    EXPECT_EQ(write.text, "Savedata\\new.msn");
+    EXPECT_EQ(write.text2, std::string("a\r\n\0", 4));
+
+    const Command remove = parsed("delete-file $FIXTURE/EAW/LastZEKDir");
+    EXPECT_EQ(remove.kind, CommandKind::DeleteFile);
+    EXPECT_EQ(remove.text, "/tmp/fx/EAW/LastZEKDir");
+
+    const Command on = parsed("read-only eaw.ini on");
+    EXPECT_EQ(on.kind, CommandKind::ReadOnly);
+    EXPECT_EQ(on.text, "eaw.ini");
+    EXPECT_TRUE(on.on);
+    EXPECT_FALSE(parsed("read-only Savedata off").on);
+
+    const Command folder = parsed(R"(expect-folder Savedata Default1.msn "C-Default EAW" .x)");
+    EXPECT_EQ(folder.kind, CommandKind::ExpectFolder);
+    EXPECT_EQ(folder.text, "Savedata");
+    EXPECT_EQ(folder.names, (std::vector<std::string>{"Default1.msn", "C-Default EAW", ".x"}));
+    EXPECT_TRUE(parsed("expect-folder Empty").names.empty());
+
+    const Command same = parsed("expect-file Savedata/a.msn same ../ZEK/C-Battle/a.msn");
+    EXPECT_EQ(same.fileCheck, FileCheck::Same);
+    EXPECT_EQ(same.text, "Savedata/a.msn");
+    EXPECT_EQ(same.text2, "../ZEK/C-Battle/a.msn");
 }
 
 TEST(Commands, RefuseWrongArguments) {
@@ -301,6 +358,23 @@ TEST(Commands, RefuseWrongArguments) {
         "expect-file a bytes 0 0",
         "expect-file a bytes 0 zz",
         "expect-file a exists extra",
+        "expect-file a same",
+        "expect-file a same b c",
+        "restart now",
+        "write-file a",
+        "write-file a b c",
+        "delete-file",
+        "delete-file a b",
+        "read-only a",
+        "read-only a yes",
+        "read-only a ON",
+        "read-only a on off",
+        "expect-folder",
+        "expect-folder a b/c",
+        "expect-folder a b\\c",
+        "expect-folder a ..",
+        "expect-folder a \"\"",
+        "expect-folder a x y x",
     };
     for (const char* line : lines) {
         EXPECT_FALSE(parseCommand(line, kVariables).ok()) << line;
