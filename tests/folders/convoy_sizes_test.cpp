@@ -37,14 +37,14 @@ TEST(ConvoySizes, BoxTextToByte) {
     };
     for (const Case& c : cases) {
         auto size = convoySizeOf(c.text, Convoy::Ships);
-        ASSERT_TRUE(size) << c.text << ": " << size.error().message;
+        ASSERT_TRUE(size) << c.text << ": " << size.error().describe();
         EXPECT_EQ(*size, c.size) << c.text;
     }
     for (const char* text : {"256", "-1", "255.5", "-0.6", "1e10"}) {
         auto size = convoySizeOf(text, Convoy::Trucks);
         ASSERT_FALSE(size) << text;
-        EXPECT_NE(size.error().message.find("trucks must be from 0 to 255"), std::string::npos)
-            << size.error().message;
+        EXPECT_NE(size.error().describe().find("trucks must be from 0 to 255"), std::string::npos)
+            << size.error().describe();
     }
     EXPECT_EQ(convoySizeText(0), "0");
     EXPECT_EQ(convoySizeText(255), "255");
@@ -79,7 +79,7 @@ TEST(ConvoySizes, DefaultsThenRead) {
     EXPECT_EQ(dir.read("EAW/EAW.EXE"), expected);
 
     auto sizes = readConvoySizes(dir.path("EAW"));
-    ASSERT_TRUE(sizes) << sizes.error().message;
+    ASSERT_TRUE(sizes) << sizes.error().describe();
     EXPECT_EQ(*sizes, (ConvoySizes{4, 6, 8}));
 
     ASSERT_TRUE(writeConvoySize(dir.path("EAW"), Convoy::TrainWagons, 255));
@@ -105,7 +105,7 @@ TEST(ConvoySizes, ShortOrMissingProgramIsRefusedUntouched) {
     empty.createDir("EAW");
     auto missing = writeConvoySize(empty.path("EAW"), Convoy::Ships, 4);
     ASSERT_FALSE(missing);
-    EXPECT_NE(missing.error().message.find("eaw.exe"), std::string::npos);
+    EXPECT_NE(missing.error().describe().find("eaw.exe"), std::string::npos);
     EXPECT_FALSE(resetConvoySizes(empty.path("EAW")));
     EXPECT_FALSE(readConvoySizes(empty.path("EAW")));
     EXPECT_FALSE(empty.exists("EAW/eaw.exe"));

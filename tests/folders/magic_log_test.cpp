@@ -77,7 +77,7 @@ TEST(MagicLog, UnwritableFolderIsReported) {
     TestDir dir;
     auto add = appendMagicLogEntry(dir.path("NoZek"), "00S\r\n\r\n");
     ASSERT_FALSE(add);
-    EXPECT_NE(add.error().message.find("MN.log"), std::string::npos);
+    EXPECT_NE(add.error().describe().find("MN.log"), std::string::npos);
     EXPECT_FALSE(saveMagicLog(dir.path("NoZek"), "x"));
     EXPECT_FALSE(ensureMagicLog(dir.path("NoZek")));
 }

@@ -216,7 +216,7 @@ TEST(AutoSetUp, PlansEachLength) {
     const AutoSetUpLimits limits{30, 30};
 
     auto gup = planAutoSetUp("010205W", limits, kNewest);
-    ASSERT_TRUE(gup) << gup.error().message;
+    ASSERT_TRUE(gup) << gup.error().describe();
     EXPECT_EQ(gup->number, "010205W");
     EXPECT_EQ(gup->season, 2);
     EXPECT_TRUE(gup->reset);
@@ -226,7 +226,7 @@ TEST(AutoSetUp, PlansEachLength) {
 
     // An AI code alone sets the aircraft without any reset.
     auto ai = planAutoSetUp("0307122900D", limits, kNewest);
-    ASSERT_TRUE(ai) << ai.error().message;
+    ASSERT_TRUE(ai) << ai.error().describe();
     EXPECT_EQ(ai->season, 3);
     EXPECT_FALSE(ai->reset);
     EXPECT_EQ(ai->gupCode, "");
@@ -234,7 +234,7 @@ TEST(AutoSetUp, PlansEachLength) {
     EXPECT_EQ(ai->keyControl, 0);
 
     auto both = planAutoSetUp("25071203010230I", limits, kNewest);
-    ASSERT_TRUE(both) << both.error().message;
+    ASSERT_TRUE(both) << both.error().describe();
     EXPECT_EQ(both->season, 0);
     EXPECT_TRUE(both->reset);
     EXPECT_EQ(both->gupCode, "0102");
@@ -243,19 +243,19 @@ TEST(AutoSetUp, PlansEachLength) {
 
     // Digits only, ending 000: aircraft set, season and key control left as they are.
     auto digits = planAutoSetUp("00010203000", limits, kNewest);
-    ASSERT_TRUE(digits) << digits.error().message;
+    ASSERT_TRUE(digits) << digits.error().describe();
     EXPECT_FALSE(digits->season);
     EXPECT_EQ(digits->aiCode, "00010203");
     EXPECT_EQ(digits->keyControl, 0);
 
     // The earlier forms: no season; the first one neither resets nor sets a key control.
     auto v09 = planAutoSetUp("010207", limits, kV09);
-    ASSERT_TRUE(v09) << v09.error().message;
+    ASSERT_TRUE(v09) << v09.error().describe();
     EXPECT_FALSE(v09->season);
     EXPECT_TRUE(v09->reset);
     EXPECT_EQ(v09->keyControl, 7);
     auto v08 = planAutoSetUp("250712030102", limits, kV08);
-    ASSERT_TRUE(v08) << v08.error().message;
+    ASSERT_TRUE(v08) << v08.error().describe();
     EXPECT_FALSE(v08->reset);
     EXPECT_EQ(v08->gupCode, "0102");
     EXPECT_EQ(v08->aiCode, "25071203");
@@ -293,8 +293,8 @@ TEST(AutoSetUp, RefusesWhatDoesNotFit) {
     for (const Case& c : cases) {
         auto plan = planAutoSetUp(c.text, c.limits, kNewest);
         ASSERT_FALSE(plan) << c.name;
-        EXPECT_NE(plan.error().message.find(c.reason), std::string::npos)
-            << c.name << ": " << plan.error().message;
+        EXPECT_NE(plan.error().describe().find(c.reason), std::string::npos)
+            << c.name << ": " << plan.error().describe();
     }
     EXPECT_FALSE(planAutoSetUp("010205W", {30, 30}, kV09));
     EXPECT_FALSE(planAutoSetUp("010205", {30, 30}, MagicNumberOptions::of(Edition(7))));

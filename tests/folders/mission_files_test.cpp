@@ -61,7 +61,7 @@ TEST(MissionBytes, FourPicksFillEveryRole) {
     AiRole role = AiRole::AlliedFighter;
     for (std::size_t slot : {3, 7, 12, 25}) {
         auto next = pickPlane(bytes, role, slot);
-        ASSERT_TRUE(next) << next.error().message;
+        ASSERT_TRUE(next) << next.error().describe();
         role = *next;
     }
     EXPECT_EQ(role, AiRole::AxisBomber);  // the last role stays selected
@@ -79,7 +79,7 @@ TEST(MissionBytes, PickBeyondTwoDigitsIsRefused) {
     ASSERT_TRUE(pickPlane(bytes, AiRole::AlliedFighter, 99));
     auto refused = pickPlane(bytes, AiRole::AlliedBomber, 100);
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().message.find("00 to 99"), std::string::npos);
+    EXPECT_NE(refused.error().describe().find("00 to 99"), std::string::npos);
     EXPECT_EQ(asText(bytes), expectedBytes(99, 0, 0, 0));
 }
 
@@ -107,7 +107,7 @@ TEST(MissionBytes, ApplyAiCode) {
     MissionBytes bytes = initialMissionBytes();
     auto refused = applyAiCode(bytes, "25-71203");
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().message.find("25-71203"), std::string::npos);
+    EXPECT_NE(refused.error().describe().find("25-71203"), std::string::npos);
     EXPECT_EQ(asText(bytes), expectedBytes(0, 0, 0, 0));
 }
 
@@ -160,7 +160,7 @@ TEST(MissionFiles, FailuresNameTheFile) {
     // No game folder: nothing is created anywhere.
     auto missing = writeMissionFiles(dir.path("NoSuchFolder"), initialMissionBytes());
     ASSERT_FALSE(missing);
-    EXPECT_NE(missing.error().message.find("misn40.dat"), std::string::npos);
+    EXPECT_NE(missing.error().describe().find("misn40.dat"), std::string::npos);
     EXPECT_FALSE(dir.exists("NoSuchFolder"));
 
     // A read-only file stops the work at that file and keeps its bytes.
@@ -170,7 +170,7 @@ TEST(MissionFiles, FailuresNameTheFile) {
         std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     auto readOnly = writeMissionFiles(dir.path("EAW"), initialMissionBytes());
     ASSERT_FALSE(readOnly);
-    EXPECT_NE(readOnly.error().message.find("misn43.dat"), std::string::npos);
+    EXPECT_NE(readOnly.error().describe().find("misn43.dat"), std::string::npos);
     EXPECT_EQ(dir.read("EAW/misn43.dat"), "game data");
     EXPECT_EQ(dir.read("EAW/misn40.dat"), expectedBytes(0, 0, 0, 0));
     EXPECT_FALSE(dir.exists("EAW/misn44.dat"));
