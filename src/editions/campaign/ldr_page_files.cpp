@@ -15,7 +15,8 @@ bool isInside(const std::string& path, const std::string& folder) {
         path.compare(0, folder.size(), folder) != 0) {
         return false;
     }
-    return path[folder.size()] == '/' || folder.back() == '/';
+    return path[folder.size()] == platform::pathSeparator() ||
+           folder.back() == platform::pathSeparator();
 }
 
 bool hasParentStep(std::string_view path) {

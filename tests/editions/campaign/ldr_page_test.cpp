@@ -258,14 +258,19 @@ TEST(LdrPage, anEntryWhoseBytesCannotBePutBackStaysListed) {
     list.add("/etc/x.LDR", true);  // a path outside the ZEK folder
     fx.dir.createFile("EAW/ZEKHexDumps/Bad.LDR", bytesOf({1, 2}));
     list.add("Bad.LDR", true);
+    // Steps out of the ZEK folder: not read, although the file is a sound one.
+    const std::string stepsOut = fx.dir.path("ZEK/../EAW/ZEKHexDumps/Guns.LDR");
+    list.add(stepsOut, true);
 
     auto problems = forgetAllApplied(fx.folders, list, kGridPage);
     ASSERT_TRUE(problems.ok());
-    EXPECT_EQ(problems->size(), 3u);
+    EXPECT_EQ(problems->size(), 4u);
     EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());  // Guns.LDR was put back
     EXPECT_NE(patched, programImage());
-    EXPECT_EQ(list.entries(), (std::vector<std::string>{"Gone.LDR", "/etc/x.LDR", "Bad.LDR"}));
-    EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "Gone.LDR\r\n/etc/x.LDR\r\nBad.LDR\r\n");
+    EXPECT_EQ(list.entries(),
+              (std::vector<std::string>{"Gone.LDR", "/etc/x.LDR", "Bad.LDR", stepsOut}));
+    EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"),
+              "Gone.LDR\r\n/etc/x.LDR\r\nBad.LDR\r\n" + stepsOut + "\r\n");
 }
 
 TEST(LdrPage, withoutThePristineCopyNothingIsForgotten) {
