@@ -176,7 +176,9 @@ TEST(PnameformForm, aTableTheFileCannotHoldIsRefusedWhole) {
     NamesFixture f;
     f.putGameFile("pnames.str", stringFileBytes(slotNames(), false));
     ASSERT_TRUE(f.load());
-    f.rename(3, std::string("Bf\0109", 6));
+    f.rename(3, std::string("Bf\0"
+                            "109",
+                            6));
     EXPECT_FALSE(f.save());
     f.rename(3, "P-47D");
     f.rename(4, std::string(33000, 'x'));
