@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/folder_grid_rules.h"
-#include "app/program.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -22,20 +22,16 @@ constexpr int kNameColumnWidth = 5000;
 std::vector<Category> ReadCategories(Program& program) {
     const std::string path = platform::joinPath(program.state().ZEKDir, "zek.ini");
     if (!platform::fileExists(path)) {
-        program.desktop().messageBox(
-            platform::MessageIcon::Exclamation, "ZEKSelect",
+        program.warn(
             "The ZEK folder has no zek.ini, so no add-on categories and no add-on folders can "
-            "be listed.",
-            platform::MessageButtons::Ok);
+            "be listed.");
         return {};
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
-                                     lines.error().message +
-                                         "\r\nNo add-on categories and no add-on folders can be "
-                                         "listed.",
-                                     platform::MessageButtons::Ok);
+        program.warn(lines.error().message +
+                     "\r\nNo add-on categories and no add-on folders can be "
+                     "listed.");
         return {};
     }
     return parseZekIni(*lines);
@@ -79,8 +75,7 @@ void FillFolderGrid(ZEKForm& form, const std::vector<Category>& categories) {
     const std::string skinFolder = platform::joinPath(zekDir, "Skinfolder");
     if (!platform::folderExists(skinFolder)) {
         if (auto status = platform::createFolder(skinFolder); !status) {
-            program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
-                                         status.error().message, platform::MessageButtons::Ok);
+            program.warn(status.error().message);
         }
     }
 

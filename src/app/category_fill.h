@@ -4,9 +4,13 @@
 
 #include "app/zek_ini.h"
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
+using core::Program;
 class ZEKForm;
 
 /// The categories of the collection's zek.ini. A missing or unreadable file gives no

@@ -1,7 +1,8 @@
 #include "app/form2.h"
 
-#include "app/program.h"
+#include "app/app_forms.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -104,7 +105,7 @@ bool Form2::folderLists(const std::string& folder, const std::string& fileName) 
 
 void Form2::StartLocator() {
     platform::Desktop& desktop = program_.desktop();
-    ModuleState& state = program_.state();
+    core::ModuleState& state = program_.state();
     if (desktop.previousInstanceRunning()) {
         desktop.setApplicationTitle("... duplicate instance.");
         const std::string text =
@@ -151,14 +152,14 @@ void Form2::StartLocator() {
 }
 
 void Form2::LaunchSelector() {
-    ModuleState& state = program_.state();
+    core::ModuleState& state = program_.state();
     const Edition& edition = program_.edition();
 
     if (!edition.locatorRemembersZekDir()) {
         // The first edition only takes the two folders and shows the main window.
         state.ZEKDir = Label1.caption();
         state.EAWDir = Label3.caption();
-        ZEKForm& main = program_.zekForm();
+        ZEKForm& main = mainWindow(program_);
         main.show();
         hide();
         return;
@@ -204,7 +205,7 @@ void Form2::LaunchSelector() {
         return;
     }
 
-    ZEKForm& main = program_.zekForm();
+    ZEKForm& main = mainWindow(program_);
     if (program_.ended() || !program_.isLoaded("ZEKForm")) {
         return;
     }

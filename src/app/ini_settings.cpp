@@ -4,8 +4,9 @@
 
 #include "app/ini_read_back.h"
 #include "app/ini_rebuild.h"
-#include "app/program.h"
+#include "app/key_control_byte.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -15,13 +16,6 @@
 namespace zek::app {
 
 namespace {
-
-constexpr const char* kTitle = "ZEKSelect";
-
-void tell(ZEKForm& form, const std::string& text) {
-    form.program().desktop().messageBox(platform::MessageIcon::Exclamation, kTitle, text,
-                                        platform::MessageButtons::Ok);
-}
 
 std::string gameIniPath(ZEKForm& form) {
     return platform::joinPath(form.program().state().EAWDir, "eaw.ini");
@@ -104,33 +98,17 @@ void applyReadBack(ZEKForm& form, const IniReadBack& read) {
     select(form.Option4, read.extraSquads);
 }
 
-// Policy: the key-control byte goes into V1V1.FLT (offset 1) and flt.cdf (offset 0x9571) only
-// where the game folder lists them (hidden files do not count). Neither file is ever created
-// or lengthened: one too short for its offset, or one that cannot be written, is skipped,
-// and the player is told the first time.
+// A file whose key-control byte cannot be written is left as it is; the player is told the
+// first time in the window's life.
 void writeKeyControlByte(ZEKForm& form) {
-    const ModuleState& state = form.program().state();
+    const core::ModuleState& state = form.program().state();
     const int number = form.Check4.ticked() ? state.KCNumber : 0;
-    const std::string byte(1, static_cast<char>(number & 0xFF));
-    struct Target {
-        const char* name;
-        std::uint64_t offset;
-    };
-    std::string problems;
-    for (const Target& target : {Target{"V1V1.FLT", 1}, Target{"flt.cdf", 0x9571}}) {
-        const auto listed = platform::listFiles(state.EAWDir, target.name);
-        if (listed.empty()) {
-            continue;
-        }
-        const std::string path = platform::joinPath(state.EAWDir, listed.front());
-        if (auto written = platform::patchFile(path, target.offset, byte); !written) {
-            problems += written.error().message + "\r\n";
-        }
-    }
-    if (!problems.empty() && !form.KeyControlByteWarned) {
+    const auto failures = app::writeKeyControlByte(
+        state.EAWDir, static_cast<std::uint8_t>(number & 0xFF), KeyControlFiles::Both);
+    if (!failures.empty() && !form.KeyControlByteWarned) {
         form.KeyControlByteWarned = true;
-        tell(form, "The key-control byte could not be written:\r\n" + problems +
-                       "The file was left as it is.");
+        form.program().warn("The key-control byte could not be written:\r\n" +
+                            describeFailures(failures) + "\r\nThe file was left as it is.");
     }
 }
 
@@ -161,7 +139,7 @@ void ZEKForm::inisave() {
         return;
     }
     if (auto lines = readTemplate(*this); !lines) {
-        tell(*this, lines.error().message);
+        program().warn(lines.error().message);
     } else {
         KeyControlState kc;
         kc.applyRow = ApplyKCRow;
@@ -182,7 +160,7 @@ void ZEKForm::inisave() {
             (void)platform::clearAttributes(target);  // a failure shows in the write below
         }
         if (auto written = platform::writeLines(target, rebuilt.lines); !written) {
-            tell(*this, written.error().message + "\r\nThe game's eaw.ini was left as it is.");
+            program().warn(written.error().message + "\r\nThe game's eaw.ini was left as it is.");
         }
     }
     writeKeyControlByte(*this);
@@ -208,12 +186,12 @@ platform::Status ZEKForm::readBackStartupIni() {
 
 void ZEKForm::RestoreOriginalIni() {
     FormReady = false;
-    ModuleState& state = program().state();
+    core::ModuleState& state = program().state();
     CopySource = templatePath(*this);
     CopyTarget = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
-        tell(*this, lines.error().message);
+        program().warn(lines.error().message);
         FormReady = true;
         return;
     }
@@ -221,7 +199,7 @@ void ZEKForm::RestoreOriginalIni() {
         (void)platform::clearAttributes(CopyTarget);  // a failure shows in the copy below
     }
     if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-        tell(*this, copied.error().message + "\r\nThe game's eaw.ini was left as it is.");
+        program().warn(copied.error().message + "\r\nThe game's eaw.ini was left as it is.");
         FormReady = true;
         return;
     }
@@ -233,13 +211,13 @@ void ZEKForm::RestoreOriginalIni() {
             (void)platform::clearAttributes(CopyTarget);
         }
         if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-            tell(*this, copied.error().message + "\r\nThe game's eaw.exe was left as it is.");
+            program().warn(copied.error().message + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
             const std::string applied = platform::joinPath(state.EAWDir, "LDRsLoaded.txt");
             if (platform::fileExists(applied)) {
                 if (auto emptied = platform::writeFileAtomically(applied, ""); !emptied) {
-                    tell(*this, emptied.error().message);
+                    program().warn(emptied.error().message);
                 }
             }
         }
@@ -260,12 +238,12 @@ void ZEKForm::ShowIniEditor() {
     Text14.setText("");
     const std::string path = gameIniPath(*this);
     if (!platform::fileExists(path)) {
-        tell(*this, "The game folder holds no eaw.ini:\r\n" + path);
+        program().warn("The game folder holds no eaw.ini:\r\n" + path);
         return;
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        tell(*this, lines.error().message);
+        program().warn(lines.error().message);
         return;
     }
     Text14.setText(platform::joinLinesCrLf(*lines));
@@ -276,14 +254,14 @@ void ZEKForm::ShowIniEditor() {
 void ZEKForm::SaveIniText() {
     const std::string text = Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
-        tell(*this, written.error().message + "\r\nNothing was saved.");
+        program().warn(written.error().message + "\r\nNothing was saved.");
         return;
     }
     Text14.setText(text);
     if (Check13.ticked()) {
         const std::string again = text + "\r\n";
         if (auto written = platform::writeFileAtomically(templatePath(*this), again); !written) {
-            tell(*this, written.error().message + "\r\nThe template was left as it is.");
+            program().warn(written.error().message + "\r\nThe template was left as it is.");
             return;
         }
         Text14.setText(again);

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/kc_file.h"
-#include "app/program.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/frm_browser.h"
-#include "app/program.h"
+#include "app/key_control_byte.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -16,17 +17,7 @@ namespace zek::app {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kTitle = "ZEKSelect";
 constexpr int kMinimised = 1;
-
-// The key-control byte of the cheatcheck lives in two game files.
-constexpr std::uint64_t kV1V1FltOffset = 1;
-constexpr std::uint64_t kFltCdfOffset = 0x9571;
-
-void tell(Program& program, const std::string& text) {
-    program.desktop().messageBox(platform::MessageIcon::Exclamation, kTitle, text,
-                                 platform::MessageButtons::Ok);
-}
 
 // Policy: the selector leaves the screen only for a program that has started. When the
 // program is missing or cannot be started the player is told why and the window is back in
@@ -37,7 +28,7 @@ void startThenLeave(ZEKForm& form, const std::string& programName) {
     const std::string path =
         platform::resolvePath(platform::joinPath(program.state().EAWDir, programName));
     if (!platform::fileExists(path)) {
-        tell(program, "The game folder holds no " + programName + ":" + kCrLf + path);
+        program.warn("The game folder holds no " + programName + ":" + kCrLf + path);
         return;
     }
     const int windowState = form.windowState();
@@ -46,7 +37,7 @@ void startThenLeave(ZEKForm& form, const std::string& programName) {
     }
     if (platform::Status started = program.desktop().startProgram(path); !started) {
         form.setWindowState(windowState);
-        tell(program, started.error().message);
+        program.warn(started.error().message);
         return;
     }
     if (launch != LaunchForm::LaunchEaw && form.Check14.ticked()) {
@@ -56,20 +47,16 @@ void startThenLeave(ZEKForm& form, const std::string& programName) {
     form.MinimiseSelector();
 }
 
-// Writes the byte 0 at the offset of the game folder's file of that name (any letter case)
-// when the file exists; a missing file is no error and is never created.
-bool clearKeyControlByte(Program& program, const std::string& fileName, std::uint64_t offset) {
-    const std::string& eawDir = program.state().EAWDir;
-    for (const std::string& listed : platform::listFiles(eawDir, fileName)) {
-        const std::string path = platform::joinPath(eawDir, listed);
-        if (platform::Status patched = platform::patchFile(path, offset, std::string(1, '\0'));
-            !patched) {
-            tell(program, "The cheatcheck could not be switched off in " + listed + ":" + kCrLf +
-                              patched.error().message + kCrLf + kCrLf + "The selector stays open.");
-            return false;
-        }
+// Clears the key-control byte of both game files that exist; a missing file is no error and
+// is never created. False, with the player told, when a file could not be written.
+bool clearKeyControlBytes(Program& program) {
+    const auto failures = writeKeyControlByte(program.state().EAWDir, 0, KeyControlFiles::Both);
+    if (failures.empty()) {
+        return true;
     }
-    return true;
+    program.warn("The cheatcheck could not be switched off in " + failures.front().file + ":" +
+                 kCrLf + describeFailures(failures) + kCrLf + kCrLf + "The selector stays open.");
+    return false;
 }
 
 // The editions with campaign folders keep the game's saves in the ZEK folder's "C" companion of
@@ -96,16 +83,16 @@ bool copySaveDataToCampaign(ZEKForm& form) {
         return true;
     }
     if (platform::Status created = platform::createFolder(target); !created) {
-        tell(program, "The saves could not be kept in " + target + ":" + kCrLf +
-                          created.error().message + kCrLf + kCrLf + "The selector stays open.");
+        program.warn("The saves could not be kept in " + target + ":" + kCrLf +
+                     created.error().message + kCrLf + kCrLf + "The selector stays open.");
         return false;
     }
     for (const std::string& name : platform::listFiles(savedata, "*")) {
         const std::string from = platform::joinPath(savedata, name);
         if (platform::Status copied = platform::copyFile(from, platform::joinPath(target, name));
             !copied) {
-            tell(program, "The save " + name + " could not be kept in " + target + ":" + kCrLf +
-                              copied.error().message + kCrLf + kCrLf + "The selector stays open.");
+            program.warn("The save " + name + " could not be kept in " + target + ":" + kCrLf +
+                         copied.error().message + kCrLf + kCrLf + "The selector stays open.");
             return false;
         }
     }
@@ -114,7 +101,7 @@ bool copySaveDataToCampaign(ZEKForm& form) {
 
 // True when the game's eaw.ini holds exactly the template kept in the ZEK folder.
 bool iniMatchesTemplate(const Program& program) {
-    const ModuleState& state = program.state();
+    const core::ModuleState& state = program.state();
     auto game = platform::readFile(platform::joinPath(state.EAWDir, "eaw.ini"));
     auto kept = platform::readFile(platform::joinPath(state.ZEKDir, "eaw.ini"));
     return game && kept && *game == *kept;
@@ -217,8 +204,7 @@ void ZEKForm::ExitSelector() {
             return;
         }
     }
-    if (!clearKeyControlByte(program_, "V1V1.FLT", kV1V1FltOffset) ||
-        !clearKeyControlByte(program_, "flt.cdf", kFltCdfOffset)) {
+    if (!clearKeyControlBytes(program_)) {
         return;
     }
     if (program_.edition().exitCopiesSaveDataToCampaign() && !copySaveDataToCampaign(*this)) {
@@ -255,7 +241,7 @@ void ZEKForm::DeleteDefaultMissions() {
         }
     }
     if (!kept.empty()) {
-        tell(program_, "These default mission saves could not be deleted:" + kept);
+        program_.warn("These default mission saves could not be deleted:" + kept);
     }
 }
 

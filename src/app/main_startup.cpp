@@ -1,9 +1,9 @@
 #include <string>
 
 #include "app/category_fill.h"
-#include "app/program.h"
 #include "app/startup_steps.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "folders/clean_up.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -46,7 +46,7 @@ void runStartupCleanUp(ZEKForm& form) {
             auto failures =
                 folders::CleanUp(form.program().state().EAWDir, folders::earlyLooseFileRule());
             if (!failures.empty()) {
-                tellStartupProblem(form.program(), folders::describeCleanUpFailures(failures));
+                form.program().warn(folders::describeCleanUpFailures(failures));
             }
             return;
         }
@@ -84,14 +84,14 @@ void ZEKForm::wireStartup() {
 void ZEKForm::CleanUp() {
     auto failures = folders::CleanUp(program_.state().EAWDir);
     if (!failures.empty()) {
-        tellStartupProblem(program_, folders::describeCleanUpFailures(failures));
+        program_.warn(folders::describeCleanUpFailures(failures));
     }
 }
 
 void ZEKForm::InitMainForm() {
     Program& program = program_;
     const Edition& edition = program.edition();
-    ModuleState& state = program.state();
+    core::ModuleState& state = program.state();
     platform::Desktop& desktop = program.desktop();
     FormReady = false;
 
@@ -118,7 +118,7 @@ void ZEKForm::InitMainForm() {
             for (const std::string& problem : problems) {
                 text += "\r\n" + problem;
             }
-            tellStartupProblem(program, text);
+            program.warn(text);
         }
     }
 
@@ -157,8 +157,7 @@ void ZEKForm::InitMainForm() {
     // 19: the options are read back from the game's eaw.ini; a missing one leaves the
     // defaults (told once: the template step has told already when it needed the file).
     if (auto status = readBackStartupIni(); !status && !(gameIniMissing && templateMissing)) {
-        tellStartupProblem(program,
-                           status.error().message + "\r\nThe settings on screen are the defaults.");
+        program.warn(status.error().message + "\r\nThe settings on screen are the defaults.");
     }
 
     // 20-21: folder grid, flight-model list and skin grid.
@@ -191,7 +190,7 @@ void ZEKForm::InitMainForm() {
 
     // 24: the key-control grid G7 and the options Option13 from the game folder's KC.
     if (auto status = fillKeyControls(); !status) {
-        tellStartupProblem(program, status.error().message + "\r\nNo key controls can be chosen.");
+        program.warn(status.error().message + "\r\nNo key controls can be chosen.");
     }
 
     // 25-27

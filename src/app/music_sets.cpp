@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -17,11 +17,6 @@ namespace zek::app {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-void tell(Program& program, const std::string& text) {
-    program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect", text,
-                                 platform::MessageButtons::Ok);
-}
 
 // The first line of the folder's music.txt, the set's display name; the folder's own name
 // when the file is empty; nothing when it has no music.txt.
@@ -48,8 +43,8 @@ void listMusicIniSets(ZEKForm& form) {
     }
     auto lines = platform::readLines(musicIni);
     if (!lines) {
-        tell(program,
-             "The music sets cannot be listed:" + std::string(kCrLf) + lines.error().message);
+        program.warn("The music sets cannot be listed:" + std::string(kCrLf) +
+                     lines.error().message);
         return;
     }
     const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
@@ -83,7 +78,7 @@ void listMusicIniSets(ZEKForm& form) {
     for (const std::string& problem : problems) {
         text += (text.empty() ? "" : kCrLf) + problem;
     }
-    tell(program, text);
+    program.warn(text);
 }
 
 void listMusicFolderSets(ZEKForm& form) {
@@ -112,7 +107,7 @@ void listMusicFolderSets(ZEKForm& form) {
 // player is told why. The lists are rebuilt from the folders afterwards either way.
 void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
     if (!plan.refusal.empty()) {
-        tell(form.program(), plan.refusal);
+        form.program().warn(plan.refusal);
         return;
     }
     if (plan.steps.empty()) {
@@ -123,8 +118,8 @@ void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
             return platform::renamePath(from, to);
         });
     if (!switched) {
-        tell(form.program(), "The music set could not be switched." + std::string(kCrLf) +
-                                 switched.error().message);
+        form.program().warn("The music set could not be switched." + std::string(kCrLf) +
+                            switched.error().message);
     }
     form.ListMusicSets();
 }

@@ -1,6 +1,6 @@
-#include "app/program.h"
 #include "app/skin_set_list.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 

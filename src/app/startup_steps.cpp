@@ -3,8 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/key_control_byte.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "gamedata/aircraft_codes.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -16,9 +17,6 @@ namespace zek::app {
 
 namespace {
 
-// The offset in flt.cdf of the key-control byte that the cheatcheck sets.
-constexpr std::uint64_t kFltCdfKeyControlOffset = 0x9571;
-
 constexpr std::array<std::string_view, 4> kSeasonScripts = {"SeaWin.txt", "SeaSpr.txt",
                                                             "SeaSum.txt", "SeaAut.txt"};
 
@@ -27,7 +25,7 @@ void ensureFolder(Program& program, const std::string& path) {
         return;
     }
     if (auto status = platform::createFolder(path); !status) {
-        tellStartupProblem(program, status.error().message);
+        program.warn(status.error().message);
     }
 }
 
@@ -36,7 +34,7 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
         return;
     }
     if (auto status = platform::writeFileAtomically(path, content); !status) {
-        tellStartupProblem(program, status.error().message);
+        program.warn(status.error().message);
     }
 }
 
@@ -51,22 +49,17 @@ void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view wha
     form.CopySource = source;
     form.CopyTarget = target;
     if (!platform::fileExists(source)) {
-        tellStartupProblem(program, "The game folder has no " + std::string(name) + ", so no " +
-                                        std::string(what) + " could be kept in the ZEK folder.");
+        program.warn("The game folder has no " + std::string(name) + ", so no " +
+                     std::string(what) + " could be kept in the ZEK folder.");
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        tellStartupProblem(program, status.error().message + "\r\nNo " + std::string(what) +
-                                        " is kept in the ZEK folder.");
+        program.warn(status.error().message + "\r\nNo " + std::string(what) +
+                     " is kept in the ZEK folder.");
     }
 }
 
 }  // namespace
-
-void tellStartupProblem(Program& program, const std::string& text) {
-    program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect", text,
-                                 platform::MessageButtons::Ok);
-}
 
 void FillAircraftCodes(Program& program) {
     const gamedata::AircraftCodes codes =
@@ -141,21 +134,18 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
 void writeLastZekDir(Program& program) {
     const std::string path = platform::joinPath(program.state().EAWDir, "LastZEKDir");
     if (auto status = platform::writeLines(path, {program.state().ZEKDir}); !status) {
-        tellStartupProblem(program, status.error().message +
-                                        "\r\nThe selector will ask for the ZEK folder at its "
-                                        "next start.");
+        program.warn(status.error().message +
+                     "\r\nThe selector will ask for the ZEK folder at its "
+                     "next start.");
     }
 }
 
 void clearKeyControlByte(Program& program) {
-    const std::string path = platform::joinPath(program.state().EAWDir, "flt.cdf");
-    if (!platform::fileExists(path)) {
-        return;
-    }
-    const std::string zero(1, '\0');
-    if (auto status = platform::patchFile(path, kFltCdfKeyControlOffset, zero); !status) {
-        tellStartupProblem(
-            program, status.error().message + "\r\nThe key-control byte of flt.cdf was not reset.");
+    const auto failures =
+        writeKeyControlByte(program.state().EAWDir, 0, KeyControlFiles::FltCdfOnly);
+    if (!failures.empty()) {
+        program.warn(describeFailures(failures) +
+                     "\r\nThe key-control byte of flt.cdf was not reset.");
     }
 }
 

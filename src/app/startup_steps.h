@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
+using core::Program;
 class ZEKForm;
 
 // The steps of the main window's start-up that make the two folders ready for work. Each one
@@ -44,8 +48,5 @@ void clearKeyControlByte(Program& program);
 /// `eaw.exe`: copies the game folder's `eaw.ini` and `eaw.exe` into the ZEK folder when it has
 /// no file of that name, never replacing one.
 void keepPristineCopies(ZEKForm& form);
-
-/// Shows the player a start-up problem.
-void tellStartupProblem(Program& program, const std::string& text);
 
 }  // namespace zek::app

@@ -1,6 +1,6 @@
 #include "app/zek_form.h"
 
-#include "app/program.h"
+#include "core/program.h"
 
 namespace zek::app {
 

@@ -7,9 +7,13 @@
 #include "platform/controls/controls.h"
 #include "platform/result.h"
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
+using core::Program;
 
 /// The main window: a row of commands and the tab control with the selector's pages, plus
 /// invisible controls that serve as folder enumerators and variables. The window holds the

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
 #include "app/zek_form_layout_pages.h"
+#include "core/program.h"
 
 namespace zek::app {
 

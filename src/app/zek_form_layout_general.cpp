@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/program.h"
 #include "app/zek_form_layout.h"
+#include "core/program.h"
 
 namespace zek::app::layout {
 

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "app/program.h"
+#include "app/app_forms.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
@@ -45,11 +46,12 @@ class SettingsTest : public ::testing::Test {
         dir_.createFile("EAW/flt.cdf", std::string(kCdfOffset + 8, 'y'));
         dir_.createFile("EAW/KC", "Padlock\t1\r\nNo map\t2\tS75\r\nHUD and views\t3\tC255\tD3\r\n");
         program_ = std::make_unique<Program>(Edition(edition), desktop_);
-        ModuleState& state = program_->state();
+        registerForms(*program_);
+        core::ModuleState& state = program_->state();
         state.EAWDir = dir_.path("EAW");
         state.ZEKDir = dir_.path("ZEK");
         state.PrevZEKDir = state.ZEKDir;
-        form_ = &program_->zekForm();
+        form_ = &mainWindow(*program_);
         ASSERT_TRUE(form_->fillKeyControls().ok());
         ASSERT_TRUE(form_->readBackStartupIni().ok());
         form_->FormReady = true;

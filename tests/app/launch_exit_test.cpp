@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app_forms.h"
 #include "app/frm_browser.h"
-#include "app/program.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
@@ -22,6 +23,7 @@ struct Selector {
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
         desktop.setScreenSizeTwips(800 * 15, 600 * 15);
+        registerForms(program);
     }
     void event(const std::function<void()>& handler) { program.dispatch(handler); }
     frmBrowser& open() {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_forms.h"
 #include "app/form2.h"
-#include "app/program.h"
 #include "app/zek_form.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
@@ -72,6 +73,7 @@ class StartupTest : public ::testing::Test {
         desktop = std::make_unique<platform::ScriptedDesktop>();
         desktop->setCurrentDirectory(eaw());
         program = std::make_unique<Program>(Edition(45), *desktop);
+        registerForms(*program);
         program->setObserver(&recorder);
         recorder.captions.clear();
         program->start();
@@ -80,7 +82,7 @@ class StartupTest : public ::testing::Test {
     /// The player picks the collection in the waiting locator and presses OK.
     void pickCollection() {
         program->dispatch([this] {
-            Form2& locator = program->form2();
+            Form2& locator = app::locator(*program);
             locator.Dir1.setPath(zek());
             locator.Command1.playerClick();
         });
@@ -191,7 +193,7 @@ TEST_F(StartupTest, ACollectionSpeltInAnotherLetterCaseCountsAsAChange) {
     // player picks the same collection spelt in lower case.
     program->dispatch([this] {
         program->unload("ZEKForm");
-        Form2& locator = program->form2();
+        Form2& locator = app::locator(*program);
         locator.show();
         locator.Dir1.setPath(dir.path("zek"));
         locator.Command1.playerClick();

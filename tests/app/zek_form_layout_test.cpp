@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/program.h"
 #include "app/zek_form.h"
 #include "app/zek_form_layout_pages.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 
 namespace zek::app {

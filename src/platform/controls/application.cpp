@@ -118,7 +118,7 @@ void Application::dispatch(const std::function<void()>& event) {
         event();
     } catch (const std::exception& error) {
         lastUnhandledError_ = error.what();
-        desktop_.messageBox(MessageIcon::Critical, "ZEKSelect",
+        desktop_.messageBox(MessageIcon::Critical, title_,
                             "Unexpected error: " + lastUnhandledError_, MessageButtons::Ok);
     }
     --dispatchDepth_;

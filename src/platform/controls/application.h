@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/form.h"
@@ -32,6 +33,10 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     Desktop& desktop() const { return desktop_; }
+
+    /// The program's name: the title of the messages it shows, an unhandled error's too.
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
 
     using FormFactory = std::function<std::unique_ptr<Form>(Application&)>;
     void registerForm(std::string name, FormFactory factory);
@@ -76,6 +81,7 @@ class Application {
     Slot* findSlot(std::string_view name) const;
 
     Desktop& desktop_;
+    std::string title_;
     std::map<std::string, Slot, std::less<>> forms_;  // keyed by upper-cased name
     std::vector<std::unique_ptr<Form>> discarded_;
     int dispatchDepth_ = 0;
