@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/zek_form_layout_pages.h"
 #include "core/program.h"
 
 namespace zek::app {
@@ -124,38 +123,44 @@ void ZEKForm::buildLayout() {
 
     layout::windowFrame(*this);
 
-    // Each group of controls goes on the tab of this edition that names it; a group without
-    // a tab of its own waits hidden on the first one.
-    const LayoutPages pages = layoutPagesFor(program().edition().tabCaptions());
+    // Each group of controls goes on the tab the edition gives it; a group the edition has no
+    // tab for waits hidden on the first one.
+    const Edition& edition = program().edition();
+    const auto tab = [&](PageKind kind) { return edition.pageTab(kind).value_or(-1); };
     const auto tabOf = [](int page) { return std::max(page, 0); };
+    const int general = tab(PageKind::GeneralSettings);
+    const int world = tab(PageKind::WorldSettings);
+    const int completeSets = tab(PageKind::CompleteSets);
+    const int scripts = tab(PageKind::ScriptsAndConvoys);
+    const int skins = tab(PageKind::SkinSelection);
 
-    layout::generalSettings(*this, tabOf(pages.general));
+    layout::generalSettings(*this, tabOf(general));
 
     const int fullHeight = layout::kPageBottom - layout::kPageTop;
-    if (pages.world >= 0 && pages.world == pages.completeSets) {
+    if (world >= 0 && world == completeSets) {
         // One tab for both: the folder grid above, the set list below.
         constexpr int kWorldHeight = 5580;
-        layout::worldSettings(*this, pages.world, layout::kPageTop, kWorldHeight);
-        layout::completeSets(*this, pages.world, layout::kPageTop + kWorldHeight + 60,
+        layout::worldSettings(*this, world, layout::kPageTop, kWorldHeight);
+        layout::completeSets(*this, world, layout::kPageTop + kWorldHeight + 60,
                              fullHeight - kWorldHeight - 60);
     } else {
-        layout::worldSettings(*this, tabOf(pages.world), layout::kPageTop, fullHeight);
-        layout::completeSets(*this, tabOf(pages.completeSets), layout::kPageTop, fullHeight);
+        layout::worldSettings(*this, tabOf(world), layout::kPageTop, fullHeight);
+        layout::completeSets(*this, tabOf(completeSets), layout::kPageTop, fullHeight);
     }
-    if (pages.world < 0) {
+    if (world < 0) {
         LoadFrame.setVisible(false);
     }
-    if (pages.completeSets < 0) {
+    if (completeSets < 0) {
         Frame23.setVisible(false);
     }
 
-    layout::scriptsAndConvoys(*this, tabOf(pages.scripts));
-    if (pages.scripts < 0) {
+    layout::scriptsAndConvoys(*this, tabOf(scripts));
+    if (scripts < 0) {
         layout::hide({&Frame3, &Frame8, &Frame7, &MISN});
     }
 
-    layout::skinSelection(*this, tabOf(pages.skins));
-    if (pages.skins < 0) {
+    layout::skinSelection(*this, tabOf(skins));
+    if (skins < 0) {
         Frame9.setVisible(false);
         Frame5.setVisible(false);
     }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/zek_form.h"
-#include "app/zek_form_layout_pages.h"
 #include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 
@@ -85,8 +84,15 @@ struct PageRow {
 
 TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
     const PageRow rows[] = {
-        {45, 0, 1, 2, 3, 4}, {40, 0, 1, 2, 3, 4}, {29, 0, 1, 2, 3, 4},
-        {9, 0, -1, 1, 3, 2}, {7, 0, 1, 1, 3, 2},  {3, 0, -1, 1, 4, 2},
+        {45, 0, 1, 2, 3, 4},
+        {40, 0, 1, 2, 3, 4},
+        {29, 0, 1, 2, 3, 4},
+        {9, 0, -1, 1, 3, 2},
+        {7, 0, 1, 1, 3, 2},
+        {3, 0, -1, 1, 4, 2},
+        // The early selection screen's General tab holds the settings and nothing else.
+        {1, 0, -1, -1, -1, -1},
+        {2, 0, -1, -1, -1, -1},
     };
     for (const PageRow& row : rows) {
         Window w(row.edition);
@@ -113,24 +119,6 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
             expectOn(c, row.skins);
         }
     }
-}
-
-TEST(MainWindowLayout, TabsWithoutCaptionTakeTheFolderGridThenTheSkins) {
-    const std::array<std::string_view, 4> captions = {"General", "", "", "Autoscripts"};
-    const LayoutPages pages = layoutPagesFor(captions);
-    EXPECT_EQ(pages.general, 0);
-    EXPECT_EQ(pages.world, 1);
-    EXPECT_EQ(pages.skins, 2);
-    EXPECT_EQ(pages.scripts, 3);
-    EXPECT_EQ(pages.completeSets, -1);
-
-    const std::array<std::string_view, 3> named = {"general settings", "Planes and Skins",
-                                                   "WORLD SETTINGS AND COMPLETE SETS"};
-    const LayoutPages both = layoutPagesFor(named);
-    EXPECT_EQ(both.world, 2);
-    EXPECT_EQ(both.completeSets, 2);
-    EXPECT_EQ(both.skins, 1);
-    EXPECT_EQ(both.scripts, -1);
 }
 
 // --- Design values ----------------------------------------------------------------------------
