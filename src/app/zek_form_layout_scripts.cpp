@@ -1,4 +1,5 @@
 #include "app/zek_form_layout.h"
+#include "core/program.h"
 
 namespace zek::app::layout {
 
@@ -182,6 +183,14 @@ void scriptsAndConvoys(ZEKForm& f, int page) {
     scriptList(f, page);
     savePanel(f, page);
     missionFiles(f, page);
+    // Each edition shows only the panels it has.
+    const Edition& edition = f.program().edition();
+    if (edition.magicNumberForm() == MagicNumberForm::None) {
+        f.Frame14.setVisible(false);
+    }
+    if (!edition.hasConvoys()) {
+        f.Frame20.setVisible(false);
+    }
 }
 
 }  // namespace zek::app::layout

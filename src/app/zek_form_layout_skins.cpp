@@ -1,4 +1,5 @@
 #include "app/zek_form_layout.h"
+#include "core/program.h"
 
 namespace zek::app::layout {
 
@@ -111,6 +112,10 @@ void folderFrame(ZEKForm& f, int page) {
     place(f.Label48, frame, kSide, 540, width, 240);
     f.Label48.setFontBold(true);
     place(f.List8, frame, kSide, 840, width, 1200);
+    if (!f.program().edition().hasSkinSets()) {
+        // Skin sets come with Skins.ini; the editions before it have no list of them.
+        hide({&f.Label49, &f.Label48, &f.List8});
+    }
     place(f.Label44, frame, 120, 2130, kSideWidth - 240, 690);
     f.Label44.setCaption(
         "No alternative aircraft or flight models are available with the set that is currently "

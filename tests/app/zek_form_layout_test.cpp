@@ -353,6 +353,26 @@ TEST(MainWindowLayout, ChoicesAndTicksAreThoseOfANewWindow) {
     }
 }
 
+// The Magic Number maker comes with the Magic Number (from 08), the convoy sizes and the skin
+// sets with the editions of July 2006 (from 38); before, the window shows none of them.
+TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
+    struct Row {
+        int edition;
+        bool magicNumber, convoys, skinSets;
+    };
+    const Row rows[] = {{3, false, false, false}, {7, false, false, false}, {8, true, false, false},
+                        {37, true, false, false}, {38, true, true, true},   {45, true, true, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edition);
+        Window w(row.edition);
+        EXPECT_EQ(w["Frame14"].visible(), row.magicNumber);
+        EXPECT_EQ(w["Frame20"].visible(), row.convoys);
+        for (const char* skinSets : {"List8", "Label48", "Label49"}) {
+            EXPECT_EQ(w[skinSets].visible(), row.skinSets) << skinSets;
+        }
+    }
+}
+
 TEST(MainWindowLayout, HiddenUntilTheProgramShowsThem) {
     Window w(45);
     for (const char* hidden :
