@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -350,6 +351,30 @@ TEST(MainWindowLayout, ChoicesAndTicksAreThoseOfANewWindow) {
     }
     for (const char* disabled : {"Command23", "Command21", "Command20"}) {
         EXPECT_FALSE(w[disabled].enabled()) << disabled;
+    }
+}
+
+// A control name means one control in each window of each edition: no two single controls
+// share a name, no array member appears twice, and no single control is named like an array.
+TEST(MainWindowLayout, NoTwoControlsShareAName) {
+    const auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        return text;
+    };
+    for (int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        Window w(edition);
+        std::set<std::string> references;
+        std::set<std::string> singles;
+        std::set<std::string> arrays;
+        for (const Control* c : w.form.controls()) {
+            EXPECT_TRUE(references.insert(upper(c->reference())).second) << c->reference();
+            (c->index() < 0 ? singles : arrays).insert(upper(c->name()));
+        }
+        for (const std::string& name : singles) {
+            EXPECT_EQ(arrays.count(name), 0u) << name << " is a control and an array";
+        }
     }
 }
 
