@@ -1,18 +1,23 @@
 # The two commands of the README:
 #   make run   - install what is missing, build, write the demo collection, start ZEKSelect45
-#   make test  - install what is missing, build everything, run every test
+#   make test  - install what is missing, build everything, run every test; then build the
+#                tree without Qt under AddressSanitizer and UndefinedBehaviorSanitizer and
+#                run its tests again
 
 BUILD_DIR ?= build
+ASAN_BUILD_DIR ?= build-asan
+# Warnings are errors here and in CI; WERROR=OFF lets a build with another compiler go on.
+WERROR ?= ON
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= demo
 EDITION ?= ZEKSelect45
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-webengine-dev libgl-dev clang libclang-rt-14-dev
+BUILD_PACKAGES = cmake g++ make ninja-build libgtest-dev qt6-base-dev qt6-webengine-dev libgl-dev clang libclang-rt-14-dev
 RUN_PACKAGES = xvfb xauth
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps run-deps configure build test run clean format
+.PHONY: all deps run-deps configure build test test-asan run clean format
 
 all: build
 
@@ -36,7 +41,7 @@ run-deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEK_WARNINGS_AS_ERRORS=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -45,6 +50,20 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
 	  QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" \
 	  ctest --output-on-failure -j$(JOBS)
+	$(MAKE) test-asan
+
+# The unit tests and the scenarios once more, built without Qt under AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer; the first finding fails the test. Ninja builds it,
+# so every run also checks that the tree builds with Ninja. The fuzz targets are built but
+# their tests are left out: the main build has run them under the same sanitizers.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZEK_WITH_QT=OFF -DZEK_SANITIZE=ON -DZEK_WARNINGS_AS_ERRORS=$(WERROR)
+	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
+	cd $(ASAN_BUILD_DIR) && \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j$(JOBS) -LE fuzz
 
 # Writes a fresh demo game folder and collection, then starts the newest edition in the
 # game folder. Without a display the window opens on a virtual X server.
@@ -63,4 +82,4 @@ format:
 	find src tests tools fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(DEMO_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(DEMO_DIR)

@@ -29,7 +29,7 @@ std::vector<Category> ReadCategories(Program& program) {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        program.warn(lines.error().message +
+        program.warn(lines.error().describe() +
                      "\r\nNo add-on categories and no add-on folders can be "
                      "listed.");
         return {};
@@ -75,7 +75,7 @@ void FillFolderGrid(ZEKForm& form, const std::vector<Category>& categories) {
     const std::string skinFolder = platform::joinPath(zekDir, "Skinfolder");
     if (!platform::folderExists(skinFolder)) {
         if (auto status = platform::createFolder(skinFolder); !status) {
-            program.warn(status.error().message);
+            program.warn(status.error().describe());
         }
     }
 

@@ -34,7 +34,8 @@ platform::Result<std::vector<std::string>> readTemplate(ZEKForm& form) {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        return platform::fail(lines.error().message + "\r\nThe game's eaw.ini was left as it is.");
+        return platform::fail(lines.error().describe() +
+                              "\r\nThe game's eaw.ini was left as it is.");
     }
     return lines;
 }
@@ -139,7 +140,7 @@ void ZEKForm::inisave() {
         return;
     }
     if (auto lines = readTemplate(*this); !lines) {
-        program().warn(lines.error().message);
+        program().warn(lines.error().describe());
     } else {
         KeyControlState kc;
         kc.applyRow = ApplyKCRow;
@@ -160,7 +161,8 @@ void ZEKForm::inisave() {
             (void)platform::clearAttributes(target);  // a failure shows in the write below
         }
         if (auto written = platform::writeLines(target, rebuilt.lines); !written) {
-            program().warn(written.error().message + "\r\nThe game's eaw.ini was left as it is.");
+            program().warn(written.error().describe() +
+                           "\r\nThe game's eaw.ini was left as it is.");
         }
     }
     writeKeyControlByte(*this);
@@ -191,7 +193,7 @@ void ZEKForm::RestoreOriginalIni() {
     CopyTarget = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
-        program().warn(lines.error().message);
+        program().warn(lines.error().describe());
         FormReady = true;
         return;
     }
@@ -199,7 +201,7 @@ void ZEKForm::RestoreOriginalIni() {
         (void)platform::clearAttributes(CopyTarget);  // a failure shows in the copy below
     }
     if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-        program().warn(copied.error().message + "\r\nThe game's eaw.ini was left as it is.");
+        program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
         FormReady = true;
         return;
     }
@@ -211,13 +213,13 @@ void ZEKForm::RestoreOriginalIni() {
             (void)platform::clearAttributes(CopyTarget);
         }
         if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-            program().warn(copied.error().message + "\r\nThe game's eaw.exe was left as it is.");
+            program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
             const std::string applied = platform::joinPath(state.EAWDir, "LDRsLoaded.txt");
             if (platform::fileExists(applied)) {
                 if (auto emptied = platform::writeFileAtomically(applied, ""); !emptied) {
-                    program().warn(emptied.error().message);
+                    program().warn(emptied.error().describe());
                 }
             }
         }
@@ -243,7 +245,7 @@ void ZEKForm::ShowIniEditor() {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        program().warn(lines.error().message);
+        program().warn(lines.error().describe());
         return;
     }
     Text14.setText(platform::joinLinesCrLf(*lines));
@@ -254,14 +256,14 @@ void ZEKForm::ShowIniEditor() {
 void ZEKForm::SaveIniText() {
     const std::string text = Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
-        program().warn(written.error().message + "\r\nNothing was saved.");
+        program().warn(written.error().describe() + "\r\nNothing was saved.");
         return;
     }
     Text14.setText(text);
     if (Check13.ticked()) {
         const std::string again = text + "\r\n";
         if (auto written = platform::writeFileAtomically(templatePath(*this), again); !written) {
-            program().warn(written.error().message + "\r\nThe template was left as it is.");
+            program().warn(written.error().describe() + "\r\nThe template was left as it is.");
             return;
         }
         Text14.setText(again);

@@ -47,7 +47,7 @@ std::string describeFailures(const std::vector<KeyControlByteFailure>& failures)
         if (!text.empty()) {
             text += "\r\n";
         }
-        text += failure.error.message;
+        text += failure.error.describe();
     }
     return text;
 }

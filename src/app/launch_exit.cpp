@@ -37,7 +37,7 @@ void startThenLeave(ZEKForm& form, const std::string& programName) {
     }
     if (platform::Status started = program.desktop().startProgram(path); !started) {
         form.setWindowState(windowState);
-        program.warn(started.error().message);
+        program.warn(started.error().describe());
         return;
     }
     if (launch != LaunchForm::LaunchEaw && form.Check14.ticked()) {
@@ -84,7 +84,7 @@ bool copySaveDataToCampaign(ZEKForm& form) {
     }
     if (platform::Status created = platform::createFolder(target); !created) {
         program.warn("The saves could not be kept in " + target + ":" + kCrLf +
-                     created.error().message + kCrLf + kCrLf + "The selector stays open.");
+                     created.error().describe() + kCrLf + kCrLf + "The selector stays open.");
         return false;
     }
     for (const std::string& name : platform::listFiles(savedata, "*")) {
@@ -92,7 +92,7 @@ bool copySaveDataToCampaign(ZEKForm& form) {
         if (platform::Status copied = platform::copyFile(from, platform::joinPath(target, name));
             !copied) {
             program.warn("The save " + name + " could not be kept in " + target + ":" + kCrLf +
-                         copied.error().message + kCrLf + kCrLf + "The selector stays open.");
+                         copied.error().describe() + kCrLf + kCrLf + "The selector stays open.");
             return false;
         }
     }

@@ -157,7 +157,7 @@ void ZEKForm::InitMainForm() {
     // 19: the options are read back from the game's eaw.ini; a missing one leaves the
     // defaults (told once: the template step has told already when it needed the file).
     if (auto status = readBackStartupIni(); !status && !(gameIniMissing && templateMissing)) {
-        program.warn(status.error().message + "\r\nThe settings on screen are the defaults.");
+        program.warn(status.error().describe() + "\r\nThe settings on screen are the defaults.");
     }
 
     // 20-21: folder grid, flight-model list and skin grid.
@@ -190,7 +190,7 @@ void ZEKForm::InitMainForm() {
 
     // 24: the key-control grid G7 and the options Option13 from the game folder's KC.
     if (auto status = fillKeyControls(); !status) {
-        program.warn(status.error().message + "\r\nNo key controls can be chosen.");
+        program.warn(status.error().describe() + "\r\nNo key controls can be chosen.");
     }
 
     // 25-27

@@ -44,7 +44,7 @@ void listMusicIniSets(ZEKForm& form) {
     auto lines = platform::readLines(musicIni);
     if (!lines) {
         program.warn("The music sets cannot be listed:" + std::string(kCrLf) +
-                     lines.error().message);
+                     lines.error().describe());
         return;
     }
     const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
@@ -119,7 +119,7 @@ void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
         });
     if (!switched) {
         form.program().warn("The music set could not be switched." + std::string(kCrLf) +
-                            switched.error().message);
+                            switched.error().describe());
     }
     form.ListMusicSets();
 }

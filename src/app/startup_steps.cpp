@@ -25,7 +25,7 @@ void ensureFolder(Program& program, const std::string& path) {
         return;
     }
     if (auto status = platform::createFolder(path); !status) {
-        program.warn(status.error().message);
+        program.warn(status.error().describe());
     }
 }
 
@@ -34,7 +34,7 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
         return;
     }
     if (auto status = platform::writeFileAtomically(path, content); !status) {
-        program.warn(status.error().message);
+        program.warn(status.error().describe());
     }
 }
 
@@ -54,7 +54,7 @@ void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view wha
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        program.warn(status.error().message + "\r\nNo " + std::string(what) +
+        program.warn(status.error().describe() + "\r\nNo " + std::string(what) +
                      " is kept in the ZEK folder.");
     }
 }
@@ -121,11 +121,11 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
     for (const std::string& name : platform::listFiles(autoscripts, "M*.gup;P*.gup")) {
         const std::string source = platform::joinPath(autoscripts, name);
         if (auto status = platform::copyFile(source, platform::joinPath(gups, name)); !status) {
-            problems.push_back(status.error().message);
+            problems.push_back(status.error().describe());
             continue;
         }
         if (auto status = platform::deleteFile(source); !status) {
-            problems.push_back(status.error().message);
+            problems.push_back(status.error().describe());
         }
     }
     return problems;
@@ -134,7 +134,7 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
 void writeLastZekDir(Program& program) {
     const std::string path = platform::joinPath(program.state().EAWDir, "LastZEKDir");
     if (auto status = platform::writeLines(path, {program.state().ZEKDir}); !status) {
-        program.warn(status.error().message +
+        program.warn(status.error().describe() +
                      "\r\nThe selector will ask for the ZEK folder at its "
                      "next start.");
     }

@@ -40,7 +40,7 @@ bool Program::DeleteFileIfExists(const std::string& path) {
         return false;
     }
     if (auto status = platform::deleteFile(path); !status) {
-        reportFileError("delete " + path, status.error().message);
+        report(status.error());
     }
     return true;
 }

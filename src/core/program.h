@@ -45,6 +45,9 @@ class Program : public platform::Application {
     /// not " + `what` + ":" and the reason on the next line. A reason that already says "Could
     /// not" stands alone.
     void reportFileError(const std::string& what, const std::string& reason);
+    /// Tells the player about a failed operation in the error's own sentence, which names the
+    /// action, the file and the cause once each.
+    void report(const platform::Error& error) { warn(error.describe()); }
 
   private:
     Edition edition_;

@@ -67,7 +67,7 @@ std::vector<CleanUpFailure> CleanUp(const std::string& eawDir, const LooseFileRu
         selectLooseFiles(platform::listFiles(eawDir, rule.patterns), rule);
     for (const std::string& name : names) {
         if (auto status = platform::deleteFile(platform::joinPath(eawDir, name)); !status) {
-            failures.push_back({name, status.error().message});
+            failures.push_back({name, status.error().describe()});
         }
     }
     return failures;

@@ -55,14 +55,14 @@ bool SRForm::LoadStringFile() {
     std::string why;
     std::vector<std::string> strings;
     if (!file) {
-        why = file.error().message;
+        why = file.error().describe();
     } else if (file->size() < kShortestFile) {
         why = "pnames.str holds " + std::to_string(file->size()) +
               " bytes, too few for a table of names.";
     } else if (kHeaderSize + le::u16At(*file, 8) > file->size()) {
         why = "pnames.str is damaged: its first name would begin past the end of the file.";
     } else if (auto table = readNameTable(*file); !table) {
-        why = table.error().message;
+        why = table.error().describe();
     } else {
         const std::size_t count = table->names.size();
         std::size_t previous = 0;

@@ -5,12 +5,9 @@
 #include <utility>
 #include <variant>
 
-namespace zek::platform {
+#include "platform/error.h"
 
-/// Why an operation failed, in words a player can act on.
-struct Error {
-    std::string message;
-};
+namespace zek::platform {
 
 /// The value of an operation that can fail, or the error that stopped it.
 /// A small stand-in for C++23's std::expected.
@@ -52,6 +49,7 @@ class [[nodiscard]] Status {
     std::optional<Error> error_;
 };
 
+/// An error that is its message alone: a whole sentence for the player.
 inline Error fail(std::string message) {
     return Error{std::move(message)};
 }

@@ -114,12 +114,7 @@ platform::Status QtDesktop::startProgram(const std::string& path) {
         }
         return found.toStdString();
     };
-#ifdef _WIN32
-    constexpr bool windowsHost = true;
-#else
-    constexpr bool windowsHost = false;
-#endif
-    auto command = platform::launchCommand(native.toStdString(), wine, findOnPath, windowsHost);
+    auto command = platform::launchCommand(native.toStdString(), wine, findOnPath);
     if (!command) {
         return platform::fail(fromQt(QString::fromStdString(command.error().message)));
     }

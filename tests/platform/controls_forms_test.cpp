@@ -184,11 +184,25 @@ TEST_F(FormsTest, DispatchReportsAnUnhandledErrorOnceAndGoesOn) {
     EXPECT_FALSE(app.lastUnhandledError().empty());
     EXPECT_NE(desktop.messages()[0].text.find(app.lastUnhandledError()), std::string::npos);
     EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(desktop.messages()[0].text,
+              "Run-time error '9': Subscript out of range: MSFlexGrid1.TextMatrix row 99");
+    EXPECT_EQ(app.lastUnhandledErrorNumber(), 9);
+    EXPECT_EQ(desktop.messages()[0].title, "");  // no title set: the desktop's own
 
-    form.quit.onClick = [] { throw RuntimeError("File not found"); };
+    app.setTitle("ZEK Selector 45");
+    form.quit.onClick = [] {
+        Error missing{"", ErrorKind::NotFound, "read", "C:\\EAW\\KC"};
+        raise(missing);
+    };
     app.dispatch([&form] { form.quit.playerClick(); });
-    EXPECT_EQ(app.lastUnhandledError(), "File not found");
-    EXPECT_EQ(desktop.messages().size(), 2u);
+    ASSERT_EQ(desktop.messages().size(), 2u);
+    EXPECT_EQ(desktop.messages()[1].title, "ZEK Selector 45");
+    EXPECT_EQ(
+        desktop.messages()[1].text,
+        "Run-time error '53': File not found\r\nCould not read C:\\EAW\\KC: it does not exist.");
+    EXPECT_EQ(app.lastUnhandledErrorNumber(), 53);
+    EXPECT_EQ(app.lastUnhandledError(),
+              "File not found\r\nCould not read C:\\EAW\\KC: it does not exist.");
 
     bool ran = false;
     app.dispatch([&ran] { ran = true; });

@@ -42,9 +42,13 @@ void makeReadOnly(const std::string& path) {
     if (status.ok()) {
         return ::testing::AssertionFailure() << "succeeded";
     }
-    const std::string& message = status.error().message;
-    if (message.find(path) == std::string::npos || message.find(reason) == std::string::npos) {
-        return ::testing::AssertionFailure() << "message: " << message;
+    // The sentence the player reads names the path and the cause, each once.
+    const std::string sentence = status.error().describe();
+    const std::size_t at = sentence.find(path);
+    if (at == std::string::npos || sentence.find(reason) == std::string::npos ||
+        sentence.find(path, at + path.size()) != std::string::npos ||
+        sentence.find("Could not", 1) != std::string::npos) {
+        return ::testing::AssertionFailure() << "sentence: " << sentence;
     }
     return ::testing::AssertionSuccess();
 }
@@ -86,7 +90,7 @@ TEST(FileReading, RefusesMissingFilesFoldersAndRangesPastTheEnd) {
     dir.createDir("EAW/Music");
     const std::string missing = dir.path("EAW/none.dat");
     EXPECT_FALSE(readFile(missing).ok());
-    EXPECT_NE(readFile(missing).error().message.find(missing), std::string::npos);
+    EXPECT_NE(readFile(missing).error().describe().find(missing), std::string::npos);
     EXPECT_FALSE(readFile(dir.path("EAW/Music")).ok());
     EXPECT_FALSE(readFileRange(dir.path("EAW/V1V1.FLT"), 3, 3).ok());
     EXPECT_FALSE(readFileRange(dir.path("EAW/V1V1.FLT"), 6, 0).ok());
@@ -409,6 +413,20 @@ TEST(Attributes, ClearingMakesAReadOnlyFileWritable) {
     ASSERT_TRUE(writeFileAtomically(dir.path("EAW/eaw.ini"), "y").ok());
     EXPECT_EQ(dir.read("EAW/eaw.ini"), "y");
     EXPECT_FALSE(clearAttributes(dir.path("EAW/none")).ok());
+}
+
+TEST(Attributes, AFileMadeReadOnlyRefusesWritesAndDeletion) {
+    TestDir dir;
+    dir.createFile("EAW/eaw.ini", "x");
+    ASSERT_TRUE(platform::makeReadOnly(dir.path("eaw/EAW.INI")).ok());
+    EXPECT_EQ(fs::status(dir.path("EAW/eaw.ini")).permissions() &
+                  (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write),
+              fs::perms::none);
+    EXPECT_FALSE(writeFileAtomically(dir.path("EAW/eaw.ini"), "y").ok());
+    EXPECT_FALSE(deleteFile(dir.path("EAW/eaw.ini")).ok());
+    EXPECT_EQ(dir.read("EAW/eaw.ini"), "x");
+    EXPECT_FALSE(platform::makeReadOnly(dir.path("EAW/none")).ok());
+    ASSERT_TRUE(clearAttributes(dir.path("EAW/eaw.ini")).ok());
 }
 
 }  // namespace

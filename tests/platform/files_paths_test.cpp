@@ -106,6 +106,25 @@ TEST(PathResolution, RelativePathsAreTakenFromTheCurrentDirectory) {
     EXPECT_EQ(empty, "");
 }
 
+TEST(PathResolution, SettingTheCurrentDirectoryFindsTheFolderCaseBlind) {
+    TestDir dir;
+    dir.createFile("Game/eaw.ini", "x");
+    const std::string before = currentDirectory();
+    const Status entered = setCurrentDirectory(dir.path() + "/GAME/");
+    const std::string current = currentDirectory();
+    const Status missing = setCurrentDirectory(dir.path("None"));
+    const Status file = setCurrentDirectory(dir.path("Game/eaw.ini"));
+    const std::string after = currentDirectory();
+    ASSERT_EQ(::chdir(before.c_str()), 0);
+    ASSERT_TRUE(entered.ok()) << entered.error().describe();
+    EXPECT_EQ(current, dir.path("Game"));
+    EXPECT_FALSE(missing.ok());
+    ASSERT_FALSE(file.ok());
+    EXPECT_NE(file.error().describe().find("eaw.ini"), std::string::npos);
+    EXPECT_EQ(after, dir.path("Game"));
+    EXPECT_FALSE(setCurrentDirectory("").ok());
+}
+
 TEST(DriveList, OffersRootThenRealVolumesAndHomeInCaseBlindOrder) {
     const std::string mounts =
         "/dev/sda1 / ext4 rw 0 0\n"

@@ -63,7 +63,7 @@ TEST(TextFiles, ReadingAMissingFileIsAnErrorNamingIt) {
     TestDir dir;
     Result<Lines> read = readLines(dir.path("KC"));
     ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().message.find(dir.path("KC")), std::string::npos);
+    EXPECT_NE(read.error().describe().find(dir.path("KC")), std::string::npos);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ struct LaunchCase {
     const char* path;
     std::optional<std::string> wineVariable;
     std::optional<std::string> wineOnPath;
-    bool windowsHost;
     LaunchCommand expected;
 };
 
@@ -27,7 +26,7 @@ class LaunchCommandTest : public testing::TestWithParam<LaunchCase> {};
 
 TEST_P(LaunchCommandTest, choosesTheCommandLine) {
     const LaunchCase& c = GetParam();
-    auto command = launchCommand(c.path, c.wineVariable, pathWith(c.wineOnPath), c.windowsHost);
+    auto command = launchCommand(c.path, c.wineVariable, pathWith(c.wineOnPath));
     ASSERT_TRUE(command.ok()) << command.error().message;
     EXPECT_EQ(command->program, c.expected.program);
     EXPECT_EQ(command->arguments, c.expected.arguments);
@@ -39,60 +38,46 @@ INSTANTIATE_TEST_SUITE_P(
                                "/games/EAW/eaw.exe",
                                std::nullopt,
                                "/usr/bin/wine",
-                               false,
                                {"/usr/bin/wine", {"/games/EAW/eaw.exe"}}},
                     LaunchCase{"wineVariableWinsOverPath",
                                "/games/EAW/eaw.exe",
                                "/opt/wine 9/bin/wine64",
                                "/usr/bin/wine",
-                               false,
                                {"/opt/wine 9/bin/wine64", {"/games/EAW/eaw.exe"}}},
                     LaunchCase{"emptyWineVariableFallsBackToPath",
                                "/g/VUX.EXE",
                                "",
                                "/usr/bin/wine",
-                               false,
                                {"/usr/bin/wine", {"/g/VUX.EXE"}}},
                     LaunchCase{"upperCaseExtensionIsWindows",
                                "/g/VUXMSNFL.Exe",
                                std::nullopt,
                                "/usr/bin/wine",
-                               false,
                                {"/usr/bin/wine", {"/g/VUXMSNFL.Exe"}}},
                     LaunchCase{"batchFile",
                                "/g/run.bat",
                                std::nullopt,
                                "/usr/bin/wine",
-                               false,
                                {"/usr/bin/wine", {"/g/run.bat"}}},
                     LaunchCase{"comFile",
                                "/g/old.COM",
                                std::nullopt,
                                "/usr/bin/wine",
-                               false,
                                {"/usr/bin/wine", {"/g/old.COM"}}},
                     LaunchCase{"nativeProgramRunsAsIs",
                                "/usr/bin/xterm",
                                std::nullopt,
                                std::nullopt,
-                               false,
                                {"/usr/bin/xterm", {}}},
                     LaunchCase{"dotInFolderNameIsNoExtension",
                                "/g/tools.exe/start",
                                std::nullopt,
                                std::nullopt,
-                               false,
-                               {"/g/tools.exe/start", {}}},
-                    LaunchCase{"windowsHostRunsExeItself",
-                               "C:\\EAW\\eaw.exe",
-                               std::nullopt,
-                               std::nullopt,
-                               true,
-                               {"C:\\EAW\\eaw.exe", {}}}),
+                               {"/g/tools.exe/start", {}}}),
     [](const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
 
 TEST(LaunchCommand, windowsProgramWithoutWineFailsWithAdvice) {
-    auto command = launchCommand("/games/EAW/eaw.exe", std::nullopt, pathWith(std::nullopt), false);
+    auto command = launchCommand("/games/EAW/eaw.exe", std::nullopt, pathWith(std::nullopt));
     ASSERT_FALSE(command.ok());
     EXPECT_EQ(command.error().message,
               "/games/EAW/eaw.exe cannot be started: Wine was not found. Install Wine, or set "
@@ -100,12 +85,12 @@ TEST(LaunchCommand, windowsProgramWithoutWineFailsWithAdvice) {
 }
 
 TEST(LaunchCommand, missingLookupCountsAsNoWine) {
-    auto command = launchCommand("/g/eaw.exe", std::nullopt, PathLookup{}, false);
+    auto command = launchCommand("/g/eaw.exe", std::nullopt, PathLookup{});
     EXPECT_FALSE(command.ok());
 }
 
 TEST(LaunchCommand, emptyPathIsRefused) {
-    auto command = launchCommand("", "/usr/bin/wine", pathWith("/usr/bin/wine"), false);
+    auto command = launchCommand("", "/usr/bin/wine", pathWith("/usr/bin/wine"));
     EXPECT_FALSE(command.ok());
 }
 

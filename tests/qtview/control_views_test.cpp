@@ -425,7 +425,7 @@ TEST_F(ControlViewsTest, anArrayMemberLoadedLaterGetsItsWidgetAndLosesItWhenUnlo
 }
 
 TEST_F(ControlViewsTest, anErrorInAHandlerIsReportedAndTheWindowGoesOn) {
-    form_->Command1.onClick = [] { throw p::RuntimeError("Subscript out of range"); };
+    form_->Command1.onClick = [] { throw p::RuntimeError(p::BasicError::SubscriptOutOfRange); };
     QTest::mouseClick(widget<QPushButton>(form_->Command1), Qt::LeftButton);
     ASSERT_EQ(desktop_.messages().size(), 1u);
     EXPECT_NE(desktop_.messages()[0].text.find("Subscript out of range"), std::string::npos);

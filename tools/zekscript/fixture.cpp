@@ -102,7 +102,13 @@ platform::Result<std::unique_ptr<FixtureCopy>> FixtureCopy::make(
     if (::mkdtemp(pattern.data()) == nullptr) {
         return failure("create", pattern, std::strerror(errno));
     }
-    std::unique_ptr<FixtureCopy> copy(new FixtureCopy(fs::path(pattern)));
+    // The path as the system gives a program's current directory: no links on the way, so
+    // $FIXTURE/EAW is exactly what a program started there sees.
+    fs::path made = fs::canonical(pattern, ec);
+    if (ec) {
+        made = pattern;
+    }
+    std::unique_ptr<FixtureCopy> copy(new FixtureCopy(std::move(made)));
     // State files name folders as the program sees paths: ANSI bytes.
     const std::string fixturePath = platform::ansiFromUtf8(copy->path_.string());
     for (const fs::path& source : sources) {

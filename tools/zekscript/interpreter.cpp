@@ -13,7 +13,12 @@ namespace zek::script {
 Interpreter::Interpreter(ProgramFactory factory, Options options)
     : factory_(std::move(factory)), options_(options) {}
 
-Interpreter::~Interpreter() = default;
+Interpreter::~Interpreter() {
+    app_.reset();
+    if (!callerDirectory_.empty()) {
+        (void)platform::setCurrentDirectory(callerDirectory_);
+    }
+}
 
 Interpreter::Failure Interpreter::mismatch(const std::string& expected, const std::string& actual) {
     return failed("expected: " + expected + "\nactual:   " + actual);
@@ -119,6 +124,16 @@ Interpreter::Step Interpreter::execute(const Command& command) {
             return expectEnded();
         case CommandKind::ExpectFile:
             return expectFile(command);
+        case CommandKind::Restart:
+            return restart();
+        case CommandKind::WriteFile:
+            return writeFile(command);
+        case CommandKind::DeleteFile:
+            return deleteFile(command);
+        case CommandKind::ReadOnly:
+            return setReadOnly(command);
+        case CommandKind::ExpectFolder:
+            return expectFolder(command);
     }
     return scriptError("unknown command");
 }
@@ -133,6 +148,10 @@ Interpreter::Step Interpreter::needsProgram(const Command& command) const {
         case CommandKind::Start:
         case CommandKind::ExpectClipboard:
         case CommandKind::ExpectFile:
+        case CommandKind::WriteFile:
+        case CommandKind::DeleteFile:
+        case CommandKind::ReadOnly:
+        case CommandKind::ExpectFolder:
             return {};
         default:
             break;
@@ -168,14 +187,40 @@ Interpreter::Step Interpreter::changeDirectory(const Command& command) {
     return {};
 }
 
+bool Interpreter::programEnded() const {
+    return app_ && (app_->ended() || desktop_.processEnded());
+}
+
 Interpreter::Step Interpreter::start() {
-    if (app_) {
-        return scriptError("the program is started once");
+    if (app_ && !programEnded()) {
+        return scriptError(
+            "the program is still running: it starts again once it has ended (restart ends "
+            "it at once)");
     }
+    return launch();
+}
+
+Interpreter::Step Interpreter::restart() {
+    // As a crash or a power cut would: the program is gone, none of its handlers runs.
+    app_.reset();
+    return launch();
+}
+
+Interpreter::Step Interpreter::launch() {
     if (directory_.empty()) {
         return scriptError("cd must give the game folder before start");
     }
-    desktop_.setCurrentDirectory(directory_);
+    app_.reset();
+    if (callerDirectory_.empty()) {
+        callerDirectory_ = platform::currentDirectory();
+    }
+    if (auto entered = platform::setCurrentDirectory(directory_); !entered) {
+        return scriptError(entered.error().describe());
+    }
+    // What the program reads is what the system gives, as for a program started there.
+    desktop_.setCurrentDirectory(platform::currentDirectory());
+    desktop_.beginProcess();
+    messagesSeen_ = 0;
     const Edition edition = scriptEdition_.value_or(options_.edition);
     try {
         app_ = factory_.make(edition, desktop_);

@@ -43,6 +43,12 @@ struct ProgramFactory {
 /// to pick, and for a disabled timer. `expect` and `print` never load a window: asking for
 /// a control of a window that is not loaded is a script error, while Form.Loaded and
 /// Form.Visible answer False. An unhandled error during any command ends the run at once.
+///
+/// A start makes the cd folder the current directory of the process and of the desktop, as
+/// starting the executable there would. `start` again after the program has ended, and
+/// `restart` at any time (the program is dropped without running a handler, as a crash
+/// would leave it), make a new program in the same folder with the same clipboard; the
+/// desktop forgets the message boxes shown, programs started and the end of the last one.
 class Interpreter {
   public:
     struct Options {
@@ -87,10 +93,15 @@ class Interpreter {
     Step execute(const Command& command);
     void report(const Command& command, const Failure& failure);
 
-    // Set-up and start (interpreter.cpp).
+    // Set-up, start and restart (interpreter.cpp).
     Step setEdition(const Command& command);
     Step changeDirectory(const Command& command);
     Step start();
+    Step restart();
+    /// Makes and starts a new program in the cd folder, on a desktop whose records of the
+    /// last one are cleared.
+    Step launch();
+    bool programEnded() const;
     Step needsProgram(const Command& command) const;
 
     // Finding forms, controls and properties (interpreter_lookup.cpp).
@@ -111,12 +122,22 @@ class Interpreter {
     Step expectEnded();
     Step expectFile(const Command& command);
 
+    // Files changed and checked between steps (interpreter_files.cpp).
+    /// The full path a script names: absolute, or relative to the cd folder.
+    Step scriptPath(const std::string& text, std::string& path) const;
+    Step writeFile(const Command& command);
+    Step deleteFile(const Command& command);
+    Step setReadOnly(const Command& command);
+    Step expectFolder(const Command& command);
+
     ProgramFactory factory_;
     Options options_;
     platform::ScriptedDesktop desktop_;
     std::unique_ptr<platform::Application> app_;
     std::optional<Edition> scriptEdition_;
     std::string directory_;
+    /// The process's current directory before the first start, given back at the end.
+    std::string callerDirectory_;
     /// How many message boxes earlier expect-msgbox lines have seen.
     std::size_t messagesSeen_ = 0;
 };

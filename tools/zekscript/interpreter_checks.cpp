@@ -1,8 +1,6 @@
-#include "platform/files/paths.h"
 #include "zekscript/display.h"
 #include "zekscript/file_check.h"
 #include "zekscript/interpreter.h"
-#include "zekscript/path_names.h"
 
 namespace zek::script {
 
@@ -62,13 +60,19 @@ Interpreter::Step Interpreter::expectEnded() {
 }
 
 Interpreter::Step Interpreter::expectFile(const Command& command) {
-    if (!isAbsolutePath(command.text) && directory_.empty()) {
-        return scriptError("a relative path needs the folder that cd gives");
+    std::string path;
+    if (Step wrong = scriptPath(command.text, path)) {
+        return wrong;
     }
-    const std::string path =
-        isAbsolutePath(command.text) ? command.text : platform::joinPath(directory_, command.text);
+    // `same` compares with a second file, named as the first is.
+    std::string data = command.text2;
+    if (command.fileCheck == FileCheck::Same) {
+        if (Step wrong = scriptPath(command.text2, data)) {
+            return wrong;
+        }
+    }
     const long long number = command.numbers.empty() ? 0 : command.numbers.front();
-    if (auto found = checkFile(path, command.fileCheck, number, command.text2)) {
+    if (auto found = checkFile(path, command.fileCheck, number, data)) {
         Failure failure = mismatch(found->expected, found->actual);
         if (!found->note.empty()) {
             failure.detail += "\n" + found->note;

@@ -80,7 +80,7 @@ int run(const Arguments& args) {
     if (!sources.empty()) {
         auto made = zek::script::FixtureCopy::make(sources);
         if (!made) {
-            std::cerr << "zekscript: " << made.error().message << "\n";
+            std::cerr << "zekscript: " << made.error().describe() << "\n";
             return static_cast<int>(Outcome::ScriptError);
         }
         fixture = std::move(*made);

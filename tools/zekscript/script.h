@@ -35,10 +35,16 @@ enum class CommandKind {
     ExpectEnded,
     ExpectFile,
     Print,
+    // Between steps: the program's life and the files around it.
+    Restart,
+    WriteFile,
+    DeleteFile,
+    ReadOnly,
+    ExpectFolder,
 };
 
 /// What `expect-file` checks.
-enum class FileCheck { Exists, Absent, Size, Text, Bytes };
+enum class FileCheck { Exists, Absent, Size, Text, Bytes, Same };
 
 /// One line of a script, parsed and checked for its form.
 struct Command {
@@ -52,16 +58,21 @@ struct Command {
     /// The property of `set`, `expect` and `print`.
     PropertyRef property;
     /// The one text argument: the edition, folder, clipboard text, typed text, value,
-    /// message-box title, program path or file path.
+    /// message-box title, program path, or file or folder path.
     std::string text;
-    /// The message-box text of `expect-msgbox`; the content of `expect-file ... text` and the
-    /// bytes of `expect-file ... bytes`.
+    /// The message-box text of `expect-msgbox`; the content of `expect-file ... text` and
+    /// `write-file`, the bytes of `expect-file ... bytes`, the second path of
+    /// `expect-file ... same`.
     std::string text2;
+    /// The entry names of `expect-folder`.
+    std::vector<std::string> names;
     /// The whole numbers: the index of `select`, row and column of `cell` and `hover`, key
     /// code of `key`, size or offset of `expect-file`.
     std::vector<long long> numbers;
     /// `answer`: true for Cancel.
     bool cancel = false;
+    /// `read-only`: true for on.
+    bool on = false;
     FileCheck fileCheck = FileCheck::Exists;
     /// `edition`.
     std::optional<Edition> edition;

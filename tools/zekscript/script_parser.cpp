@@ -1,5 +1,3 @@
-#include <array>
-
 #include "zekscript/script.h"
 
 namespace zek::script {
@@ -16,7 +14,7 @@ struct CommandSyntax {
     std::string_view usage;
 };
 
-constexpr std::array<CommandSyntax, 22> kCommands = {{
+constexpr CommandSyntax kCommands[] = {
     {"edition", CommandKind::Edition, "edition NAME"},
     {"cd", CommandKind::Cd, "cd DIR"},
     {"clipboard", CommandKind::Clipboard, "clipboard TEXT"},
@@ -38,9 +36,14 @@ constexpr std::array<CommandSyntax, 22> kCommands = {{
     {"expect-started", CommandKind::ExpectStarted, "expect-started PATH"},
     {"expect-ended", CommandKind::ExpectEnded, "expect-ended"},
     {"expect-file", CommandKind::ExpectFile,
-     "expect-file PATH exists|absent|size N|text TEXT|bytes OFFSET HEX"},
+     "expect-file PATH exists|absent|size N|text TEXT|bytes OFFSET HEX|same PATH2"},
     {"print", CommandKind::Print, "print PROPERTY"},
-}};
+    {"restart", CommandKind::Restart, "restart"},
+    {"write-file", CommandKind::WriteFile, "write-file PATH TEXT"},
+    {"delete-file", CommandKind::DeleteFile, "delete-file PATH"},
+    {"read-only", CommandKind::ReadOnly, "read-only PATH on|off"},
+    {"expect-folder", CommandKind::ExpectFolder, "expect-folder PATH NAME..."},
+};
 
 const CommandSyntax* findSyntax(std::string_view name) {
     for (const CommandSyntax& syntax : kCommands) {
@@ -225,8 +228,72 @@ class CommandParser {
                 return {};
             case CommandKind::ExpectFile:
                 return fileCheck();
+            case CommandKind::Restart:
+            case CommandKind::WriteFile:
+            case CommandKind::DeleteFile:
+            case CommandKind::ReadOnly:
+            case CommandKind::ExpectFolder:
+                return fileStep();
         }
         return usage();
+    }
+
+    // The program's restart and the steps that change or list files between actions.
+    platform::Status fileStep() {
+        switch (syntax_.kind) {
+            case CommandKind::Restart:
+                return count(0);
+            case CommandKind::WriteFile:
+                if (auto s = count(2); !s) {
+                    return s;
+                }
+                command_.text = args_[0].text;
+                command_.text2 = args_[1].text;
+                return {};
+            case CommandKind::DeleteFile:
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                command_.text = args_[0].text;
+                return {};
+            case CommandKind::ReadOnly:
+                if (auto s = count(2); !s) {
+                    return s;
+                }
+                if (args_[1].text != "on" && args_[1].text != "off") {
+                    return usage();
+                }
+                command_.text = args_[0].text;
+                command_.on = args_[1].text == "on";
+                return {};
+            case CommandKind::ExpectFolder:
+                return folderEntries();
+            default:
+                return usage();
+        }
+    }
+
+    // `expect-folder PATH NAME...`: names of entries directly in the folder, each once; none
+    // for an empty folder.
+    platform::Status folderEntries() {
+        if (args_.empty()) {
+            return usage();
+        }
+        command_.text = args_[0].text;
+        for (std::size_t i = 1; i < args_.size(); ++i) {
+            const std::string& name = args_[i].text;
+            if (name.empty() || name == "." || name == ".." ||
+                name.find_first_of("/\\") != std::string::npos) {
+                return fail("\"" + name + "\" is no name of an entry in the folder");
+            }
+            for (const std::string& earlier : command_.names) {
+                if (earlier == name) {
+                    return fail("\"" + name + "\" is named twice");
+                }
+            }
+            command_.names.push_back(name);
+        }
+        return {};
     }
 
     platform::Status fileCheck() {
@@ -269,6 +336,14 @@ class CommandParser {
                 return bytes.error();
             }
             command_.text2 = std::move(*bytes);
+            return {};
+        }
+        if (check == "same") {
+            command_.fileCheck = FileCheck::Same;
+            if (auto s = count(3); !s) {
+                return s;
+            }
+            command_.text2 = args_[2].text;
             return {};
         }
         return usage();

@@ -43,7 +43,8 @@ bool Application::isRegistered(std::string_view name) const {
 Form& Application::form(std::string_view name) {
     Slot* slot = findSlot(name);
     if (slot == nullptr) {
-        throw RuntimeError("No window is named " + std::string(name));
+        throw RuntimeError(BasicError::InvalidProcedureCall,
+                           "no window is named " + std::string(name));
     }
     if (!slot->instance) {
         // The form is in place before Load runs, so Load may use its own controls.
@@ -116,8 +117,15 @@ void Application::dispatch(const std::function<void()>& event) {
     ++dispatchDepth_;
     try {
         event();
+    } catch (const RuntimeError& error) {
+        lastUnhandledError_ = error.description();
+        lastUnhandledErrorNumber_ = error.number();
+        desktop_.messageBox(MessageIcon::Critical, title_, runTimeErrorReport(error),
+                            MessageButtons::Ok);
     } catch (const std::exception& error) {
+        // Not an error of the program's own kind: a fault, reported all the same.
         lastUnhandledError_ = error.what();
+        lastUnhandledErrorNumber_ = 0;
         desktop_.messageBox(MessageIcon::Critical, title_,
                             "Unexpected error: " + lastUnhandledError_, MessageButtons::Ok);
     }

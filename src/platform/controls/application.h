@@ -34,7 +34,8 @@ class Application {
 
     Desktop& desktop() const { return desktop_; }
 
-    /// The program's name: the title of the messages it shows, an unhandled error's too.
+    /// The title of the message boxes the platform raises itself (an unhandled error), set by
+    /// whoever makes the program. Empty by default: the desktop then chooses its own.
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
 
@@ -65,10 +66,14 @@ class Application {
     bool ended() const { return ended_; }
 
     /// Runs one event from the outside world (a click, a timer tick). An error that no
-    /// handler dealt with is reported through the desktop and the program goes on.
+    /// handler dealt with is reported through the desktop, under the title, and the program
+    /// goes on: a run-time error as "Run-time error '53': File not found" and what failed.
     void dispatch(const std::function<void()>& event);
-    /// The message of the last unhandled error, empty when none happened.
+    /// The description of the last unhandled error (without its number), empty when none
+    /// happened.
     const std::string& lastUnhandledError() const { return lastUnhandledError_; }
+    /// The Basic number of the last unhandled error; 0 when none happened or it had none.
+    int lastUnhandledErrorNumber() const { return lastUnhandledErrorNumber_; }
 
     void setObserver(ApplicationObserver* observer) { observer_ = observer; }
 
@@ -81,12 +86,13 @@ class Application {
     Slot* findSlot(std::string_view name) const;
 
     Desktop& desktop_;
-    std::string title_;
     std::map<std::string, Slot, std::less<>> forms_;  // keyed by upper-cased name
     std::vector<std::unique_ptr<Form>> discarded_;
     int dispatchDepth_ = 0;
     bool ended_ = false;
+    std::string title_;
     std::string lastUnhandledError_;
+    int lastUnhandledErrorNumber_ = 0;
     ApplicationObserver* observer_ = nullptr;
 };
 

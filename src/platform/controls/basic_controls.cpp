@@ -83,7 +83,7 @@ CheckBox::CheckBox(Form& form, std::string name, int index)
 
 void CheckBox::setValue(int v) {
     if (v < 0 || v > 2) {
-        throw RuntimeError("Invalid property value for " + reference() + ".Value");
+        throw RuntimeError(BasicError::InvalidPropertyValue, reference() + ".Value");
     }
     if (v == value_) {
         return;

@@ -172,12 +172,12 @@ bool Control::playerCell(int, int) {
 
 int Control::argInt(const Args& args, std::size_t i, std::string_view property) {
     if (i >= args.size()) {
-        throw RuntimeError("Argument not optional: " + std::string(property));
+        throw RuntimeError(BasicError::ArgumentNotOptional, std::string(property));
     }
     bool ok = false;
     const auto n = args[i].asLong(&ok);
     if (!ok) {
-        throw RuntimeError("Type mismatch in the index of " + std::string(property));
+        throw RuntimeError(BasicError::TypeMismatch, "the index of " + std::string(property));
     }
     return static_cast<int>(n);
 }

@@ -2,21 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/controls/value.h"
+#include "platform/run_time_error.h"
 
 namespace zek::platform {
 
 class Form;
-
-/// A run-time error of the kind Basic raises (an index out of range, a bad argument). It is
-/// not trapped by handlers: it reaches the event loop, which reports it.
-struct RuntimeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 enum class ControlKind {
     Label,

@@ -48,8 +48,8 @@ class ControlArray {
     T& operator[](int index) const {
         auto it = members_.find(index);
         if (it == members_.end()) {
-            throw RuntimeError("Control array element " + name_ + "(" + std::to_string(index) +
-                               ") doesn't exist");
+            throw RuntimeError(BasicError::ControlArrayElementMissing,
+                               name_ + "(" + std::to_string(index) + ")");
         }
         return *it->second;
     }

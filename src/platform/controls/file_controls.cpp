@@ -16,7 +16,7 @@ void FileListBox::refresh() {
 
 void FileListBox::setPath(std::string folder) {
     if (!folderExists(folder)) {
-        throw RuntimeError("Path not found: " + folder);
+        throw RuntimeError(BasicError::PathNotFound, folder);
     }
     const bool differs = folder != path_;
     path_ = std::move(folder);
@@ -86,7 +86,7 @@ void DirListBox::refresh() {
 
 void DirListBox::setPath(std::string folder) {
     if (!folderExists(folder)) {
-        throw RuntimeError("Path not found: " + folder);
+        throw RuntimeError(BasicError::PathNotFound, folder);
     }
     if (folder == path_) {
         return;

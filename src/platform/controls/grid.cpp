@@ -24,15 +24,15 @@ Grid::Grid(Form& form, std::string name, int index)
 
 void Grid::checkRow(int r, std::string_view what) const {
     if (r < 0 || r >= rows()) {
-        throw RuntimeError("Subscript out of range: " + reference() + "." + std::string(what) +
-                           " row " + std::to_string(r));
+        throw RuntimeError(BasicError::SubscriptOutOfRange,
+                           reference() + "." + std::string(what) + " row " + std::to_string(r));
     }
 }
 
 void Grid::checkCol(int c, std::string_view what) const {
     if (c < 0 || c >= cols_) {
-        throw RuntimeError("Subscript out of range: " + reference() + "." + std::string(what) +
-                           " column " + std::to_string(c));
+        throw RuntimeError(BasicError::SubscriptOutOfRange,
+                           reference() + "." + std::string(what) + " column " + std::to_string(c));
     }
 }
 
@@ -51,7 +51,7 @@ Grid::Cell& Grid::cell(int r, int c) {
 
 void Grid::setRows(int n) {
     if (n < 0) {
-        throw RuntimeError("Invalid Rows value for " + reference());
+        throw RuntimeError(BasicError::InvalidPropertyValue, reference() + ".Rows");
     }
     if (n < fixedRows_) {
         fixedRows_ = n;
@@ -69,7 +69,7 @@ void Grid::setRows(int n) {
 
 void Grid::setCols(int n) {
     if (n < 0) {
-        throw RuntimeError("Invalid Cols value for " + reference());
+        throw RuntimeError(BasicError::InvalidPropertyValue, reference() + ".Cols");
     }
     if (n < fixedCols_) {
         fixedCols_ = n;
@@ -88,7 +88,7 @@ void Grid::setCols(int n) {
 
 void Grid::setFixedRows(int n) {
     if (n < 0 || n > rows()) {
-        throw RuntimeError("Invalid FixedRows value for " + reference());
+        throw RuntimeError(BasicError::InvalidPropertyValue, reference() + ".FixedRows");
     }
     fixedRows_ = n;
     changed();
@@ -96,7 +96,7 @@ void Grid::setFixedRows(int n) {
 
 void Grid::setFixedCols(int n) {
     if (n < 0 || n > cols_) {
-        throw RuntimeError("Invalid FixedCols value for " + reference());
+        throw RuntimeError(BasicError::InvalidPropertyValue, reference() + ".FixedCols");
     }
     fixedCols_ = n;
     changed();
@@ -221,8 +221,8 @@ void Grid::setColAlignment(int c, int alignment) {
 
 void Grid::addItem(const std::string& tabSeparated, int at) {
     if (at > rows()) {
-        throw RuntimeError("Subscript out of range: " + reference() + ".AddItem at " +
-                           std::to_string(at));
+        throw RuntimeError(BasicError::SubscriptOutOfRange,
+                           reference() + ".AddItem at " + std::to_string(at));
     }
     std::vector<Cell> line(static_cast<std::size_t>(cols_));
     std::size_t start = 0;
@@ -245,7 +245,7 @@ void Grid::removeItem(int r) {
     checkRow(r, "RemoveItem");
     if (rows() <= fixedRows_ + 1 && r >= fixedRows_) {
         // The last scrolling row cannot be removed: Basic's grid refuses it.
-        throw RuntimeError("Cannot remove the last non-fixed row of " + reference());
+        throw RuntimeError(BasicError::CannotRemoveLastNonFixedRow, reference());
     }
     cells_.erase(cells_.begin() + r);
     rowHeights_.erase(rowHeights_.begin() + r);

@@ -15,8 +15,8 @@ ListBox::ListBox(Form& form, ControlKind kind, std::string name, int index)
 
 void ListBox::checkIndex(int i, std::string_view what) const {
     if (i < 0 || i >= listCount()) {
-        throw RuntimeError("Invalid property array index: " + reference() + "." +
-                           std::string(what) + "(" + std::to_string(i) + ")");
+        throw RuntimeError(BasicError::InvalidPropertyArrayIndex,
+                           reference() + "." + std::string(what) + "(" + std::to_string(i) + ")");
     }
 }
 
@@ -35,8 +35,8 @@ void ListBox::setList(int i, std::string text) {
 
 void ListBox::setListIndex(int i) {
     if (i < -1 || i >= listCount()) {
-        throw RuntimeError("Invalid property value: " + reference() +
-                           ".ListIndex = " + std::to_string(i));
+        throw RuntimeError(BasicError::InvalidPropertyValue,
+                           reference() + ".ListIndex = " + std::to_string(i));
     }
     if (i == listIndex_) {
         return;
@@ -51,8 +51,8 @@ void ListBox::addItem(std::string text, int at) {
     std::size_t position = items_.size();
     if (at >= 0) {
         if (at > listCount()) {
-            throw RuntimeError("Invalid argument: " + reference() + ".AddItem at " +
-                               std::to_string(at));
+            throw RuntimeError(BasicError::InvalidProcedureCall,
+                               reference() + ".AddItem at " + std::to_string(at));
         }
         position = static_cast<std::size_t>(at);
     } else if (sorted_) {

@@ -9,14 +9,14 @@ TabControl::TabControl(Form& form, std::string name, int index)
 
 void TabControl::checkTab(int i, std::string_view what) const {
     if (i < 0 || i >= tabs()) {
-        throw RuntimeError("Invalid tab index: " + reference() + "." + std::string(what) + "(" +
-                           std::to_string(i) + ")");
+        throw RuntimeError(BasicError::InvalidPropertyArrayIndex,
+                           reference() + "." + std::string(what) + "(" + std::to_string(i) + ")");
     }
 }
 
 void TabControl::setTabs(int n) {
     if (n < 1) {
-        throw RuntimeError("Invalid Tabs value for " + reference());
+        throw RuntimeError(BasicError::InvalidPropertyValue, reference() + ".Tabs");
     }
     pages_.resize(static_cast<std::size_t>(n));
     if (tab_ >= n) {

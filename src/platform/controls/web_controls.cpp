@@ -139,8 +139,8 @@ bool Toolbar::getProperty(std::string_view name, const Args& args, Value& out) c
     } else if (name == "BUTTONKEY") {
         const int i = argInt(args, 0, name);
         if (i < 1 || i > static_cast<int>(buttons_.size())) {
-            throw RuntimeError("Index out of bounds: " + reference() + ".Buttons(" +
-                               std::to_string(i) + ")");
+            throw RuntimeError(BasicError::IndexOutOfBounds,
+                               reference() + ".Buttons(" + std::to_string(i) + ")");
         }
         out = buttons_[static_cast<std::size_t>(i - 1)].key;
     } else {

@@ -16,7 +16,8 @@ class Desktop {
   public:
     virtual ~Desktop() = default;
 
-    /// Shows a modal message box and returns the player's answer.
+    /// Shows a modal message box and returns the player's answer. An empty title leaves the
+    /// title to the desktop.
     virtual MessageAnswer messageBox(MessageIcon icon, const std::string& title,
                                      const std::string& text, MessageButtons buttons) = 0;
 

@@ -20,11 +20,11 @@ bool isWindowsProgram(std::string_view path) {
 
 Result<LaunchCommand> launchCommand(std::string_view path,
                                     const std::optional<std::string>& wineVariable,
-                                    const PathLookup& findOnPath, bool windowsHost) {
+                                    const PathLookup& findOnPath) {
     if (path.empty()) {
         return fail("No program was named to start.");
     }
-    if (windowsHost || !isWindowsProgram(path)) {
+    if (!isWindowsProgram(path)) {
         return LaunchCommand{std::string(path), {}};
     }
     if (wineVariable && !wineVariable->empty()) {

@@ -24,4 +24,11 @@ Status ScriptedDesktop::startProgram(const std::string& path) {
     return {};
 }
 
+void ScriptedDesktop::beginProcess() {
+    messages_.clear();
+    started_.clear();
+    title_.clear();
+    ended_ = false;
+}
+
 }  // namespace zek::platform

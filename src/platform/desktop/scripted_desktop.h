@@ -43,6 +43,10 @@ class ScriptedDesktop : public Desktop {
     }
     /// Makes the next program starts fail with this message (empty: they succeed).
     void setStartFailure(std::string message) { startFailure_ = std::move(message); }
+    /// A new process of the program begins: the records of the last one (message boxes
+    /// shown, programs started, its end, its title) are cleared. What the world holds for
+    /// it stays: the clipboard, the answers queued, another instance, the folder.
+    void beginProcess();
 
     // What a script checks.
     const std::vector<ShownMessage>& messages() const { return messages_; }

@@ -113,7 +113,7 @@ int readToEnd(int fd, std::string& out) {
     }
 }
 
-std::string copyContent(int source, int target, const timespec& modified) {
+Status copyContent(int source, int target, const timespec& modified) {
     char buffer[1 << 16];
     while (true) {
         const ssize_t got = ::read(source, buffer, sizeof buffer);
@@ -121,7 +121,9 @@ std::string copyContent(int source, int target, const timespec& modified) {
             if (errno == EINTR) {
                 continue;
             }
-            return "the original could not be read (" + reasonForError(errno) + ")";
+            Error error = systemError(errno);
+            error.message = "the original could not be read (" + error.message + ")";
+            return error;
         }
         if (got == 0) {
             break;
@@ -129,12 +131,12 @@ std::string copyContent(int source, int target, const timespec& modified) {
         if (const int error =
                 writeAll(target, std::string_view(buffer, static_cast<std::size_t>(got)));
             error != 0) {
-            return reasonForError(error);
+            return systemError(error);
         }
     }
     const timespec times[2] = {{0, UTIME_OMIT}, modified};
     if (::futimens(target, times) != 0) {
-        return reasonForError(errno);
+        return systemError(errno);
     }
     return {};
 }
@@ -143,9 +145,9 @@ bool isReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-std::string findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
+Status findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
     if (ansiPath.empty() || isSeparator(ansiPath.back())) {
-        return "the file name is missing";
+        return cause(ErrorKind::BadName, "the file name is missing");
     }
     target.native = resolveNative(ansiPath);
     std::error_code ec;
@@ -157,26 +159,27 @@ std::string findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
     if (::stat(target.native.c_str(), &target.info) == 0) {
         target.exists = true;
         if (S_ISDIR(target.info.st_mode)) {
-            return "it is a folder";
+            return systemError(EISDIR);
         }
         if (!S_ISREG(target.info.st_mode)) {
-            return "it is not an ordinary file";
+            return cause(ErrorKind::NotAFile, "it is not an ordinary file");
         }
         if (isReadOnly(target.info)) {
-            return "the file is read-only";
+            return cause(ErrorKind::ReadOnly, "the file is read-only");
         }
         return {};
     }
     if (errno != ENOENT) {
-        return reasonForError(errno);
+        return systemError(errno);
     }
     target.exists = false;
     struct stat folder {};
     if (::stat(target.native.parent_path().c_str(), &folder) != 0) {
-        return errno == ENOENT ? "the folder does not exist" : reasonForError(errno);
+        return errno == ENOENT ? cause(ErrorKind::PathNotFound, "the folder does not exist")
+                               : systemError(errno);
     }
     if (!S_ISDIR(folder.st_mode)) {
-        return reasonForError(ENOTDIR);
+        return systemError(ENOTDIR);
     }
     return {};
 }
@@ -206,7 +209,7 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
+Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
     const fs::path folder = target.parent_path();
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -218,33 +221,33 @@ std::string replaceFile(const fs::path& target, const Filler& fill, mode_t newMo
         handle =
             FileHandle(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!handle.valid() && errno != EEXIST) {
-            return reasonForError(errno);
+            return systemError(errno, temporary);
         }
     }
     if (!handle.valid()) {
-        return reasonForError(EEXIST);
+        return systemError(EEXIST);
     }
 
-    std::string reason = fill(handle.get());
-    if (reason.empty()) {
+    Status status = fill(handle.get());
+    if (status) {
         const mode_t mode = replacing ? (old.st_mode & 07777) : newMode;
         if (mode != 0 && ::fchmod(handle.get(), mode) != 0) {
-            reason = reasonForError(errno);
+            status = systemError(errno);
         }
     }
-    if (reason.empty() && ::fsync(handle.get()) != 0) {
-        reason = reasonForError(errno);
+    if (status && ::fsync(handle.get()) != 0) {
+        status = systemError(errno);
     }
-    if (const int closeError = handle.close(); reason.empty() && closeError != 0) {
-        reason = reasonForError(closeError);
+    if (const int closeError = handle.close(); status && closeError != 0) {
+        status = systemError(closeError);
     }
-    if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        reason = reasonForError(errno);
+    if (status && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        status = systemError(errno, target);
     }
-    if (!reason.empty()) {
+    if (!status) {
         handle.reset();
         ::unlink(temporary.c_str());
-        return reason;
+        return status;
     }
     syncFolder(folder);
     return {};

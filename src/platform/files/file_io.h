@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 // Low-level file access for the file helpers: descriptors that close themselves, whole reads
 // and writes that survive interrupted calls, and the atomic replacement of a file.
 namespace zek::platform::detail {
@@ -45,8 +47,8 @@ int readExactAt(int fd, std::string& out, std::size_t length, std::uint64_t offs
 int readToEnd(int fd, std::string& out);
 
 /// Copies everything from the source's current position into the target, then gives the target
-/// the modification time `modified`; "" or why it failed.
-std::string copyContent(int source, int target, const timespec& modified);
+/// the modification time `modified`; the cause when it fails.
+Status copyContent(int source, int target, const timespec& modified);
 
 /// True when the file carries no write permission for anyone: the read-only attribute as
 /// Windows (and Wine) sees it.
@@ -59,19 +61,19 @@ struct WriteTarget {
     struct stat info {};  ///< valid when it exists
 };
 
-/// Finds the file `ansiPath` names for writing. Returns "" when it may be written (an existing
-/// ordinary file that is not read-only, or a new name in an existing folder), else why not.
-std::string findWriteTarget(std::string_view ansiPath, WriteTarget& target);
+/// Finds the file `ansiPath` names for writing. Succeeds when it may be written (an existing
+/// ordinary file that is not read-only, or a new name in an existing folder), else gives the
+/// cause.
+Status findWriteTarget(std::string_view ansiPath, WriteTarget& target);
 
-/// Fills a new file through its descriptor; returns "" or why it failed.
-using Filler = std::function<std::string(int fd)>;
+/// Fills a new file through its descriptor; the cause when it fails.
+using Filler = std::function<Status(int fd)>;
 
 /// Replaces (or creates) the file at `target` so that a crash leaves the old or the new content,
 /// never a part: `fill` writes a temporary file in the same folder, which is flushed to disk and
 /// renamed over the target. The new file keeps the old one's permissions, or takes `newMode`
 /// (when not 0) for a file that did not exist. On failure the temporary file is removed, the
-/// target is untouched, and the reason is returned; "" on success.
-std::string replaceFile(const std::filesystem::path& target, const Filler& fill,
-                        mode_t newMode = 0);
+/// target is untouched, and the cause is returned.
+Status replaceFile(const std::filesystem::path& target, const Filler& fill, mode_t newMode = 0);
 
 }  // namespace zek::platform::detail

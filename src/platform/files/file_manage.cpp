@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "platform/files/file_io.h"
 #include "platform/files/file_ops.h"
@@ -15,9 +16,10 @@
 namespace zek::platform {
 
 namespace fs = std::filesystem;
+using detail::cause;
 using detail::fileFailure;
 using detail::FileHandle;
-using detail::reasonForError;
+using detail::systemError;
 
 namespace {
 
@@ -41,22 +43,26 @@ fs::path spellingAsGiven(std::string_view ansiPath) {
 }
 
 // Moves across disks: an atomic copy at the target, then the original is deleted.
-std::string copyThenDelete(const fs::path& from, const fs::path& to, const struct stat& info) {
+Status copyThenDelete(const fs::path& from, const fs::path& to, const struct stat& info) {
     FileHandle input(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (!input.valid()) {
-        return reasonForError(errno);
+        Error error = systemError(errno);
+        error.message = "the original could not be read (" + error.message + ")";
+        return error;
     }
     const int source = input.get();
     const timespec modified = info.st_mtim;
-    std::string reason = detail::replaceFile(
-        to, [source, modified](int fd) { return detail::copyContent(source, fd, modified); },
-        info.st_mode & 07777);
-    if (!reason.empty()) {
-        return reason;
+    if (Status copied = detail::replaceFile(
+            to, [source, modified](int fd) { return detail::copyContent(source, fd, modified); },
+            info.st_mode & 07777);
+        !copied) {
+        return copied;
     }
     if (::unlink(from.c_str()) != 0) {
-        return "it was copied, but the original could not be deleted (" + reasonForError(errno) +
-               ")";
+        Error error = systemError(errno);
+        error.message =
+            "it was copied, but the original could not be deleted (" + error.message + ")";
+        return error;
     }
     return {};
 }
@@ -65,39 +71,40 @@ std::string copyThenDelete(const fs::path& from, const fs::path& to, const struc
 
 Status deleteFile(std::string_view path) {
     if (path.empty()) {
-        return fileFailure("delete", path, "the file name is missing");
+        return fileFailure("delete", path, cause(ErrorKind::BadName, "the file name is missing"));
     }
     const fs::path native = detail::resolveNative(path);
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0) {
-        return fileFailure("delete", path, reasonForError(errno));
+        return fileFailure("delete", path, systemError(errno, native));
     }
     if (S_ISDIR(info.st_mode)) {
-        return fileFailure("delete", path, reasonForError(EISDIR));
+        return fileFailure("delete", path, systemError(EISDIR));
     }
     if (detail::isReadOnly(info)) {
-        return fileFailure("delete", path, "the file is read-only");
+        return fileFailure("delete", path, cause(ErrorKind::ReadOnly, "the file is read-only"));
     }
     if (::unlink(native.c_str()) != 0) {
-        return fileFailure("delete", path, reasonForError(errno));
+        return fileFailure("delete", path, systemError(errno, native));
     }
     return {};
 }
 
 Status moveFile(std::string_view from, std::string_view to) {
     if (from.empty()) {
-        return fileFailure("move", from, to, "the file name is missing");
+        return fileFailure("move", from, to, cause(ErrorKind::BadName, "the file name is missing"));
     }
     const fs::path source = detail::resolveNative(from);
     struct stat sourceInfo {};
     if (::lstat(source.c_str(), &sourceInfo) != 0) {
-        return fileFailure("move", from, to, reasonForError(errno));
+        return fileFailure("move", from, to, detail::ofTheOriginal(systemError(errno, source)));
     }
     if (S_ISDIR(sourceInfo.st_mode)) {
-        return fileFailure("move", from, to, "the original is a folder");
+        return fileFailure("move", from, to,
+                           cause(ErrorKind::NotAFile, "the original is a folder"));
     }
     if (to.empty() || detail::isSeparator(to.back())) {
-        return fileFailure("move", from, to, "the new name is missing");
+        return fileFailure("move", from, to, cause(ErrorKind::BadName, "the new name is missing"));
     }
     fs::path target = detail::resolveNative(to);
     struct stat targetInfo {};
@@ -105,9 +112,11 @@ Status moveFile(std::string_view from, std::string_view to) {
         if (sameEntry(sourceInfo, targetInfo)) {
             target = spellingAsGiven(to);  // only the letter case changes
         } else if (S_ISDIR(targetInfo.st_mode)) {
-            return fileFailure("move", from, to, "a folder of that name exists");
+            return fileFailure("move", from, to,
+                               cause(ErrorKind::AlreadyExists, "a folder of that name exists"));
         } else if (detail::isReadOnly(targetInfo) && !S_ISLNK(targetInfo.st_mode)) {
-            return fileFailure("move", from, to, "the file there is read-only");
+            return fileFailure("move", from, to,
+                               cause(ErrorKind::ReadOnly, "the file there is read-only"));
         }
     }
     if (target == source) {
@@ -117,13 +126,14 @@ Status moveFile(std::string_view from, std::string_view to) {
         return {};
     }
     if (errno == ENOENT) {
-        return fileFailure("move", from, to, "the folder does not exist");
+        return fileFailure("move", from, to,
+                           cause(ErrorKind::PathNotFound, "the folder does not exist"));
     }
     if (errno != EXDEV) {
-        return fileFailure("move", from, to, reasonForError(errno));
+        return fileFailure("move", from, to, systemError(errno));
     }
-    if (std::string reason = copyThenDelete(source, target, sourceInfo); !reason.empty()) {
-        return fileFailure("move", from, to, reason);
+    if (Status moved = copyThenDelete(source, target, sourceInfo); !moved) {
+        return fileFailure("move", from, to, moved.error());
     }
     return {};
 }
@@ -132,23 +142,26 @@ Status renamePath(std::string_view from, std::string_view to) {
     from = withoutTrailingSeparators(from);
     to = withoutTrailingSeparators(to);
     if (from.empty()) {
-        return fileFailure("rename", from, to, "the name is missing");
+        return fileFailure("rename", from, to, cause(ErrorKind::BadName, "the name is missing"));
     }
     const std::string newName = fileNamePart(to);
     if (newName.empty() || newName == "." || newName == "..") {
-        return fileFailure("rename", from, to, "the new name is not valid");
+        return fileFailure("rename", from, to,
+                           cause(ErrorKind::BadName, "the new name is not valid"));
     }
     const fs::path source = detail::resolveNative(from);
     struct stat sourceInfo {};
     if (::lstat(source.c_str(), &sourceInfo) != 0) {
-        return fileFailure("rename", from, to, reasonForError(errno));
+        return fileFailure("rename", from, to, detail::ofTheOriginal(systemError(errno, source)));
     }
     // Policy: a rename never replaces anything; only the entry itself may stand at the new
     // name, spelt in another letter case, and then the rename changes that spelling.
     struct stat targetInfo {};
     if (::lstat(detail::resolveNative(to).c_str(), &targetInfo) == 0 &&
         !sameEntry(sourceInfo, targetInfo)) {
-        return fileFailure("rename", from, to, "a file or folder of that name already exists");
+        return fileFailure(
+            "rename", from, to,
+            cause(ErrorKind::AlreadyExists, "a file or folder of that name already exists"));
     }
     const fs::path target = spellingAsGiven(to);
     if (target == source) {
@@ -157,22 +170,26 @@ Status renamePath(std::string_view from, std::string_view to) {
     if (::rename(source.c_str(), target.c_str()) != 0) {
         const int error = errno;
         if (error == EINVAL) {
-            return fileFailure("rename", from, to, "a folder cannot be moved into itself");
+            return fileFailure("rename", from, to,
+                               cause(ErrorKind::Other, "a folder cannot be moved into itself"));
         }
         if (error == EXDEV) {
-            return fileFailure("rename", from, to, "the new place is on another disk");
+            return fileFailure("rename", from, to,
+                               cause(ErrorKind::Other, "the new place is on another disk"));
         }
         if (error == ENOENT) {
-            return fileFailure("rename", from, to, "the folder does not exist");
+            return fileFailure("rename", from, to,
+                               cause(ErrorKind::PathNotFound, "the folder does not exist"));
         }
-        return fileFailure("rename", from, to, reasonForError(error));
+        return fileFailure("rename", from, to, systemError(error));
     }
     return {};
 }
 
 Status createFolder(std::string_view path) {
     if (withoutTrailingSeparators(path).empty()) {
-        return fileFailure("create the folder", path, "the name is missing");
+        return fileFailure("create the folder", path,
+                           cause(ErrorKind::BadName, "the name is missing"));
     }
     const fs::path native = detail::resolveNative(path);
     struct stat info {};
@@ -180,27 +197,45 @@ Status createFolder(std::string_view path) {
         if (S_ISDIR(info.st_mode)) {
             return {};
         }
-        return fileFailure("create the folder", path, "a file of that name exists");
+        return fileFailure("create the folder", path,
+                           cause(ErrorKind::AlreadyExists, "a file of that name exists"));
     }
     std::error_code ec;
     fs::create_directories(native, ec);
     if (ec) {
-        return fileFailure("create the folder", path, reasonForError(ec.value()));
+        return fileFailure("create the folder", path, systemError(ec.value()));
     }
     return {};
 }
 
 Status clearAttributes(std::string_view path) {
     if (path.empty()) {
-        return fileFailure("make writable", path, "the name is missing");
+        return fileFailure("change the attributes of", path,
+                           cause(ErrorKind::BadName, "the name is missing"));
     }
     const fs::path native = detail::resolveNative(path);
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0) {
-        return fileFailure("make writable", path, reasonForError(errno));
+        return fileFailure("change the attributes of", path, systemError(errno, native));
     }
     if (::chmod(native.c_str(), (info.st_mode & 07777) | S_IWUSR) != 0) {
-        return fileFailure("make writable", path, reasonForError(errno));
+        return fileFailure("change the attributes of", path, systemError(errno));
+    }
+    return {};
+}
+
+Status makeReadOnly(std::string_view path) {
+    if (path.empty()) {
+        return fileFailure("make read-only", path,
+                           cause(ErrorKind::BadName, "the name is missing"));
+    }
+    const fs::path native = detail::resolveNative(path);
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) {
+        return fileFailure("make read-only", path, systemError(errno, native));
+    }
+    if (::chmod(native.c_str(), (info.st_mode & 07777) & ~(S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
+        return fileFailure("make read-only", path, systemError(errno));
     }
     return {};
 }

@@ -65,4 +65,16 @@ Status createFolder(std::string_view path);
 /// read-only, hidden and system attributes on Windows.
 Status clearAttributes(std::string_view path);
 
+/// Makes the file or folder read-only as Windows sees it: removes every write permission on
+/// Linux; sets the read-only attribute on Windows.
+Status makeReadOnly(std::string_view path);
+
+/// Copies every file and subfolder of the folder `source` into the existing folder
+/// `destination`, as the scripting object's CopyFolder does: a file of the same name there
+/// (in any spelling) is replaced, missing subfolders are created, subfolders that exist (in
+/// any spelling) are merged in the same way, and the destination's other entries stay.
+/// Copies keep their modification times; hidden files are copied too. Stops at the first
+/// failure, with an error naming the file or folder; what was copied before it stays.
+Status copyFolderInto(std::string_view source, std::string_view destination);
+
 }  // namespace zek::platform

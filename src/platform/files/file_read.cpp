@@ -13,7 +13,7 @@ namespace zek::platform {
 
 using detail::fileFailure;
 using detail::FileHandle;
-using detail::reasonForError;
+using detail::systemError;
 
 namespace {
 
@@ -24,20 +24,21 @@ bool statResolved(std::string_view path, struct stat& info) {
     return ::stat(detail::resolveNative(path).c_str(), &info) == 0;
 }
 
-// Opens an ordinary file for reading; "" or why not.
-std::string openForReading(std::string_view path, FileHandle& handle, struct stat& info) {
+// Opens an ordinary file for reading; the cause when it cannot.
+Status openForReading(std::string_view path, FileHandle& handle, struct stat& info) {
     if (path.empty()) {
-        return "the file name is missing";
+        return detail::cause(ErrorKind::BadName, "the file name is missing");
     }
-    handle = FileHandle(::open(detail::resolveNative(path).c_str(), O_RDONLY | O_CLOEXEC));
+    const auto native = detail::resolveNative(path);
+    handle = FileHandle(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
     if (!handle.valid()) {
-        return reasonForError(errno);
+        return systemError(errno, native);
     }
     if (::fstat(handle.get(), &info) != 0) {
-        return reasonForError(errno);
+        return systemError(errno);
     }
     if (S_ISDIR(info.st_mode)) {
-        return reasonForError(EISDIR);
+        return systemError(EISDIR);
     }
     return {};
 }
@@ -57,15 +58,15 @@ bool folderExists(std::string_view path) {
 Result<std::string> readFile(std::string_view path) {
     FileHandle handle;
     struct stat info {};
-    if (std::string reason = openForReading(path, handle, info); !reason.empty()) {
-        return fileFailure("read", path, reason);
+    if (Status opened = openForReading(path, handle, info); !opened) {
+        return fileFailure("read", path, opened.error());
     }
     std::string bytes;
     if (S_ISREG(info.st_mode)) {
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     }
     if (const int error = detail::readToEnd(handle.get(), bytes); error != 0) {
-        return fileFailure("read", path, reasonForError(error));
+        return fileFailure("read", path, systemError(error));
     }
     return bytes;
 }
@@ -73,19 +74,21 @@ Result<std::string> readFile(std::string_view path) {
 Result<std::string> readFileRange(std::string_view path, std::uint64_t offset, std::size_t length) {
     FileHandle handle;
     struct stat info {};
-    if (std::string reason = openForReading(path, handle, info); !reason.empty()) {
-        return fileFailure("read", path, reason);
+    if (Status opened = openForReading(path, handle, info); !opened) {
+        return fileFailure("read", path, opened.error());
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (offset > size || length > size - offset) {
-        return fileFailure("read", path,
-                           "the file holds " + std::to_string(size) + " bytes, fewer than the " +
-                               std::to_string(length) + " bytes wanted from offset " +
-                               std::to_string(offset));
+        return fileFailure(
+            "read", path,
+            detail::cause(ErrorKind::Malformed,
+                          "the file holds " + std::to_string(size) + " bytes, fewer than the " +
+                              std::to_string(length) + " bytes wanted from offset " +
+                              std::to_string(offset)));
     }
     std::string bytes;
     if (const int error = detail::readExactAt(handle.get(), bytes, length, offset); error != 0) {
-        return fileFailure("read", path, reasonForError(error));
+        return fileFailure("read", path, systemError(error));
     }
     return bytes;
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <utility>
 
 #include "platform/files/file_io.h"
 #include "platform/files/file_ops.h"
@@ -12,9 +13,10 @@
 
 namespace zek::platform {
 
+using detail::cause;
 using detail::fileFailure;
 using detail::FileHandle;
-using detail::reasonForError;
+using detail::systemError;
 using detail::WriteTarget;
 
 namespace {
@@ -25,15 +27,18 @@ constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<o
 
 Status writeFileAtomically(std::string_view path, std::string_view bytes) {
     WriteTarget target;
-    if (std::string reason = detail::findWriteTarget(path, target); !reason.empty()) {
-        return fileFailure("write", path, reason);
+    if (Status found = detail::findWriteTarget(path, target); !found) {
+        return fileFailure("write", path, found.error());
     }
-    const std::string reason = detail::replaceFile(target.native, [bytes](int fd) {
+    Status written = detail::replaceFile(target.native, [bytes](int fd) -> Status {
         const int error = detail::writeAll(fd, bytes);
-        return error == 0 ? std::string() : reasonForError(error);
+        if (error != 0) {
+            return systemError(error);
+        }
+        return {};
     });
-    if (!reason.empty()) {
-        return fileFailure("write", path, reason);
+    if (!written) {
+        return fileFailure("write", path, written.error());
     }
     return {};
 }
@@ -41,67 +46,75 @@ Status writeFileAtomically(std::string_view path, std::string_view bytes) {
 Status patchFile(std::string_view path, std::uint64_t offset, std::string_view bytes,
                  Growth growth) {
     WriteTarget target;
-    if (std::string reason = detail::findWriteTarget(path, target); !reason.empty()) {
-        return fileFailure("patch", path, reason);
+    if (Status found = detail::findWriteTarget(path, target); !found) {
+        return fileFailure("patch", path, found.error());
     }
     if (!target.exists && growth == Growth::Refuse) {
-        return fileFailure("patch", path, "it does not exist");
+        return fileFailure("patch", path, systemError(ENOENT));
     }
     if (offset > kLargestOffset - bytes.size()) {
-        return fileFailure("patch", path, "the offset is too large");
+        return fileFailure("patch", path, cause(ErrorKind::TooLarge, "the offset is too large"));
     }
     // Policy: patched in place, never truncated; with Growth::Refuse every patched byte must
     // already exist, so a wrong offset cannot lengthen a game file.
     if (target.exists && growth == Growth::Refuse) {
         const auto size = static_cast<std::uint64_t>(target.info.st_size);
         if (offset > size || bytes.size() > size - offset) {
-            return fileFailure("patch", path,
-                               "the " + std::to_string(bytes.size()) + " bytes at offset " +
-                                   std::to_string(offset) + " reach past the end of the file (" +
-                                   std::to_string(size) + " bytes)");
+            return fileFailure(
+                "patch", path,
+                cause(ErrorKind::Malformed, "the " + std::to_string(bytes.size()) +
+                                                " bytes at offset " + std::to_string(offset) +
+                                                " reach past the end of the file (" +
+                                                std::to_string(size) + " bytes)"));
         }
     }
     const int flags = O_WRONLY | O_CLOEXEC | (growth == Growth::Allow ? O_CREAT : 0);
     FileHandle handle(::open(target.native.c_str(), flags, 0666));
     if (!handle.valid()) {
-        return fileFailure("patch", path, reasonForError(errno));
+        return fileFailure("patch", path, systemError(errno, target.native));
     }
     if (bytes.empty() && growth == Growth::Allow) {
         struct stat info {};
         if (::fstat(handle.get(), &info) == 0 &&
             static_cast<std::uint64_t>(info.st_size) < offset &&
             ::ftruncate(handle.get(), static_cast<off_t>(offset)) != 0) {
-            return fileFailure("patch", path, reasonForError(errno));
+            return fileFailure("patch", path, systemError(errno));
         }
     }
     if (const int error = detail::writeAllAt(handle.get(), bytes, offset); error != 0) {
-        return fileFailure("patch", path, reasonForError(error));
+        return fileFailure("patch", path, systemError(error));
     }
     if (const int error = handle.close(); error != 0) {
-        return fileFailure("patch", path, reasonForError(error));
+        return fileFailure("patch", path, systemError(error));
     }
     return {};
 }
 
 Status copyFile(std::string_view source, std::string_view target) {
-    FileHandle input;
-    struct stat sourceInfo {};
-    if (!source.empty()) {
-        input = FileHandle(::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC));
-    }
-    if (!input.valid()) {
+    if (source.empty()) {
         return fileFailure("copy", source, target,
-                           source.empty() ? "the file name is missing" : reasonForError(errno));
+                           cause(ErrorKind::BadName, "the file name is missing"));
     }
+    const auto sourceNative = detail::resolveNative(source);
+    FileHandle input(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input.valid()) {
+        Error error = detail::ofTheOriginal(systemError(errno, sourceNative));
+        if (error.kind != ErrorKind::NotFound && error.kind != ErrorKind::PathNotFound) {
+            error.message = "the original could not be read (" + error.message + ")";
+        }
+        return fileFailure("copy", source, target, std::move(error));
+    }
+    struct stat sourceInfo {};
     if (::fstat(input.get(), &sourceInfo) != 0) {
-        return fileFailure("copy", source, target, reasonForError(errno));
+        return fileFailure("copy", source, target, systemError(errno));
     }
     if (S_ISDIR(sourceInfo.st_mode)) {
-        return fileFailure("copy", source, target, "the original is a folder");
+        return fileFailure("copy", source, target,
+                           cause(ErrorKind::NotAFile, "the original is a folder"));
     }
     WriteTarget destination;
-    if (std::string reason = detail::findWriteTarget(target, destination); !reason.empty()) {
-        return fileFailure("copy", source, target, reason);
+    if (Status found = detail::findWriteTarget(target, destination); !found) {
+        return fileFailure("copy", source, target, found.error());
     }
     if (destination.exists && destination.info.st_dev == sourceInfo.st_dev &&
         destination.info.st_ino == sourceInfo.st_ino) {
@@ -109,12 +122,12 @@ Status copyFile(std::string_view source, std::string_view target) {
     }
     const int from = input.get();
     const timespec modified = sourceInfo.st_mtim;
-    const std::string reason = detail::replaceFile(
+    Status copied = detail::replaceFile(
         destination.native,
         [from, modified](int fd) { return detail::copyContent(from, fd, modified); },
         (sourceInfo.st_mode & 0777) | S_IWUSR);
-    if (!reason.empty()) {
-        return fileFailure("copy", source, target, reason);
+    if (!copied) {
+        return fileFailure("copy", source, target, copied.error());
     }
     return {};
 }

@@ -8,10 +8,6 @@
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace zek::platform {
 
 namespace fs = std::filesystem;
@@ -65,14 +61,8 @@ bool matchesElement(std::string_view name, std::string_view element) {
 }
 
 bool isHiddenEntry(const fs::directory_entry& entry) {
-#ifdef _WIN32
-    const DWORD attributes = ::GetFileAttributesW(entry.path().c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-#else
     const std::string name = entry.path().filename().string();
     return !name.empty() && name.front() == '.';
-#endif
 }
 
 template <typename Keep>
@@ -132,17 +122,12 @@ std::vector<std::string> listFolders(std::string_view folder) {
 }
 
 bool isHidden(std::string_view path) {
-#ifdef _WIN32
-    const DWORD attributes = ::GetFileAttributesW(detail::resolveNative(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
-#else
     std::string_view trimmed = path;
     while (trimmed.size() > 1 && detail::isSeparator(trimmed.back())) {
         trimmed.remove_suffix(1);
     }
     const std::string name = fileNamePart(trimmed);
     return !name.empty() && name.front() == '.' && name != "." && name != "..";
-#endif
 }
 
 }  // namespace zek::platform

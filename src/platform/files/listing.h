@@ -26,8 +26,7 @@ std::vector<std::string> listFiles(std::string_view folder, std::string_view pat
 /// by compareNoCase. A missing or unreadable folder gives an empty list.
 std::vector<std::string> listFolders(std::string_view folder);
 
-/// True when the entry is hidden: on Linux its name begins with "." (but is not "." or ".."),
-/// on Windows it carries the hidden attribute.
+/// True when the entry is hidden: its name begins with "." (but is not "." or "..").
 bool isHidden(std::string_view path);
 
 }  // namespace zek::platform

@@ -1,9 +1,14 @@
 #include "platform/files/os_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace zek::platform::detail {
+
+namespace {
 
 std::string reasonForError(int errorNumber) {
     switch (errorNumber) {
@@ -45,33 +50,84 @@ std::string reasonForError(int errorNumber) {
     }
 }
 
-}  // namespace zek::platform::detail
+}  // namespace
 
-namespace zek::platform::detail {
+ErrorKind kindOfError(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT:
+            return ErrorKind::NotFound;
+        case ENOTDIR:
+            return ErrorKind::PathNotFound;
+        case EACCES:
+        case EPERM:
+            return ErrorKind::AccessDenied;
+        case EROFS:
+            return ErrorKind::ReadOnly;
+        case EBUSY:
+        case ETXTBSY:
+            return ErrorKind::InUse;
+        case ENOSPC:
+        case EDQUOT:
+            return ErrorKind::NoSpace;
+        case EEXIST:
+            return ErrorKind::AlreadyExists;
+        case EISDIR:
+            return ErrorKind::NotAFile;
+        case ENOTEMPTY:
+            return ErrorKind::NotEmpty;
+        case EFBIG:
+            return ErrorKind::TooLarge;
+        case ENAMETOOLONG:
+        case ELOOP:
+            return ErrorKind::BadName;
+        case EIO:
+            return ErrorKind::DeviceError;
+        case EMFILE:
+        case ENFILE:
+            return ErrorKind::TooManyFiles;
+        default:
+            return ErrorKind::Other;
+    }
+}
 
-Error fileFailure(std::string_view action, std::string_view path, std::string_view reason) {
-    std::string message = "Could not ";
-    message += action;
-    message += " \"";
-    message += path;
-    message += "\": ";
-    message += reason;
-    message += '.';
-    return fail(std::move(message));
+Error systemError(int errorNumber, const std::filesystem::path& native) {
+    if (errorNumber == ENOENT && !native.empty() && native.has_parent_path()) {
+        struct stat folder {};
+        if (::stat(native.parent_path().c_str(), &folder) != 0) {
+            return cause(ErrorKind::PathNotFound, "the folder does not exist");
+        }
+    }
+    return cause(kindOfError(errorNumber), reasonForError(errorNumber));
+}
+
+Error cause(ErrorKind kind, std::string text) {
+    Error error;
+    error.message = std::move(text);
+    error.kind = kind;
+    return error;
+}
+
+Error ofTheOriginal(Error cause) {
+    if (cause.kind == ErrorKind::NotFound) {
+        cause.message = "the original does not exist";
+    } else if (cause.kind == ErrorKind::PathNotFound) {
+        cause.message = "the folder of the original does not exist";
+    }
+    return cause;
+}
+
+Error fileFailure(std::string_view action, std::string_view path, Error cause) {
+    cause.action = action;
+    cause.path = path;
+    return cause;
 }
 
 Error fileFailure(std::string_view action, std::string_view from, std::string_view to,
-                  std::string_view reason) {
-    std::string message = "Could not ";
-    message += action;
-    message += " \"";
-    message += from;
-    message += "\" to \"";
-    message += to;
-    message += "\": ";
-    message += reason;
-    message += '.';
-    return fail(std::move(message));
+                  Error cause) {
+    cause.action = action;
+    cause.path = from;
+    cause.target = to;
+    return cause;
 }
 
 }  // namespace zek::platform::detail

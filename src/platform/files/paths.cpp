@@ -9,15 +9,12 @@
 #include <system_error>
 
 #include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
 #include "platform/text/ansi.h"
 #include "platform/text/basic.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <pwd.h>
 #include <unistd.h>
-#endif
 
 namespace zek::platform {
 
@@ -77,9 +74,6 @@ bool isVolumePlace(std::string_view mountPoint) {
 }
 
 std::string homeFolder() {
-#ifdef _WIN32
-    return {};
-#else
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
     }
@@ -87,17 +81,12 @@ std::string homeFolder() {
         return entry->pw_dir;
     }
     return {};
-#endif
 }
 
 }  // namespace
 
 char pathSeparator() {
-#ifdef _WIN32
-    return '\\';
-#else
     return '/';
-#endif
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {
@@ -157,6 +146,19 @@ std::string currentDirectory() {
     return ec ? std::string() : detail::ansiFromNative(current);
 }
 
+Status setCurrentDirectory(std::string_view path) {
+    if (path.empty()) {
+        return detail::fileFailure("enter the folder", path,
+                                   detail::cause(ErrorKind::BadName, "the name is missing"));
+    }
+    std::error_code ec;
+    fs::current_path(detail::resolveNative(path), ec);
+    if (ec) {
+        return detail::fileFailure("enter the folder", path, detail::systemError(ec.value()));
+    }
+    return {};
+}
+
 std::vector<std::string> drivesFromMounts(std::string_view mountsText, std::string_view home) {
     std::vector<std::string> places;
     std::istringstream lines{std::string(mountsText)};
@@ -185,21 +187,10 @@ std::vector<std::string> drivesFromMounts(std::string_view mountsText, std::stri
 }
 
 std::vector<std::string> listDrives() {
-#ifdef _WIN32
-    std::vector<std::string> drives;
-    const DWORD mask = ::GetLogicalDrives();
-    for (int letter = 0; letter < 26; ++letter) {
-        if (mask & (1u << letter)) {
-            drives.push_back(std::string(1, static_cast<char>('A' + letter)) + ":\\");
-        }
-    }
-    return drives;
-#else
     std::ifstream mounts("/proc/self/mounts");
     const std::string text((std::istreambuf_iterator<char>(mounts)),
                            std::istreambuf_iterator<char>());
     return drivesFromMounts(text, homeFolder());
-#endif
 }
 
 bool isPlainName(std::string_view name) {

@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace zek::platform {
 
 // Paths are ANSI strings. Both '\' and '/' separate components in any path given to these
 // routines, because the program builds its paths with '\'; a backslash inside a Linux file
 // name is therefore not supported. Names are matched case-blind, as on Windows.
 
-/// The separator of this system: '/' on Linux, '\' on Windows.
+/// The separator of this system: '/'.
 char pathSeparator();
 
 /// The folder and the name joined by exactly one separator; a separator ending the folder or
@@ -42,9 +44,12 @@ std::string resolvePath(std::string_view path);
 /// The current directory's full path, or "" when it cannot be read.
 std::string currentDirectory();
 
-/// The places the drive list offers. Windows: the drive roots. Linux: "/" first, then, in
-/// the case-blind order, the mounted volumes of real file systems under /media, /mnt and
-/// /run/media, and the home folder.
+/// Makes the folder (found case-blind) the current directory of the process, as starting the
+/// program in it would.
+Status setCurrentDirectory(std::string_view path);
+
+/// The places the drive list offers: "/" first, then, in the case-blind order, the mounted
+/// volumes of real file systems under /media, /mnt and /run/media, and the home folder.
 std::vector<std::string> listDrives();
 
 /// The drive list built from the text of /proc/self/mounts and the home folder's path: "/",

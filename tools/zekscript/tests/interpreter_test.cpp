@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/controls/controls.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/paths.h"
 #include "support/test_dir.h"
 #include "zekscript/interpreter.h"
 #include "zekscript/script.h"
@@ -50,7 +52,7 @@ class MainForm : public Form {
         };
         Option1.onClick = [this](int i) { Label1.setCaption("option " + std::to_string(i)); };
         Timer2.onTimer = [this] { Label1.setCaption(Label1.caption() + "tick"); };
-        Fails.onClick = [] { throw RuntimeError("Subscript out of range"); };
+        Fails.onClick = [] { throw RuntimeError(BasicError::SubscriptOutOfRange); };
         Ask.onClick = [this] {
             const auto answer = this->app().desktop().messageBox(
                 MessageIcon::Question, "Sure?", "Really\r\ngo on?", MessageButtons::OkCancel);
@@ -65,6 +67,12 @@ class MainForm : public Form {
             this->app().desktop().setClipboardText("copied");
         };
         Quit.onClick = [this] { this->app().end(); };
+        // Where it runs: what the desktop says, and what a relative path reaches.
+        onLoad = [this] {
+            Here.setCaption(this->app().desktop().currentDirectory());
+            Note.setCaption(readFile("note.txt").valueOr("none"));
+        };
+        onUnload = [] { (void)writeFileAtomically("unloaded.txt", "bye"); };
         ShowOther.onClick = [this] { this->app().form("Other").show(); };
     }
 
@@ -79,6 +87,8 @@ class MainForm : public Form {
     CommandButton ShowOther{*this, "ShowOther"};
     ControlArray<OptionButton> Option1{*this, "Option1"};
     Label Label1{*this, "Label1"};
+    Label Here{*this, "Here"};
+    Label Note{*this, "Note"};
     TextBox Text1{*this, "Text1"};
     TextBox Locked{*this, "Locked"};
     ListBox List1{*this, "List1"};
@@ -135,6 +145,7 @@ class InterpreterTest : public ::testing::Test {
             [this](const Edition& edition, ScriptedDesktop& desktop) {
                 auto program = std::make_unique<TestProgram>(edition, desktop);
                 madeFor = edition.number();
+                ++programsMade;
                 directory = desktop.currentDirectory();
                 return program;
             },
@@ -150,6 +161,7 @@ class InterpreterTest : public ::testing::Test {
 
     test::TestDir dir;
     int madeFor = 0;
+    int programsMade = 0;
     std::string directory;
 };
 
@@ -287,7 +299,9 @@ TEST_F(InterpreterTest, WrongScriptsExitWithTwo) {
         {"expect-ended", "after start"},
         {"start", "cd must give the game folder"},
         {"cd $DIR/nowhere", "there is no folder"},
-        {"cd $DIR\nstart\nstart", "started once"},
+        {"cd $DIR\nstart\nstart", "the program is still running"},
+        {"restart", "after start"},
+        {"cd $DIR\nrestart", "after start"},
         {"cd $DIR\nstart\ncd $DIR", "cd comes before start"},
         {"cd $DIR\nstart\nedition ZEKSelect02", "edition comes before start"},
         {"edition ZEKSelect02\nedition ZEKSelect03", "given twice"},
@@ -327,7 +341,7 @@ TEST_F(InterpreterTest, AnUnhandledErrorExitsWithThreeAndShowsTheBox) {
     EXPECT_EQ(r.outcome, Outcome::UnhandledError);
     EXPECT_TRUE(has(r.err, "line 3: click Main.Fails")) << r.err;
     EXPECT_TRUE(has(r.err, "unhandled error in the program: Subscript out of range")) << r.err;
-    EXPECT_TRUE(has(r.err, "\"Unexpected error: Subscript out of range\"")) << r.err;
+    EXPECT_TRUE(has(r.err, "\"Run-time error '9': Subscript out of range\"")) << r.err;
 }
 
 TEST_F(InterpreterTest, UnloadedWindowsAnswerLoadedAndVisibleWithoutLoading) {
@@ -404,11 +418,187 @@ TEST_F(InterpreterTest, TheEditionIsTheScriptsOrTheDefault) {
     EXPECT_EQ(madeFor, 2);
 }
 
-TEST_F(InterpreterTest, CdSetsTheDesktopsCurrentDirectory) {
+TEST_F(InterpreterTest, CdSetsTheWorkingDirectoryTheProgramSees) {
     dir.createDir("Games/EAW");
-    // Relative to the script's folder, found case-blind, without a trailing separator.
-    EXPECT_EQ(run("cd games/eaw/\nstart\n").outcome, Outcome::Passed);
+    dir.createFile("Games/EAW/note.txt", "here");
+    const std::string before = currentDirectory();
+    // Relative to the script's folder, found case-blind, without a trailing separator; the
+    // program's relative paths reach it too.
+    const RunResult r =
+        run("cd games/eaw/\nstart\n"
+            "expect Main.Here.Caption $DIR/Games/EAW\n"
+            "expect Main.Note.Caption here\n"
+            "click Main.Quit\n"
+            "expect-file unloaded.txt text bye\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
     EXPECT_EQ(directory, dir.path("Games/EAW"));
+    // The runner's own process leaves the folder with the run.
+    EXPECT_EQ(currentDirectory(), before);
+    EXPECT_FALSE(dir.exists("unloaded.txt"));
+}
+
+TEST_F(InterpreterTest, AStartAfterTheEndIsAFreshProcessInTheSameFolder) {
+    const RunResult r =
+        run("clipboard before\n"
+            "cd $DIR\n"
+            "start\n"
+            "expect Main.Note.Caption none\n"
+            "click Main.Tell\n"
+            "click Main.Launch\n"
+            "click Main.Quit\n"
+            "expect-ended\n"
+            "write-file note.txt \"from the first\\r\\n\"\n"
+            "start\n"
+            "expect Main.Loaded True\n"
+            "expect Main.Note.Caption \"from the first\\r\\n\"\n"
+            "expect-clipboard copied\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+    EXPECT_EQ(programsMade, 2);
+
+    // The desktop forgot the last process: its boxes, the programs it started, its end.
+    const std::string secondStart =
+        "cd $DIR\nstart\nclick Main.Tell\nclick Main.Launch\n"
+        "click Main.Quit\nstart\n";
+    struct Case {
+        const char* check;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"expect-msgbox Note first", "no message box since the last expect-msgbox"},
+        {"expect-started C:\\EAW\\eaw.exe", "no program was started"},
+        {"expect-ended", "it is still running"},
+    };
+    for (const Case& c : cases) {
+        const RunResult again = run(secondStart + c.check + "\n");
+        EXPECT_EQ(again.outcome, Outcome::ExpectationFailed) << c.check << "\n" << again.err;
+        EXPECT_TRUE(has(again.err, c.reason)) << c.check << "\n" << again.err;
+    }
+}
+
+TEST_F(InterpreterTest, RestartDropsTheProgramWithoutItsHandlers) {
+    const RunResult r = started(
+        "set Main.Label1.Caption changed\n"
+        "click Main.Tell\n"
+        "answer Cancel\n"
+        "restart\n"
+        "expect-file unloaded.txt absent\n"
+        "expect Main.Loaded True\n"
+        "expect Main.Label1.Caption \"\"\n"
+        // The answer queued for a box still waits for the next one.
+        "click Main.Ask\n"
+        "expect Main.Label1.Caption cancel\n"
+        "expect-msgbox Sure? \"Really\\r\\ngo on?\"\n"
+        // After the end, restart starts it again too.
+        "click Main.Quit\n"
+        "expect-file unloaded.txt text bye\n"
+        "restart\n"
+        "expect Main.Visible True\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+    EXPECT_EQ(programsMade, 3);
+}
+
+TEST_F(InterpreterTest, FilesAreWrittenDeletedAndMadeReadOnlyBetweenSteps) {
+    dir.createFile("EAW/LastZEKDir", "None\r\n");
+    const RunResult r =
+        run("cd $DIR/EAW\n"
+            // Escapes as in expect-file text; a new folder on the way is made.
+            "write-file Savedata/new.msn \"a\\r\\n\\x00\\xE9\"\n"
+            "expect-file SAVEDATA/NEW.MSN bytes 0 610D0A00E9\n"
+            // An existing file is reached in any spelling, never made twice.
+            "write-file lastzekdir $DIR/ZEK\n"
+            "expect-file LastZEKDir text $DIR/ZEK\n"
+            "expect-folder . LastZEKDir Savedata\n"
+            "delete-file savedata/new.msn\n"
+            "expect-folder Savedata\n"
+            "read-only LastZEKDir on\n"
+            "start\n"
+            "read-only LastZEKDir off\n"
+            "write-file $DIR/EAW/LastZEKDir None\n"
+            "expect-file LastZEKDir text None\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+
+    struct Case {
+        const char* steps;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only LastZEKDir on\nwrite-file LastZEKDir x", "the file is read-only"},
+        {"read-only LastZEKDir on\ndelete-file LastZEKDir", "the file is read-only"},
+        {"delete-file Missing.txt", "Missing.txt"},
+        {"delete-file .", "it is a folder"},
+        {"write-file LastZEKDir/inner x", "LastZEKDir"},
+        {"read-only Missing.txt on", "Missing.txt"},
+    };
+    for (const Case& c : cases) {
+        const RunResult wrong = run(std::string("cd $DIR/EAW\n") + c.steps + "\n");
+        EXPECT_EQ(wrong.outcome, Outcome::ScriptError) << c.steps << "\n" << wrong.err;
+        EXPECT_TRUE(has(wrong.err, c.reason)) << c.steps << "\n" << wrong.err;
+        (void)clearAttributes(dir.path("EAW/LastZEKDir"));
+        EXPECT_EQ(dir.read("EAW/LastZEKDir"), "None") << c.steps;
+    }
+    EXPECT_EQ(run("write-file a.txt x\n").outcome, Outcome::ScriptError);
+}
+
+TEST_F(InterpreterTest, AFolderHoldsExactlyTheEntriesNamed) {
+    dir.createFile("EAW/SAVEDATA/Default1.msn");
+    dir.createFile("EAW/SAVEDATA/.hidden");
+    dir.createDir("EAW/SAVEDATA/Pilots");
+    dir.createDir("EAW/Empty");
+    struct Case {
+        const char* check;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"expect-folder savedata Pilots .hidden Default1.msn", true},
+        {"expect-folder $DIR/EAW/Empty", true},
+        {"expect-folder Empty x", false},
+        {"expect-folder savedata Pilots Default1.msn", false},
+        {"expect-folder savedata Pilots .hidden Default1.msn x", false},
+        {"expect-folder savedata Pilots .hidden DEFAULT1.MSN", false},
+        {"expect-folder savedata/Default1.msn", false},
+        {"expect-folder Missing", false},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(std::string("cd $DIR/EAW\n") + c.check);
+        EXPECT_EQ(r.outcome, c.holds ? Outcome::Passed : Outcome::ExpectationFailed)
+            << c.check << "\n"
+            << r.err;
+    }
+    const RunResult r = run("cd $DIR/EAW\nexpect-folder SaveData Default1.MSN Pilots Pilot2\n");
+    EXPECT_TRUE(has(r.err, "expected: \"Default1.MSN\" \"Pilot2\" \"Pilots\"\n")) << r.err;
+    EXPECT_TRUE(has(r.err, "actual:   \".hidden\" \"Default1.msn\" \"Pilots\"\n")) << r.err;
+    EXPECT_TRUE(has(r.err, "missing: \"Default1.MSN\" \"Pilot2\"\n")) << r.err;
+    EXPECT_TRUE(has(r.err, "extra:   \".hidden\" \"Default1.msn\"\n")) << r.err;
+    EXPECT_TRUE(has(r.err, "\"Default1.MSN\" is there as \"Default1.msn\"")) << r.err;
+    const RunResult file = run("cd $DIR/EAW\nexpect-folder SAVEDATA/Default1.msn\n");
+    EXPECT_TRUE(has(file.err, "expected: a folder\n  actual:   a file")) << file.err;
+}
+
+TEST_F(InterpreterTest, TwoFilesAreTheSameByteForByte) {
+    dir.createFile("EAW/Savedata/a.msn", std::string("\x00\x01\x02", 3));
+    dir.createFile("ZEK/C-Battle/A.MSN", std::string("\x00\x01\x02", 3));
+    dir.createFile("ZEK/C-Battle/b.msn", std::string("\x00\x07\x02\x03", 4));
+    struct Case {
+        const char* check;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"expect-file savedata/A.msn same ../zek/c-battle/a.msn", true},
+        {"expect-file Savedata/a.msn same $DIR/ZEK/C-Battle/A.MSN", true},
+        {"expect-file Savedata/a.msn same ../ZEK/C-Battle/b.msn", false},
+        {"expect-file Savedata/a.msn same ../ZEK/C-Battle/none.msn", false},
+        {"expect-file Savedata/a.msn same ../ZEK/C-Battle", false},
+        {"expect-file Savedata/none.msn same Savedata/a.msn", false},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(std::string("cd $DIR/EAW\n") + c.check);
+        EXPECT_EQ(r.outcome, c.holds ? Outcome::Passed : Outcome::ExpectationFailed)
+            << c.check << "\n"
+            << r.err;
+    }
+    const RunResult r = run("cd $DIR/EAW\nexpect-file Savedata/a.msn same ../ZEK/C-Battle/b.msn\n");
+    EXPECT_TRUE(has(r.err, "3 bytes, the first difference at byte 1")) << r.err;
+    EXPECT_TRUE(has(r.err, "expected: the 4 bytes of")) << r.err;
 }
 
 TEST_F(InterpreterTest, PrintWritesAnExpectThatHolds) {

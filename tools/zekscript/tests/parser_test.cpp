@@ -267,6 +267,36 @@ TEST(Commands, FileChecksInEachForm) {
     EXPECT_EQ(parsed("expect-file V1V1.FLT bytes 1 00").text2, std::string(1, '\0'));
 }
 
+TEST(Commands, FileStepsAndTheRestart) {
+    EXPECT_EQ(parsed("restart").kind, CommandKind::Restart);
+
+    const Command write = parsed(R"(write-file Savedata\new.msn "a\r\n\x00")");
+    EXPECT_EQ(write.kind, CommandKind::WriteFile);
+    EXPECT_EQ(write.text, "Savedata\\new.msn");
+    EXPECT_EQ(write.text2, std::string("a\r\n\0", 4));
+
+    const Command remove = parsed("delete-file $FIXTURE/EAW/LastZEKDir");
+    EXPECT_EQ(remove.kind, CommandKind::DeleteFile);
+    EXPECT_EQ(remove.text, "/tmp/fx/EAW/LastZEKDir");
+
+    const Command on = parsed("read-only eaw.ini on");
+    EXPECT_EQ(on.kind, CommandKind::ReadOnly);
+    EXPECT_EQ(on.text, "eaw.ini");
+    EXPECT_TRUE(on.on);
+    EXPECT_FALSE(parsed("read-only Savedata off").on);
+
+    const Command folder = parsed(R"(expect-folder Savedata Default1.msn "C-Default EAW" .x)");
+    EXPECT_EQ(folder.kind, CommandKind::ExpectFolder);
+    EXPECT_EQ(folder.text, "Savedata");
+    EXPECT_EQ(folder.names, (std::vector<std::string>{"Default1.msn", "C-Default EAW", ".x"}));
+    EXPECT_TRUE(parsed("expect-folder Empty").names.empty());
+
+    const Command same = parsed("expect-file Savedata/a.msn same ../ZEK/C-Battle/a.msn");
+    EXPECT_EQ(same.fileCheck, FileCheck::Same);
+    EXPECT_EQ(same.text, "Savedata/a.msn");
+    EXPECT_EQ(same.text2, "../ZEK/C-Battle/a.msn");
+}
+
 TEST(Commands, RefuseWrongArguments) {
     const char* lines[] = {
         "frobnicate Form2.Command1",
@@ -301,6 +331,23 @@ TEST(Commands, RefuseWrongArguments) {
         "expect-file a bytes 0 0",
         "expect-file a bytes 0 zz",
         "expect-file a exists extra",
+        "expect-file a same",
+        "expect-file a same b c",
+        "restart now",
+        "write-file a",
+        "write-file a b c",
+        "delete-file",
+        "delete-file a b",
+        "read-only a",
+        "read-only a yes",
+        "read-only a ON",
+        "read-only a on off",
+        "expect-folder",
+        "expect-folder a b/c",
+        "expect-folder a b\\c",
+        "expect-folder a ..",
+        "expect-folder a \"\"",
+        "expect-folder a x y x",
     };
     for (const char* line : lines) {
         EXPECT_FALSE(parseCommand(line, kVariables).ok()) << line;

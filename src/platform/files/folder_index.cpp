@@ -1,0 +1,311 @@
+#include "platform/files/folder_index.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+#include "platform/files/native_path.h"
+#include "platform/files/os_error.h"
+#include "platform/files/paths.h"
+#include "platform/text/basic.h"
+
+namespace zek::platform {
+
+using detail::cause;
+using detail::fileFailure;
+using detail::FileHandle;
+using detail::systemError;
+
+namespace {
+
+// Copies the whole source into the empty target with the kernel's own copy: a reflink shares
+// the blocks where the file system can; copy_file_range copies inside the kernel; plain reads
+// and writes remain for file systems that offer neither. Returns 0 or the error number.
+int kernelCopy(int source, int target, std::uint64_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    if (::ioctl(target, FICLONE, source) == 0) {
+        return 0;
+    }
+    std::uint64_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::copy_file_range(source, nullptr, target, nullptr, size - done, 0);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (done == 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
+                              errno == EINVAL || errno == EBADF)) {
+                break;  // no kernel copy here: fall back to reads and writes
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return done == size ? 0 : EIO;  // the source shrank while it was copied
+        }
+        done += static_cast<std::uint64_t>(got);
+    }
+    if (done == size) {
+        return 0;
+    }
+    char buffer[1 << 16];
+    off_t offset = 0;
+    while (true) {
+        const ssize_t got = ::pread(source, buffer, sizeof buffer, offset);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        if (const int error =
+                detail::writeAllAt(target, std::string_view(buffer, static_cast<std::size_t>(got)),
+                                   static_cast<std::uint64_t>(offset));
+            error != 0) {
+            return error;
+        }
+        offset += got;
+    }
+}
+
+// A hidden name that no listing shows, for the new content of a file being replaced.
+std::string temporaryName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = ".zek-";
+    std::uint64_t value = generator();
+    for (int i = 0; i < 12; ++i) {
+        name += kDigits[value & 0xF];
+        value >>= 4;
+    }
+    return name + ".tmp";
+}
+
+// Fills the open target from the source and gives it the source's permissions (made writable)
+// and modification time. Returns why it failed, if it did.
+std::optional<Error> fill(int source, const struct stat& sourceInfo, int target) {
+    if (const int error =
+            kernelCopy(source, target, static_cast<std::uint64_t>(sourceInfo.st_size));
+        error != 0) {
+        return systemError(error);
+    }
+    if (::fchmod(target, (sourceInfo.st_mode & 0777) | S_IWUSR) != 0) {
+        return systemError(errno);
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, sourceInfo.st_mtim};
+    if (::futimens(target, times) != 0) {
+        return systemError(errno);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<FolderIndex> FolderIndex::open(std::string_view folder) {
+    if (folder.empty()) {
+        return fileFailure("list", folder, cause(ErrorKind::BadName, "the folder name is missing"));
+    }
+    FolderIndex index;
+    const std::filesystem::path native = detail::resolveNative(folder);
+    index.path_ = detail::ansiFromNative(native);
+    index.folder_ = FileHandle(::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!index.folder_.valid()) {
+        return fileFailure("list", folder,
+                           errno == ENOENT
+                               ? cause(ErrorKind::PathNotFound, "the folder does not exist")
+                               : systemError(errno));
+    }
+    // The listing reads through its own descriptor so that the folder's stays at hand.
+    const int listFd = ::openat(index.folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (dir == nullptr) {
+        const int error = errno;
+        if (listFd >= 0) {
+            ::close(listFd);
+        }
+        return fileFailure("list", folder, systemError(error));
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view native(entry->d_name);
+        if (native != "." && native != "..") {
+            index.add({detail::ansiFromNative(std::filesystem::path(native)), std::string(native)});
+        }
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0) {
+        return fileFailure("list", folder, systemError(error));
+    }
+    return index;
+}
+
+const FolderIndex::Entry* FolderIndex::findEntry(std::string_view name) const {
+    const auto it = byUpperName_.find(upperAnsi(name));
+    if (it == byUpperName_.end() || it->second.empty()) {
+        return nullptr;
+    }
+    const Entry* best = nullptr;
+    for (const Entry& entry : it->second) {
+        if (entry.name == name) {
+            return &entry;
+        }
+        if (best == nullptr || compareNoCase(entry.name, best->name) < 0) {
+            best = &entry;
+        }
+    }
+    return best;
+}
+
+std::optional<std::string> FolderIndex::find(std::string_view name) const {
+    if (const Entry* entry = findEntry(name)) {
+        return entry->name;
+    }
+    return std::nullopt;
+}
+
+std::string FolderIndex::pathOf(std::string_view name) const {
+    const Entry* entry = findEntry(name);
+    return joinPath(path_, entry != nullptr ? std::string_view(entry->name) : name);
+}
+
+void FolderIndex::add(Entry entry) {
+    std::string key = upperAnsi(entry.name);
+    byUpperName_[std::move(key)].push_back(std::move(entry));
+}
+
+void FolderIndex::erase(const std::string& name) {
+    const auto it = byUpperName_.find(upperAnsi(name));
+    if (it == byUpperName_.end()) {
+        return;
+    }
+    std::erase_if(it->second, [name](const Entry& entry) { return entry.name == name; });
+}
+
+Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
+    const std::string target = pathOf(name);
+    if (!isPlainName(name)) {
+        return fileFailure("copy", source, target,
+                           cause(ErrorKind::BadName, "the name is not a plain file name"));
+    }
+    std::filesystem::path sourceNative = detail::nativeFromAnsi(source);
+    FileHandle input(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input.valid() && errno == ENOENT) {
+        input = FileHandle(::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC));
+    }
+    if (!input.valid()) {
+        return fileFailure("copy", source, target, systemError(errno));
+    }
+    struct stat sourceInfo {};
+    if (::fstat(input.get(), &sourceInfo) != 0) {
+        return fileFailure("copy", source, target, systemError(errno));
+    }
+    if (!S_ISREG(sourceInfo.st_mode)) {
+        return fileFailure("copy", source, target,
+                           cause(ErrorKind::NotAFile, "the original is not an ordinary file"));
+    }
+
+    const int dir = folder_.get();
+    if (const Entry* existing = findEntry(name)) {
+        struct stat info {};
+        if (::fstatat(dir, existing->native.c_str(), &info, 0) != 0) {
+            return fileFailure("copy", source, target, systemError(errno));
+        }
+        if (S_ISDIR(info.st_mode)) {
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::AlreadyExists, "a folder of that name exists"));
+        }
+        if (!S_ISREG(info.st_mode)) {
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::NotAFile, "it is not an ordinary file"));
+        }
+        if (detail::isReadOnly(info)) {
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::ReadOnly, "the file there is read-only"));
+        }
+        if (info.st_dev == sourceInfo.st_dev && info.st_ino == sourceInfo.st_ino) {
+            return {};  // the same file
+        }
+        // Policy: an existing file is replaced by renaming a finished copy over it, so a copy
+        // that fails half way (a full disk) leaves the old file whole.
+        std::string temporary;
+        FileHandle output;
+        for (int attempt = 0; attempt < 100 && !output.valid(); ++attempt) {
+            temporary = temporaryName();
+            output = FileHandle(
+                ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            if (!output.valid() && errno != EEXIST) {
+                return fileFailure("copy", source, target, systemError(errno));
+            }
+        }
+        std::optional<Error> reason = output.valid() ? fill(input.get(), sourceInfo, output.get())
+                                                     : std::optional<Error>(systemError(EEXIST));
+        if (const int closeError = output.close(); !reason && closeError != 0) {
+            reason = systemError(closeError);
+        }
+        if (!reason && ::renameat(dir, temporary.c_str(), dir, existing->native.c_str()) != 0) {
+            reason = systemError(errno);
+        }
+        if (reason) {
+            ::unlinkat(dir, temporary.c_str(), 0);
+            return fileFailure("copy", source, target, *reason);
+        }
+        return {};
+    }
+
+    const std::string native = detail::nativeFromAnsi(name).native();
+    FileHandle output(::openat(dir, native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!output.valid()) {
+        return fileFailure("copy", source, target, systemError(errno));
+    }
+    std::optional<Error> reason = fill(input.get(), sourceInfo, output.get());
+    if (const int closeError = output.close(); !reason && closeError != 0) {
+        reason = systemError(closeError);
+    }
+    if (reason) {
+        ::unlinkat(dir, native.c_str(), 0);
+        return fileFailure("copy", source, target, *reason);
+    }
+    add({std::string(name), native});
+    return {};
+}
+
+Result<bool> FolderIndex::remove(std::string_view name) {
+    const Entry* entry = findEntry(name);
+    if (entry == nullptr) {
+        return false;
+    }
+    const std::string target = joinPath(path_, entry->name);
+    struct stat info {};
+    if (::fstatat(folder_.get(), entry->native.c_str(), &info, 0) != 0) {
+        if (errno == ENOENT) {
+            erase(std::string(entry->name));
+            return false;
+        }
+        return fileFailure("delete", target, systemError(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return fileFailure("delete", target, systemError(EISDIR));
+    }
+    if (detail::isReadOnly(info)) {
+        return fileFailure("delete", target, cause(ErrorKind::ReadOnly, "the file is read-only"));
+    }
+    if (::unlinkat(folder_.get(), entry->native.c_str(), 0) != 0) {
+        return fileFailure("delete", target, systemError(errno));
+    }
+    erase(std::string(entry->name));
+    return true;
+}
+
+}  // namespace zek::platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files/file_io.h"
+#include "platform/result.h"
+
+namespace zek::platform {
+
+// Bulk work in one folder: the folder is listed once and its names are then found case-blind
+// from that listing, so copying or deleting many files costs one listing, not one per file.
+// Copies go through the kernel (a reflink where the file system has one, else
+// copy_file_range, else plain reads and writes). Errors name the file and say why, as the
+// other file helpers do.
+
+/// The entries of one folder, listed once, found by name case-blind, with the copies and
+/// deletions made through it kept in the index.
+class FolderIndex {
+  public:
+    /// Lists the folder (found case-blind). An error when it is missing or cannot be read.
+    static Result<FolderIndex> open(std::string_view folder);
+
+    FolderIndex(FolderIndex&&) = default;
+    FolderIndex& operator=(FolderIndex&&) = default;
+
+    /// The folder's full path as spelt on disk.
+    const std::string& path() const { return path_; }
+
+    /// The name on disk of the entry (file or folder, hidden ones included) equal to `name`
+    /// case-blind: the exact spelling when it exists, else the first in the case-blind order.
+    std::optional<std::string> find(std::string_view name) const;
+
+    /// The full path of `name` in the folder, spelt as the existing entry is, else as given.
+    std::string pathOf(std::string_view name) const;
+
+    /// Copies the file at `source` (a full path, found case-blind) into the folder as `name`.
+    /// An existing ordinary file of that name in any spelling is replaced and keeps its
+    /// spelling; a failed copy leaves it as it was, and a new file that could not be filled is
+    /// removed again. The copy is writable and keeps the source's modification time. Refused
+    /// when the name is a folder or a read-only file. Copying a file onto itself changes nothing.
+    Status copyIn(std::string_view source, std::string_view name);
+
+    /// Deletes the ordinary file `name` (any spelling). False when the folder holds no file of
+    /// that name; an error when it cannot be deleted (read-only, in use, a folder).
+    Result<bool> remove(std::string_view name);
+
+  private:
+    struct Entry {
+        std::string name;    ///< ANSI spelling on disk
+        std::string native;  ///< the system's own bytes of the name
+    };
+
+    FolderIndex() = default;
+    const Entry* findEntry(std::string_view name) const;
+    void add(Entry entry);
+    void erase(const std::string& name);
+
+    std::string path_;
+    detail::FileHandle folder_;
+    std::unordered_map<std::string, std::vector<Entry>> byUpperName_;
+};
+
+}  // namespace zek::platform
