@@ -60,6 +60,12 @@ std::string_view basicErrorText(BasicError number) {
             return "Path not found";
         case BasicError::ControlArrayElementMissing:
             return "Control array element doesn't exist";
+        case BasicError::InvalidControlArrayIndex:
+            return "Invalid control array index";
+        case BasicError::ObjectAlreadyLoaded:
+            return "Object already loaded";
+        case BasicError::CannotUnloadDesignControl:
+            return "Can't unload controls created at design time";
         case BasicError::InvalidPropertyValue:
             return "Invalid property value";
         case BasicError::InvalidPropertyArrayIndex:

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "qtview/colours.h"
 #include "qtview/form_window.h"
@@ -17,6 +18,34 @@ namespace {
 // A mouse moving over a control raises its MouseMove at most this often; a grid raises it
 // whenever the cell under the mouse changes.
 constexpr qint64 kHoverIntervalMs = 40;
+
+int basicButtons(Qt::MouseButtons buttons) {
+    int basic = platform::MouseButton::None;
+    if (buttons & Qt::LeftButton) {
+        basic |= platform::MouseButton::Left;
+    }
+    if (buttons & Qt::RightButton) {
+        basic |= platform::MouseButton::Right;
+    }
+    if (buttons & Qt::MiddleButton) {
+        basic |= platform::MouseButton::Middle;
+    }
+    return basic;
+}
+
+int basicShift(Qt::KeyboardModifiers modifiers) {
+    int shift = platform::ShiftState::None;
+    if (modifiers & Qt::ShiftModifier) {
+        shift |= platform::ShiftState::Shift;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        shift |= platform::ShiftState::Ctrl;
+    }
+    if (modifiers & Qt::AltModifier) {
+        shift |= platform::ShiftState::Alt;
+    }
+    return shift;
+}
 
 }  // namespace
 
@@ -204,6 +233,12 @@ bool ControlView::filterEvent(QObject* watched, QEvent* event) {
             mouseEvent(watched, mouse);
             return false;
         }
+        case QEvent::FocusIn:
+            // The focus the model gave is no news to it.
+            if (!window_.followingFocus()) {
+                act([](platform::Control& c) { c.playerFocus(); });
+            }
+            return false;
         case QEvent::KeyPress: {
             // A key the focused widget left unused travels to the widgets around it; it is
             // the focused control's key only.
@@ -218,12 +253,48 @@ bool ControlView::filterEvent(QObject* watched, QEvent* event) {
     }
 }
 
+QPoint ControlView::twipsAt(QObject* watched, QMouseEvent* event) const {
+    QPoint at = event->position().toPoint();
+    auto* part = qobject_cast<QWidget*>(watched);
+    if (part != nullptr && widget_ && part != widget_.data()) {
+        at = part->mapTo(widget_.data(), at);
+    }
+    return {twips(at.x()), twips(at.y())};
+}
+
+platform::MouseArgs ControlView::mouseArgs(QObject* watched, QMouseEvent* event) const {
+    const QPoint at = twipsAt(watched, event);
+    // A press or release names its button; a move names the buttons held.
+    const int button = event->type() == QEvent::MouseMove ? basicButtons(event->buttons())
+                                                          : basicButtons(event->button());
+    return {button, basicShift(event->modifiers()), at.x(), at.y()};
+}
+
+void ControlView::mouseUpSoon(platform::MouseArgs args, int delayMs) {
+    QTimer::singleShot(delayMs, guard(), [this, args] {
+        // A handler still waits (a message box of the Click): MouseUp follows it.
+        if (window_.playerEventRunning()) {
+            mouseUpSoon(args, 20);
+            return;
+        }
+        act([args](platform::Control& c) {
+            c.playerMouseUp(args.button, args.shift, args.x, args.y);
+        });
+    });
+}
+
 void ControlView::mouseEvent(QObject* watched, QMouseEvent* mouse) {
     switch (mouse->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
             mousePressed();
             pressed_ = clicksFromMouse_ && mouse->button() == Qt::LeftButton;
+            const platform::MouseArgs args = mouseArgs(watched, mouse);
+            lastPressedButton_ = args.button;
+            act([args](platform::Control& c) {
+                c.playerMouseDown(args.button, args.shift, args.x, args.y);
+            });
             break;
+        }
         case QEvent::MouseButtonRelease: {
             const bool click = clicksFromMouse_ && pressed_ && !afterDoubleClick_ &&
                                mouse->button() == Qt::LeftButton && widget_ &&
@@ -233,6 +304,9 @@ void ControlView::mouseEvent(QObject* watched, QMouseEvent* mouse) {
             if (click) {
                 act([](platform::Control& c) { c.playerClick(); });
             }
+            // The widget's own click comes from this release, after the filter: MouseUp
+            // waits for it, so that the order is MouseDown, Click, MouseUp.
+            mouseUpSoon(mouseArgs(watched, mouse));
             break;
         }
         case QEvent::MouseButtonDblClick:
@@ -250,12 +324,15 @@ void ControlView::mouseEvent(QObject* watched, QMouseEvent* mouse) {
     }
 }
 
-void ControlView::hovered(QObject*, QMouseEvent*) {
+void ControlView::hovered(QObject* watched, QMouseEvent* event) {
     if (lastHover_.isValid() && lastHover_.elapsed() < kHoverIntervalMs) {
         return;
     }
     lastHover_.start();
-    act([](platform::Control& c) { c.playerHover(); });
+    const platform::MouseArgs args = mouseArgs(watched, event);
+    act([args](platform::Control& c) {
+        c.playerMouseMove(args.button, args.shift, args.x, args.y);
+    });
 }
 
 bool ControlView::keyPressed(QObject*, QKeyEvent* event) {

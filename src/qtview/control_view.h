@@ -73,6 +73,13 @@ class ControlView {
 
     /// The mouse moved over the widget (the view's own part, not a control inside it).
     virtual void hovered(QObject* watched, QMouseEvent* event);
+    /// The mouse event's position in twips inside the control, as the model measures it
+    /// (a grid puts it in the model's cell under the pointer).
+    virtual QPoint twipsAt(QObject* watched, QMouseEvent* event) const;
+    /// The mouse event's button and shift state, and where it happened, as Basic has them.
+    platform::MouseArgs mouseArgs(QObject* watched, QMouseEvent* event) const;
+    /// The button of the last press on the widget (`platform::MouseButton`).
+    int lastPressedButton() const { return lastPressedButton_; }
     /// A mouse button went down on the widget (before the widget itself sees it).
     virtual void mousePressed() {}
     /// A key was pressed in the widget: the control's KeyPress. True keeps the key from the
@@ -94,6 +101,9 @@ class ControlView {
     void syncCommon();
     void syncLook();
     void mouseEvent(QObject* watched, QMouseEvent* mouse);
+    /// Raises MouseUp once the widget has handled the release (and raised its own Click),
+    /// and once no other event of the program is running.
+    void mouseUpSoon(platform::MouseArgs args, int delayMs = 0);
 
     FormWindow& window_;
     platform::Control* control_;
@@ -104,6 +114,7 @@ class ControlView {
     bool syncing_ = false;
     bool deferred_ = false;
     bool pressed_ = false;
+    int lastPressedButton_ = 0;
     bool afterDoubleClick_ = false;
     QElapsedTimer lastHover_;
 };

@@ -60,6 +60,10 @@ FormWindow::~FormWindow() {
 void FormWindow::applyFlags() {
     const platform::Form::Frame& frame = form_->frame();
     Qt::WindowFlags flags = frame.toolWindow ? Qt::Tool : Qt::Window;
+    if (frame.borderless) {
+        setWindowFlags(flags | Qt::FramelessWindowHint);
+        return;
+    }
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (frame.closeBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -150,6 +154,24 @@ bool FormWindow::live(const ControlView* view) {
 
 void FormWindow::playerEvent(const std::function<void()>& event) {
     view_.playerEvent(event);
+}
+
+bool FormWindow::playerEventRunning() const {
+    return view_.playerEventRunning();
+}
+
+void FormWindow::focusChanged(platform::Form&) {
+    if (!attached_) {
+        return;
+    }
+    platform::Control* active = form_->activeControl();
+    QWidget* target = active ? widgetOf(*active) : nullptr;
+    if (target == nullptr || target->hasFocus()) {
+        return;
+    }
+    followingFocus_ = true;
+    target->setFocus(Qt::OtherFocusReason);
+    followingFocus_ = false;
 }
 
 bool FormWindow::canSee(const platform::Control& control) const {

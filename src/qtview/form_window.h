@@ -39,6 +39,10 @@ class FormWindow : public QWidget, public platform::FormObserver {
     bool live(const ControlView* view);
     /// Runs a player's action as one event of the application.
     void playerEvent(const std::function<void()>& event);
+    /// True while an event of the program runs (a handler waits in a message box).
+    bool playerEventRunning() const;
+    /// True while the window moves Qt's focus to the control the model gave it.
+    bool followingFocus() const { return followingFocus_; }
     /// True when the player could see the control: the form is shown and the control and
     /// every container around it are visible.
     bool canSee(const platform::Control& control) const;
@@ -58,6 +62,7 @@ class FormWindow : public QWidget, public platform::FormObserver {
     void controlChanged(platform::Control& control) override;
     void formChanged(platform::Form& form) override;
     void controlAdded(platform::Control& control) override;
+    void focusChanged(platform::Form& form) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +95,7 @@ class FormWindow : public QWidget, public platform::FormObserver {
     bool attached_ = true;
     bool syncingForm_ = false;
     bool building_ = false;
+    bool followingFocus_ = false;
     Applied applied_;
     std::unordered_map<const platform::Control*, std::unique_ptr<ControlView>> views_;
     std::unordered_map<const QObject*, ControlView*> watched_;

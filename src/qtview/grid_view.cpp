@@ -59,28 +59,33 @@ GridView::GridView(FormWindow& window, platform::Control& control)
     table_->verticalHeader()->setHighlightSections(false);
     table_->setCornerButtonEnabled(false);
     QObject::connect(table_, &QTableWidget::cellClicked, guard(), [this](int row, int col) {
+        if (lastPressedButton() != platform::MouseButton::Left) {
+            return;
+        }
         const int r = modelRow(row);
         const int c = modelCol(col);
         act([r, c](platform::Control& ctl) { ctl.playerCell(r, c); });
     });
     QObject::connect(table_, &QTableWidget::cellDoubleClicked, guard(),
                      [this] { act([](platform::Control& ctl) { ctl.playerDblClick(); }); });
-    QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, guard(),
-                     [this](int col) {
-                         if (headerRows_ == 1) {
-                             const int c = modelCol(col);
-                             act([c](platform::Control& ctl) { ctl.playerCell(0, c); });
-                         }
-                     });
-    QObject::connect(table_->verticalHeader(), &QHeaderView::sectionClicked, guard(),
-                     [this](int row) {
-                         if (headerCols_ == 1) {
-                             const int r = modelRow(row);
-                             act([r](platform::Control& ctl) { ctl.playerCell(r, 0); });
-                         }
-                     });
+    QObject::connect(
+        table_->horizontalHeader(), &QHeaderView::sectionClicked, guard(), [this](int col) {
+            if (headerRows_ == 1 && lastPressedButton() == platform::MouseButton::Left) {
+                const int c = modelCol(col);
+                act([c](platform::Control& ctl) { ctl.playerCell(0, c); });
+            }
+        });
+    QObject::connect(
+        table_->verticalHeader(), &QHeaderView::sectionClicked, guard(), [this](int row) {
+            if (headerCols_ == 1 && lastPressedButton() == platform::MouseButton::Left) {
+                const int r = modelRow(row);
+                act([r](platform::Control& ctl) { ctl.playerCell(r, 0); });
+            }
+        });
     setWidget(table_);
     watch(table_->viewport());
+    watch(table_->horizontalHeader()->viewport());
+    watch(table_->verticalHeader()->viewport());
 }
 
 void GridView::syncContent() {
@@ -275,6 +280,34 @@ void GridView::hovered(QObject* watched, QMouseEvent* event) {
     hoverRow_ = r;
     hoverCol_ = c;
     act([r, c](platform::Control& ctl) { ctl.playerHover(r, c); });
+}
+
+QPoint GridView::twipsAt(QObject* watched, QMouseEvent* event) const {
+    const platform::Grid& grid = gridOf(control());
+    const QPoint at = event->position().toPoint();
+    int r = -1;
+    int c = -1;
+    if (watched == table_->viewport()) {
+        r = table_->rowAt(at.y());
+        c = table_->columnAt(at.x());
+        r = r < 0 ? -1 : modelRow(r);
+        c = c < 0 ? -1 : modelCol(c);
+    } else if (watched == table_->horizontalHeader()->viewport() && headerRows_ == 1) {
+        r = 0;
+        c = table_->columnAt(at.x());
+        c = c < 0 ? -1 : modelCol(c);
+    } else if (watched == table_->verticalHeader()->viewport() && headerCols_ == 1) {
+        r = table_->rowAt(at.y());
+        r = r < 0 ? -1 : modelRow(r);
+        c = 0;
+    }
+    if (r < 0 || c < 0 || r >= grid.rows() || c >= grid.cols()) {
+        return ControlView::twipsAt(watched, event);
+    }
+    int x = 0;
+    int y = 0;
+    grid.cellMiddle(r, c, x, y);
+    return {x, y};
 }
 
 bool GridView::keyPressed(QObject* watched, QKeyEvent* event) {

@@ -15,7 +15,9 @@ namespace zek::qtview {
 /// stays in view while the cells scroll; more fixed rows or columns are drawn as cells with
 /// the button colour. A row of height 0 is hidden, a cell colour of 0 is the normal
 /// background. Clicking a cell is the player's cell click, moving over one the mouse move
-/// with that cell, and the arrow keys only scroll: the current cell moves only by a click,
+/// with that cell (the mouse events are placed in the middle of the cell under the pointer,
+/// so that the model's MouseRow and MouseCol name it; only a left click moves the current
+/// cell), and the arrow keys only scroll: the current cell moves only by a click,
 /// as a click is what the program answers.
 class GridView : public ControlView {
   public:
@@ -25,6 +27,7 @@ class GridView : public ControlView {
     bool costlyContent() const override { return true; }
     void syncContent() override;
     void hovered(QObject* watched, QMouseEvent* event) override;
+    QPoint twipsAt(QObject* watched, QMouseEvent* event) const override;
     bool keyPressed(QObject* watched, QKeyEvent* event) override;
 
   private:

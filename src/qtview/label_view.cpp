@@ -32,17 +32,11 @@ void LabelView::syncContent() {
     if (label_->frameStyle() != shape) {
         label_->setFrameStyle(shape);
     }
-    // A label that sizes itself grows to its text: in width on one line, or in height when
-    // it wraps.
+    // A label that sizes itself is measured by the model (through the desktop's text
+    // measures): on one line unless it wraps.
     const bool wraps = !model.autoSize() || model.wordWrap();
     if (label_->wordWrap() != wraps) {
         label_->setWordWrap(wraps);
-    }
-    if (model.autoSize()) {
-        const QSize hint = label_->sizeHint();
-        label_->resize(model.wordWrap()
-                           ? QSize(label_->width(), label_->heightForWidth(label_->width()))
-                           : hint);
     }
     const bool opaque = model.backStyle() != 0;
     if (label_->autoFillBackground() != opaque) {

@@ -1,6 +1,7 @@
 #include "qtview/list_views.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,6 +81,37 @@ void ListWidgetView::syncContent() {
     }
     if (row < 0) {
         list_->clearSelection();
+    }
+}
+
+void ListBoxView::syncContent() {
+    const auto& model = static_cast<const platform::ListBox&>(control());
+    if (model.multiSelect() == 0) {
+        if (list_->selectionMode() != QAbstractItemView::SingleSelection) {
+            list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        }
+        ListWidgetView::syncContent();
+        return;
+    }
+    // The model toggles an entry per click, in both kinds of several choices; the widget
+    // only shows what the model selected (its own toggle would come after the model's).
+    if (list_->selectionMode() != QAbstractItemView::NoSelection) {
+        list_->setSelectionMode(QAbstractItemView::NoSelection);
+    }
+    showEntries(*list_, entries());
+    const int row = chosenRow();
+    if (list_->currentRow() != row) {
+        list_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    }
+    // Through the selection model: an item refuses to be selected in a view without
+    // selection of its own.
+    QItemSelectionModel* selection = list_->selectionModel();
+    for (int i = 0; i < list_->count(); ++i) {
+        const QModelIndex index = list_->model()->index(i, 0);
+        if (selection->isSelected(index) != model.selected(i)) {
+            selection->select(index, model.selected(i) ? QItemSelectionModel::Select
+                                                       : QItemSelectionModel::Deselect);
+        }
     }
 }
 

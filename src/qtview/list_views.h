@@ -45,7 +45,7 @@ class ListWidgetView : public ControlView {
     int rowChosenByPress_ = -1;
 };
 
-/// A list box.
+/// A list box. A list with MultiSelect shows every selected entry, and a click toggles one.
 class ListBoxView : public ListWidgetView {
   public:
     using ListWidgetView::ListWidgetView;
@@ -53,6 +53,7 @@ class ListBoxView : public ListWidgetView {
     static QStringList entriesOf(const platform::ListBox& model);
 
   protected:
+    void syncContent() override;
     QStringList entries() const override;
     int chosenRow() const override;
 };

@@ -5,14 +5,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "platform/desktop/launch_command.h"
 #include "platform/files/paths.h"
 #include "qtview/qt_text.h"
+#include "qtview/twips.h"
 
 namespace zek::qtview {
 
@@ -32,6 +35,16 @@ QMessageBox::Icon qtIcon(platform::MessageIcon icon) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The font a control with this size and weight draws with.
+QFont qtFont(const platform::FontSpec& spec) {
+    QFont font = QApplication::font();
+    if (spec.size > 0) {
+        font.setPointSize(spec.size);
+    }
+    font.setBold(spec.bold);
+    return font;
 }
 
 // The user's name for the lock file: the login name, else the user number.
@@ -61,6 +74,32 @@ QString QtDesktop::defaultLockPath() {
         folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     }
     return QDir(folder).filePath(QStringLiteral("zekselect-%1.lock").arg(userName()));
+}
+
+int QtDesktop::textWidth(const platform::FontSpec& font, const std::string& text) const {
+    const QFontMetrics metrics(qtFont(font));
+    int widest = 0;
+    for (std::string_view line : platform::textLines(text)) {
+        widest = std::max(widest, metrics.horizontalAdvance(toQt(line)));
+    }
+    return twips(widest);
+}
+
+int QtDesktop::textHeight(const platform::FontSpec& font, const std::string& text) const {
+    const QFontMetrics metrics(qtFont(font));
+    return twips(metrics.height() * static_cast<int>(platform::textLines(text).size()));
+}
+
+// Policy: a repaint during a handler paints and nothing else. Posted layout requests are
+// carried out so that moved and resized widgets paint in their new place; input events,
+// timers and queued calls wait for the handler to end, so no other handler runs inside it.
+void QtDesktop::repaintWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->repaint();
+        }
+    }
 }
 
 platform::MessageAnswer QtDesktop::messageBox(platform::MessageIcon icon, const std::string& title,

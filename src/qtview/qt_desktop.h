@@ -12,7 +12,8 @@ namespace zek::qtview {
 
 /// The desktop services on a real screen, through Qt: message boxes, the clipboard,
 /// starting programs (Windows programs through Wine on Linux), the one-selector-per-user
-/// guard, the screen's size and the current directory.
+/// guard, the screen's size, the current directory, text measures in the font the widgets
+/// draw with, and repainting the windows in the middle of a handler.
 class QtDesktop : public platform::Desktop {
   public:
     struct Options {
@@ -41,6 +42,9 @@ class QtDesktop : public platform::Desktop {
     int screenWidthTwips() const override;
     int screenHeightTwips() const override;
     std::string currentDirectory() const override;
+    int textWidth(const platform::FontSpec& font, const std::string& text) const override;
+    int textHeight(const platform::FontSpec& font, const std::string& text) const override;
+    void repaintWindows() override;
     void endProcess() override;
 
     /// True once the program asked to end.

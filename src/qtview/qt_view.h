@@ -34,6 +34,8 @@ class QtView : public platform::ApplicationObserver {
     /// the outermost such event is over and no window of the program is left to see, the
     /// program ends, as it does when its last window goes.
     void playerEvent(const std::function<void()>& event);
+    /// True while such an event runs.
+    bool playerEventRunning() const { return depth_ > 0; }
     /// Deletes what went away once no event is running (after `delayMs`).
     void collectSoon(int delayMs = 0);
 

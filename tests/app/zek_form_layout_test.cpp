@@ -13,6 +13,7 @@
 #include "app/zek_form.h"
 #include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "platform/desktop/text_metrics.h"
 
 namespace zek::app {
 namespace {
@@ -595,29 +596,10 @@ TEST(MainWindowLayout, OverlaysCoverOnlyLabelsPicturesAndEarlierFrames) {
 
 // --- Text fits at 8 pt ------------------------------------------------------------------------
 
-// Advance widths in twips of the printable ASCII characters at 8 pt, 96 dpi, of the widest
-// font the Qt front end falls back to (DejaVu Sans Condensed), regular and bold.
-constexpr int kRegular[95] = {
-    47, 59,  68,  124, 94, 141, 116, 41,  58,  58,  74,  124, 47,  53,  47,  50,  94,  94,  94,
-    94, 94,  94,  94,  94, 94,  94,  50,  50,  124, 124, 124, 79,  148, 101, 102, 104, 114, 94,
-    85, 115, 112, 44,  44, 97,  83,  128, 111, 117, 89,  117, 103, 94,  90,  109, 101, 147, 101,
-    90, 101, 58,  50,  58, 124, 74,  74,  91,  94,  82,  94,  91,  52,  94,  94,  41,  41,  86,
-    41, 145, 94,  91,  94, 94,  61,  77,  58,  94,  88,  121, 88,  88,  78,  94,  50,  94,  124};
-constexpr int kBold[95] = {
-    52,  68,  77,  124, 103, 149, 129, 45,  68,  68,  78,  124, 56,  61,  56,  54,  103, 103, 103,
-    103, 103, 103, 103, 103, 103, 103, 59,  59,  124, 124, 124, 86,  148, 115, 113, 109, 123, 101,
-    101, 122, 124, 55,  55,  115, 94,  148, 124, 126, 109, 126, 114, 107, 101, 120, 115, 164, 114,
-    107, 108, 68,  54,  68,  124, 74,  74,  100, 106, 88,  106, 101, 64,  106, 106, 51,  51,  99,
-    51,  155, 106, 102, 106, 106, 73,  88,  71,  106, 97,  137, 96,  97,  86,  106, 54,  106, 124};
-constexpr int kLineHeight = 195;
-
+// Text measured with the scripted desktop's fixed table: the advance widths of the widest
+// font the Qt front end falls back to.
 int textWidth(const std::string& text, const Control& c) {
-    int width = 0;
-    for (unsigned char ch : text) {
-        const int i = (ch >= 32 && ch < 127) ? ch - 32 : '#' - 32;
-        width += c.fontBold() ? kBold[i] : kRegular[i];
-    }
-    return width * c.fontSize() / 8;
+    return platform::fixedTextWidth(c.font(), text);
 }
 
 // Lines a label needs when its caption wraps at blanks; 99 when a word alone is too wide.
@@ -657,7 +639,7 @@ TEST(MainWindowLayout, TextFitsItsControl) {
             }
             SCOPED_TRACE("ZEKSelect" + std::to_string(edition) + " " + describe(*c) + " \"" + text +
                          "\"");
-            const int lineHeight = kLineHeight * c->fontSize() / 8;
+            const int lineHeight = platform::fixedTextHeight(c->font(), "");
             switch (c->kind()) {
                 case ControlKind::CommandButton:
                     EXPECT_LE(textWidth(text, *c) + 180, c->width());

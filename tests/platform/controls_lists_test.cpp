@@ -165,5 +165,75 @@ TEST_F(ListsTest, TypingAComboTextThatIsNoEntryLeavesNoChoice) {
     EXPECT_EQ(events, (std::vector<std::string>{"Change -1"}));
 }
 
+// --- Lists of several choices ---------------------------------------------------------------
+
+TEST_F(ListsTest, APickInAMultiSelectListTogglesTheEntryAndClicksEveryTime) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        ListsForm f{app};
+        f.list.setMultiSelect(mode);
+        fill(f.list, {"a", "b", "c"});
+        int clicks = 0;
+        f.list.onClick = [&clicks] { ++clicks; };
+        EXPECT_TRUE(f.list.playerSelect(0));
+        EXPECT_TRUE(f.list.playerSelect(2));
+        EXPECT_TRUE(f.list.selected(0));
+        EXPECT_FALSE(f.list.selected(1));
+        EXPECT_TRUE(f.list.selected(2));
+        EXPECT_EQ(f.list.selCount(), 2);
+        EXPECT_EQ(f.list.listIndex(), 2);
+        EXPECT_TRUE(f.list.playerSelect(0));  // a second pick takes the entry out again
+        EXPECT_FALSE(f.list.selected(0));
+        EXPECT_EQ(f.list.selCount(), 1);
+        EXPECT_EQ(f.list.listIndex(), 0);
+        EXPECT_EQ(f.list.text(), "a");
+        EXPECT_EQ(clicks, 3);
+        EXPECT_FALSE(f.list.playerSelect(3));
+    }
+}
+
+TEST_F(ListsTest, SelectedFromCodeClicksWhenItChangesAndFollowsTheEntries) {
+    ListBox& list = form.list;
+    list.setMultiSelect(1);
+    fill(list, {"a", "b", "c"});
+    int clicks = 0;
+    list.onClick = [&clicks] { ++clicks; };
+    list.setSelected(1, true);
+    list.setSelected(1, true);
+    EXPECT_EQ(clicks, 1);
+    // Entries added or removed before it move the selection with the entry.
+    list.addItem("first", 0);
+    EXPECT_TRUE(list.selected(2));
+    list.removeItem(0);
+    EXPECT_TRUE(list.selected(1));
+    EXPECT_FALSE(list.selected(0));
+    Value v;
+    ASSERT_TRUE(list.getProperty("SELECTED", {Value(1)}, v));
+    EXPECT_EQ(v.toText(), "True");
+    ASSERT_TRUE(list.setProperty("SELECTED", {Value(2)}, Value(true)));
+    ASSERT_TRUE(list.getProperty("SELCOUNT", {}, v));
+    EXPECT_EQ(v.asLong(), 2);
+    list.clear();
+    EXPECT_EQ(list.selCount(), 0);
+    EXPECT_THROW(list.selected(0), RuntimeError);
+    EXPECT_THROW(list.setSelected(-1, true), RuntimeError);
+}
+
+TEST_F(ListsTest, InAListOfOneChoiceSelectedIsTheListIndex) {
+    ListBox& list = form.list;
+    fill(list, {"a", "b"});
+    list.setSelected(1, true);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_TRUE(list.selected(1));
+    EXPECT_FALSE(list.selected(0));
+    EXPECT_EQ(list.selCount(), 1);
+    list.setSelected(0, false);  // not the chosen one: nothing
+    EXPECT_EQ(list.listIndex(), 1);
+    list.setSelected(1, false);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.selCount(), 0);
+    EXPECT_THROW(list.setMultiSelect(3), RuntimeError);
+}
+
 }  // namespace
 }  // namespace zek::platform

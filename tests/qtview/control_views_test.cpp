@@ -357,11 +357,14 @@ TEST_F(ControlViewsTest, labelsAndFramesTakeTheirClicksFromTheMouse) {
     EXPECT_EQ(frameClicks, 1);
 }
 
-TEST_F(ControlViewsTest, aLabelThatSizesItselfFitsItsText) {
+TEST_F(ControlViewsTest, aLabelThatSizesItselfTakesTheSizeTheModelMeasured) {
     auto* label = widget<QLabel>(form_->Label1);
     form_->Label1.setAutoSize(true);
     form_->Label1.setCaption("A caption much longer than the label was drawn");
-    EXPECT_EQ(label->width(), label->sizeHint().width());
+    EXPECT_EQ(
+        form_->Label1.width(),
+        desktop_.textWidth(form_->Label1.font(), "A caption much longer than the label was drawn"));
+    EXPECT_EQ(label->width(), (form_->Label1.width() + 7) / 15);
     EXPECT_GT(label->width(), 1800 / 15);
     EXPECT_FALSE(label->wordWrap());
 }

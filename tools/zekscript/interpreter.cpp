@@ -103,6 +103,10 @@ Interpreter::Step Interpreter::execute(const Command& command) {
         case CommandKind::Key:
         case CommandKind::Type:
             return playerAction(command);
+        case CommandKind::MouseDown:
+        case CommandKind::MouseUp:
+        case CommandKind::MouseMove:
+            return mouseAction(command);
         case CommandKind::Set:
             return set(command);
         case CommandKind::Tick:

@@ -113,6 +113,10 @@ class Interpreter {
     Step playerAction(const Command& command);
     Step tick(const Command& command);
     Step set(const Command& command);
+    // The mouse's own events (interpreter_mouse.cpp).
+    Step mouseAction(const Command& command);
+    /// Finds the control of a player action and checks that the player can reach it.
+    Step reachableControl(const Command& command, platform::Control*& control) const;
 
     // Checks (interpreter_checks.cpp).
     Step expect(const Command& command);

@@ -83,12 +83,12 @@ std::string unreachableCell(const platform::Grid& grid, const std::string& ref, 
 
 }  // namespace
 
-Interpreter::Step Interpreter::playerAction(const Command& command) {
+Interpreter::Step Interpreter::reachableControl(const Command& command,
+                                                platform::Control*& control) const {
     const std::string ref = command.control.text();
     if (app_->ended()) {
         return failed("the program has ended: the player cannot act on " + ref);
     }
-    platform::Control* control = nullptr;
     if (Step missing = findControl(command.control, control)) {
         return missing;
     }
@@ -100,6 +100,20 @@ Interpreter::Step Interpreter::playerAction(const Command& command) {
     std::string why;
     if (!control->reachable(&why)) {
         return failed("the player cannot reach " + ref + ": " + why);
+    }
+    return {};
+}
+
+// Policy: the player's clicks are whole mouse clicks. `click` and `select` and `cell` raise
+// what a click of the left button raises, in its order: the control takes the focus, then
+// MouseDown, the click itself (Click, the entry or cell chosen), MouseUp. `dblclick` is the
+// second press of a double-click, whose first click the script writes before it: MouseDown,
+// DblClick, MouseUp.
+Interpreter::Step Interpreter::playerAction(const Command& command) {
+    const std::string ref = command.control.text();
+    platform::Control* control = nullptr;
+    if (Step unreachable = reachableControl(command, control)) {
+        return unreachable;
     }
     const auto& n = command.numbers;
     if (command.kind == CommandKind::Cell || (command.kind == CommandKind::Hover && !n.empty())) {
@@ -115,11 +129,16 @@ Interpreter::Step Interpreter::playerAction(const Command& command) {
     app_->dispatch([&] {
         switch (command.kind) {
             case CommandKind::Click:
-                control->playerClick();
+                control->playerMouseClick();
                 break;
-            case CommandKind::DblClick:
+            case CommandKind::DblClick: {
+                const int x = control->width() / 2;
+                const int y = control->height() / 2;
+                control->playerMouseDown(platform::MouseButton::Left, 0, x, y);
                 control->playerDblClick();
+                control->playerMouseUp(platform::MouseButton::Left, 0, x, y);
                 break;
+            }
             case CommandKind::Hover:
                 if (n.empty()) {
                     control->playerHover();
@@ -131,12 +150,13 @@ Interpreter::Step Interpreter::playerAction(const Command& command) {
                 control->playerKey(static_cast<int>(n[0]));
                 break;
             case CommandKind::Select:
-                if (!control->playerSelect(static_cast<int>(n[0]))) {
+                if (!control->playerMouseSelect(static_cast<int>(n[0]))) {
                     refused = refusedEntry(*control, ref, static_cast<int>(n[0]));
                 }
                 break;
             case CommandKind::Cell:
-                if (!control->playerCell(static_cast<int>(n[0]), static_cast<int>(n[1]))) {
+                if (!static_cast<platform::Grid&>(*control).playerMouseCell(
+                        static_cast<int>(n[0]), static_cast<int>(n[1]))) {
                     refused = ref + " refused the click on the cell";
                 }
                 break;

@@ -41,6 +41,10 @@ enum class CommandKind {
     DeleteFile,
     ReadOnly,
     ExpectFolder,
+    // Player actions of the mouse.
+    MouseDown,
+    MouseUp,
+    MouseMove,
 };
 
 /// What `expect-file` checks.
@@ -67,7 +71,8 @@ struct Command {
     /// The entry names of `expect-folder`.
     std::vector<std::string> names;
     /// The whole numbers: the index of `select`, row and column of `cell` and `hover`, key
-    /// code of `key`, size or offset of `expect-file`.
+    /// code of `key`, size or offset of `expect-file`, button, X and Y of `mousedown` and
+    /// `mouseup`, X and Y of `mousemove`.
     std::vector<long long> numbers;
     /// `answer`: true for Cancel.
     bool cancel = false;

@@ -43,6 +43,9 @@ constexpr CommandSyntax kCommands[] = {
     {"delete-file", CommandKind::DeleteFile, "delete-file PATH"},
     {"read-only", CommandKind::ReadOnly, "read-only PATH on|off"},
     {"expect-folder", CommandKind::ExpectFolder, "expect-folder PATH NAME..."},
+    {"mousedown", CommandKind::MouseDown, "mousedown REF BUTTON X Y"},
+    {"mouseup", CommandKind::MouseUp, "mouseup REF BUTTON X Y"},
+    {"mousemove", CommandKind::MouseMove, "mousemove REF X Y"},
 };
 
 const CommandSyntax* findSyntax(std::string_view name) {
@@ -234,6 +237,10 @@ class CommandParser {
             case CommandKind::ReadOnly:
             case CommandKind::ExpectFolder:
                 return fileStep();
+            case CommandKind::MouseDown:
+            case CommandKind::MouseUp:
+            case CommandKind::MouseMove:
+                return mouse();
         }
         return usage();
     }
@@ -292,6 +299,29 @@ class CommandParser {
                 }
             }
             command_.names.push_back(name);
+        }
+        return {};
+    }
+
+    // mousedown/mouseup REF BUTTON X Y, mousemove REF X Y: a button is 1 (left), 2 (right)
+    // or 4 (middle); X and Y are twips inside the control.
+    platform::Status mouse() {
+        const bool move = syntax_.kind == CommandKind::MouseMove;
+        if (auto s = count(move ? 3 : 4); !s) {
+            return s;
+        }
+        if (auto s = control(0); !s) {
+            return s;
+        }
+        if (auto s = numbers(1); !s) {
+            return s;
+        }
+        if (!move) {
+            const long long button = command_.numbers[0];
+            if (button != 1 && button != 2 && button != 4) {
+                return fail("\"" + args_[1].text +
+                            "\" is no mouse button (1 left, 2 right, 4 middle)");
+            }
         }
         return {};
     }

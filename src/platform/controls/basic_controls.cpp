@@ -1,16 +1,37 @@
 #include "platform/controls/basic_controls.h"
 
 #include "platform/controls/form.h"
+#include "platform/desktop/text_metrics.h"
 
 namespace zek::platform {
 
 Label::Label(Form& form, std::string name, int index)
     : Control(form, ControlKind::Label, std::move(name), index) {}
 
+namespace {
+
+// A caption as it is drawn: a single "&" marks the access key and is not shown.
+std::string shownCaption(const std::string& caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The room a label's border takes from its inside, in twips.
+constexpr int kLabelBorder = 60;
+
+}  // namespace
+
 void Label::setAutoSize(bool v) {
     if (v != autoSize_) {
         autoSize_ = v;
         changed();
+        fitToCaption();
     }
 }
 
@@ -18,7 +39,33 @@ void Label::setWordWrap(bool v) {
     if (v != wordWrap_) {
         wordWrap_ = v;
         changed();
+        fitToCaption();
     }
+}
+
+void Label::fitToCaption() {
+    if (!autoSize_) {
+        return;
+    }
+    const std::string text = shownCaption(caption());
+    const int border = borderStyle() == 1 ? kLabelBorder : 0;
+    const int lineHeight = textHeight("");
+    if (wordWrap_) {
+        const int lines = wrappedLineCount(text, width() - border, [this](std::string_view part) {
+            return textWidth(std::string(part));
+        });
+        setHeight(lines * lineHeight + border);
+    } else {
+        move(left(), top(), textWidth(text) + border, textHeight(text) + border);
+    }
+}
+
+void Label::copyDesignOf(const Control& model) {
+    Control::copyDesignOf(model);
+    const auto& label = static_cast<const Label&>(model);
+    autoSize_ = label.autoSize_;
+    wordWrap_ = label.wordWrap_;
+    backStyle_ = label.backStyle_;
 }
 
 void Label::setBackStyle(int v) {
@@ -54,6 +101,11 @@ bool Label::setProperty(std::string_view name, const Args& args, const Value& v)
 
 CommandButton::CommandButton(Form& form, std::string name, int index)
     : Control(form, ControlKind::CommandButton, std::move(name), index) {}
+
+void CommandButton::copyDesignOf(const Control& model) {
+    Control::copyDesignOf(model);
+    style_ = static_cast<const CommandButton&>(model).style_;
+}
 
 void CommandButton::setStyle(int v) {
     if (v != style_) {
@@ -197,6 +249,13 @@ void TextBox::setLocked(bool v) {
     }
 }
 
+void TextBox::copyDesignOf(const Control& model) {
+    Control::copyDesignOf(model);
+    const auto& box = static_cast<const TextBox&>(model);
+    multiLine_ = box.multiLine_;
+    locked_ = box.locked_;
+}
+
 bool TextBox::playerType(const std::string& text) {
     if (locked_) {
         return false;
@@ -240,6 +299,11 @@ void Image::setPicture(std::string path) {
         picture_ = std::move(path);
         changed();
     }
+}
+
+void Image::copyDesignOf(const Control& model) {
+    Control::copyDesignOf(model);
+    stretch_ = static_cast<const Image&>(model).stretch_;
 }
 
 void Image::setStretch(bool v) {

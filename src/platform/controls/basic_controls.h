@@ -6,6 +6,10 @@
 
 namespace zek::platform {
 
+/// A label. With AutoSize it sizes itself to its caption whenever the caption, the font or
+/// AutoSize changes: to the caption's width and height on one line, or, with WordWrap, to
+/// the height of the caption wrapped at blanks within its width. A single "&" marks an
+/// access key and takes no room; "&&" is one "&".
 class Label : public Control {
   public:
     Label(Form& form, std::string name, int index = -1);
@@ -16,10 +20,15 @@ class Label : public Control {
     /// 0 transparent, 1 opaque.
     int backStyle() const { return backStyle_; }
     void setBackStyle(int v);
+    void copyDesignOf(const Control& model) override;
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
     bool setProperty(std::string_view name, const Args& args, const Value& value) override;
 
+  protected:
+    void textLookChanged() override { fitToCaption(); }
+
   private:
+    void fitToCaption();
     bool autoSize_ = false;
     bool wordWrap_ = false;
     int backStyle_ = 1;
@@ -31,6 +40,7 @@ class CommandButton : public Control {
     /// 0 standard, 1 graphical (shows its BackColor).
     int style() const { return style_; }
     void setStyle(int v);
+    void copyDesignOf(const Control& model) override;
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
     bool setProperty(std::string_view name, const Args& args, const Value& value) override;
 
@@ -82,6 +92,7 @@ class TextBox : public Control {
     void setMultiLine(bool v);
     bool locked() const { return locked_; }
     void setLocked(bool v);
+    void copyDesignOf(const Control& model) override;
     bool playerType(const std::string& text) override;
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
     bool setProperty(std::string_view name, const Args& args, const Value& value) override;
@@ -106,6 +117,7 @@ class Image : public Control {
     void setPicture(std::string path);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
+    void copyDesignOf(const Control& model) override;
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
     bool setProperty(std::string_view name, const Args& args, const Value& value) override;
 

@@ -1,6 +1,8 @@
 #include "platform/controls/control.h"
 
+#include "platform/controls/application.h"
 #include "platform/controls/form.h"
+#include "platform/desktop/desktop.h"
 
 namespace zek::platform {
 
@@ -101,15 +103,79 @@ void Control::setHeight(int v) {
 
 ZEK_SETTER(setVisible, visible_, bool)
 ZEK_SETTER(setEnabled, enabled_, bool)
-ZEK_SETTER(setCaption, caption_, std::string)
 ZEK_SETTER(setToolTipText, toolTip_, std::string)
 ZEK_SETTER(setBackColor, backColor_, std::int64_t)
 ZEK_SETTER(setForeColor, foreColor_, std::int64_t)
-ZEK_SETTER(setFontSize, fontSize_, int)
-ZEK_SETTER(setFontBold, fontBold_, bool)
 ZEK_SETTER(setAlignment, alignment_, int)
-ZEK_SETTER(setBorderStyle, borderStyle_, int)
 #undef ZEK_SETTER
+
+void Control::setCaption(std::string v) {
+    if (v == caption_) {
+        return;
+    }
+    caption_ = std::move(v);
+    changed();
+    textLookChanged();
+}
+
+void Control::setFontSize(int points) {
+    if (points == fontSize_) {
+        return;
+    }
+    fontSize_ = points;
+    changed();
+    textLookChanged();
+}
+
+void Control::setBorderStyle(int v) {
+    if (v == borderStyle_) {
+        return;
+    }
+    borderStyle_ = v;
+    changed();
+    textLookChanged();
+}
+
+void Control::setFontBold(bool v) {
+    if (v == fontBold_) {
+        return;
+    }
+    fontBold_ = v;
+    changed();
+    textLookChanged();
+}
+
+int Control::textWidth(const std::string& text) const {
+    return form_.app().desktop().textWidth(font(), text);
+}
+
+int Control::textHeight(const std::string& text) const {
+    return form_.app().desktop().textHeight(font(), text);
+}
+
+void Control::refresh() {
+    form_.refresh();
+}
+
+void Control::copyDesignOf(const Control& model) {
+    container_ = model.container_;
+    containerPage_ = model.containerPage_;
+    left_ = model.left_;
+    top_ = model.top_;
+    width_ = model.width_;
+    height_ = model.height_;
+    visible_ = false;
+    enabled_ = model.enabled_;
+    caption_ = model.caption_;
+    toolTip_ = model.toolTip_;
+    backColor_ = model.backColor_;
+    foreColor_ = model.foreColor_;
+    fontSize_ = model.fontSize_;
+    fontBold_ = model.fontBold_;
+    alignment_ = model.alignment_;
+    borderStyle_ = model.borderStyle_;
+    changed();
+}
 
 bool Control::reachable(std::string* why) const {
     auto say = [why](std::string text) {
@@ -144,14 +210,91 @@ bool Control::reachable(std::string* why) const {
     return true;
 }
 
+bool Control::takesFocus() const {
+    switch (kind_) {
+        case ControlKind::Label:
+        case ControlKind::Frame:
+        case ControlKind::Image:
+        case ControlKind::Timer:
+        case ControlKind::Toolbar:
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool Control::hasFocus() const {
+    return form_.activeControl() == this;
+}
+
+void Control::setFocus() {
+    bool shown = form_.visible() && takesFocus();
+    for (const Control* c = this; shown && c != nullptr; c = c->container_) {
+        shown = c->visible_ && c->enabled_;
+    }
+    if (!shown) {
+        throw RuntimeError(BasicError::InvalidProcedureCall,
+                           reference() + " cannot take the focus (it is not shown or not enabled)");
+    }
+    form_.moveFocus(this);
+}
+
+void Control::playerFocus() {
+    if (takesFocus()) {
+        form_.moveFocus(this);
+    }
+}
+
 void Control::playerClick() {
     raise(onClick);
 }
+
+void Control::playerMouseClick() {
+    const int x = width_ / 2;
+    const int y = height_ / 2;
+    playerFocus();
+    playerMouseDown(MouseButton::Left, ShiftState::None, x, y);
+    playerClick();
+    playerMouseUp(MouseButton::Left, ShiftState::None, x, y);
+}
+
+bool Control::playerMouseSelect(int index) {
+    int x = 0;
+    int y = 0;
+    entryPoint(index, x, y);
+    playerFocus();
+    playerMouseDown(MouseButton::Left, ShiftState::None, x, y);
+    const bool picked = playerSelect(index);
+    playerMouseUp(MouseButton::Left, ShiftState::None, x, y);
+    return picked;
+}
+
+void Control::entryPoint(int, int& x, int& y) const {
+    x = width_ / 2;
+    y = height_ / 2;
+}
+
+void Control::playerMouseDown(int button, int shift, int x, int y) {
+    pointerAt(x, y);
+    onMouseDown(MouseArgs{button, shift, x, y});
+}
+
+void Control::playerMouseUp(int button, int shift, int x, int y) {
+    pointerAt(x, y);
+    onMouseUp(MouseArgs{button, shift, x, y});
+}
+
+void Control::playerMouseMove(int button, int shift, int x, int y) {
+    pointerAt(x, y);
+    onMouseMove(MouseArgs{button, shift, x, y});
+}
+
 void Control::playerDblClick() {
     raise(onDblClick);
 }
+
 void Control::playerHover(int, int) {
-    raise(onMouseMove);
+    playerMouseMove(MouseButton::None, ShiftState::None, width_ / 2, height_ / 2);
 }
 
 void Control::playerKey(int keyAscii) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls/mouse.h"
 #include "platform/controls/value.h"
+#include "platform/desktop/text_metrics.h"
 #include "platform/run_time_error.h"
 
 namespace zek::platform {
@@ -89,6 +91,11 @@ class Control {
     void setFontSize(int points);
     bool fontBold() const { return fontBold_; }
     void setFontBold(bool v);
+    FontSpec font() const { return {fontSize_, fontBold_}; }
+    /// The width and height in twips of `text` in the control's font, as the desktop
+    /// measures it.
+    int textWidth(const std::string& text) const;
+    int textHeight(const std::string& text) const;
     /// 0 left, 1 right, 2 centre (labels and text boxes).
     int alignment() const { return alignment_; }
     void setAlignment(int v);
@@ -101,24 +108,61 @@ class Control {
     /// `why` says what stands in the way.
     bool reachable(std::string* why = nullptr) const;
 
+    /// Whether the control can hold the keyboard focus at all (labels, frames, pictures,
+    /// timers and toolbars cannot).
+    bool takesFocus() const;
+    /// Gives the control the keyboard focus (Basic's SetFocus): the control that had it
+    /// loses it (LostFocus), then this one gets it (GotFocus). A control that cannot take
+    /// the focus now (its window is not shown, it or a container around it is hidden or
+    /// disabled, or it is of a kind without focus) is an error, as on the platform.
+    void setFocus();
+    bool hasFocus() const;
+
+    /// Draws the program's windows now, in the middle of a handler (Basic's Refresh).
+    void refresh();
+
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     std::function<void()> onChange;
-    std::function<void()> onMouseMove;
+    MouseEvent<> onMouseDown;
+    MouseEvent<> onMouseUp;
+    MouseEvent<> onMouseMove;
     std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
 
-    /// The player clicks the control. The default raises Click.
+    /// The player's click itself, as the widget reports it after the mouse events (or as
+    /// the keyboard makes it): Click, and whatever a click changes first (a check box's
+    /// value, an option's selection).
     virtual void playerClick();
+    /// A whole click with the left button in the middle of the control, as a mouse makes
+    /// it: the control takes the focus, then MouseDown, the click itself, MouseUp.
+    void playerMouseClick();
+    /// A mouse button goes down or up, or the mouse moves, at (x, y) twips inside the
+    /// control; `button` is the button pressed or released (for a move, the buttons
+    /// held) and `shift` the shift state (`MouseButton`, `ShiftState`).
+    void playerMouseDown(int button, int shift, int x, int y);
+    void playerMouseUp(int button, int shift, int x, int y);
+    void playerMouseMove(int button, int shift, int x, int y);
+    /// The player moves the focus to the control (by the mouse or the Tab key). Nothing
+    /// happens for a control that cannot take the focus.
+    void playerFocus();
     /// The player double-clicks the control: DblClick.
     virtual void playerDblClick();
-    /// The mouse moves over the control (over a cell for grids).
+    /// The mouse moves over the control without a button: over its middle, or over the
+    /// middle of a cell for grids.
     virtual void playerHover(int row = -1, int col = -1);
     /// The player presses a key in the control.
     virtual void playerKey(int keyAscii);
     /// The player replaces the text (text boxes and combo boxes); others refuse.
     virtual bool playerType(const std::string& text);
     /// The player picks entry `index` (lists, combos, file lists, tabs); others refuse.
+    /// For a list that lets the player choose several entries, a pick toggles the entry.
     virtual bool playerSelect(int index);
+    /// A whole click with the left button on entry `index`: focus, MouseDown over the
+    /// entry, the pick, MouseUp. Returns false, after the mouse events, when the control
+    /// refused the pick.
+    bool playerMouseSelect(int index);
     /// The player clicks a cell (grids); others refuse.
     virtual bool playerCell(int row, int col);
 
@@ -127,9 +171,24 @@ class Control {
     virtual bool getProperty(std::string_view name, const Args& args, Value& out) const;
     virtual bool setProperty(std::string_view name, const Args& args, const Value& value);
 
+    /// Takes over the design of `model`, a control of the same kind (Basic's Load of a
+    /// control array member copies the lowest member): container and tab page, position and size,
+    /// caption, tool tip, colours, font, alignment, border and Enabled, and what the kind adds. The
+    /// control is left hidden; values (a tick, a choice, a text) are not taken over.
+    virtual void copyDesignOf(const Control& model);
+
   protected:
     /// Tells the front end that the control's look changed.
     void changed();
+    /// The caption, the font or the border changed (a label that sizes itself measures
+    /// again).
+    virtual void textLookChanged() {}
+    /// The mouse is at (x, y) twips inside the control, before its mouse event is raised
+    /// (a grid finds the cell under it).
+    virtual void pointerAt(int /*x*/, int /*y*/) {}
+    /// Where a click on entry `index` lands, in twips inside the control (the middle of the
+    /// control unless the kind knows better).
+    virtual void entryPoint(int index, int& x, int& y) const;
     static void raise(const std::function<void()>& event) {
         if (event) {
             event();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/controls/application.h"
 #include "platform/controls/names.h"
+#include "platform/desktop/desktop.h"
 
 namespace zek::platform {
 
@@ -18,6 +20,9 @@ void Form::registerControl(Control& control) {
 }
 
 void Form::unregisterControl(Control& control) {
+    if (active_ == &control) {
+        active_ = nullptr;
+    }
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
 }
 
@@ -25,6 +30,28 @@ void Form::controlChanged(Control& control) {
     if (observer_) {
         observer_->controlChanged(control);
     }
+}
+
+void Form::moveFocus(Control* to) {
+    if (to == active_) {
+        return;
+    }
+    Control* from = active_;
+    active_ = to;
+    if (observer_) {
+        observer_->focusChanged(*this);
+    }
+    if (from != nullptr && from->onLostFocus) {
+        from->onLostFocus();
+    }
+    // A LostFocus handler that moved the focus elsewhere has the last word.
+    if (to != nullptr && active_ == to && to->onGotFocus) {
+        to->onGotFocus();
+    }
+}
+
+void Form::refresh() {
+    app_.desktop().repaintWindows();
 }
 
 void Form::changed() {

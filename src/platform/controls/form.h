@@ -22,6 +22,8 @@ class FormObserver {
     virtual void formChanged(Form& form) = 0;
     /// A control was added to the form after it was first drawn (a control array grew).
     virtual void controlAdded(Control& control) = 0;
+    /// The keyboard focus moved to another control of the form (`Form::activeControl`).
+    virtual void focusChanged(Form& /*form*/) {}
 };
 
 /// The model of one window. A form is created with its design values (the constructor of
@@ -78,9 +80,17 @@ class Form {
         /// The window system chooses where the window first opens; the design position is
         /// only used once code moves the window.
         bool systemPlaced = false;
+        /// No border and no caption at all (Basic's BorderStyle 0): the window shows only
+        /// its controls, and the player can neither move, size nor close it.
+        bool borderless = false;
     };
     const Frame& frame() const { return frame_; }
     void setFrame(Frame f) { frame_ = f; }
+
+    /// The control that holds the keyboard focus, or null.
+    Control* activeControl() const { return active_; }
+    /// Draws the program's windows now, in the middle of a handler (Basic's Refresh).
+    void refresh();
 
     std::function<void()> onLoad;
     std::function<void()> onResize;
@@ -104,6 +114,8 @@ class Form {
     void unregisterControl(Control& control);
     void controlChanged(Control& control);
     void changed();
+    /// Moves the focus: LostFocus of the control that had it, then GotFocus of `to`.
+    void moveFocus(Control* to);
 
     Application& app_;
     std::string name_;
@@ -115,6 +127,7 @@ class Form {
     std::int64_t backColor_ = SystemColour::ButtonFace;
     Frame frame_;
     std::vector<Control*> controls_;
+    Control* active_ = nullptr;
     FormObserver* observer_ = nullptr;
 };
 

@@ -351,12 +351,90 @@ bool Grid::playerCell(int r, int c) {
     return true;
 }
 
-void Grid::playerHover(int r, int c) {
-    if (r >= 0 && c >= 0) {
-        mouseRow_ = std::min(r, std::max(rows() - 1, 0));
-        mouseCol_ = std::min(c, std::max(cols_ - 1, 0));
+namespace {
+
+// The line (row or column) at `position` twips, with the fixed lines first and the others
+// from `first` on; a position past the last line is the last line.
+int lineAt(int position, const std::vector<int>& sizes, int fixed, int first) {
+    const int count = static_cast<int>(sizes.size());
+    if (count == 0) {
+        return 0;
     }
-    raise(onMouseMove);
+    int edge = 0;
+    int last = 0;
+    auto walk = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const int size = sizes[static_cast<std::size_t>(i)];
+            if (size <= 0) {
+                continue;
+            }
+            last = i;
+            if (position < edge + size) {
+                return true;
+            }
+            edge += size;
+        }
+        return false;
+    };
+    if (walk(0, std::min(fixed, count)) || walk(std::max(first, fixed), count)) {
+        return last;
+    }
+    return last;
+}
+
+// The middle of line `line` in twips, counted as lineAt counts.
+int lineMiddle(int line, const std::vector<int>& sizes, int fixed, int first) {
+    int edge = 0;
+    for (int i = 0; i < std::min(fixed, line); ++i) {
+        edge += std::max(sizes[static_cast<std::size_t>(i)], 0);
+    }
+    if (line >= fixed) {
+        for (int i = std::max(first, fixed); i < line; ++i) {
+            edge += std::max(sizes[static_cast<std::size_t>(i)], 0);
+        }
+    }
+    return edge + std::max(sizes[static_cast<std::size_t>(line)], 0) / 2;
+}
+
+}  // namespace
+
+void Grid::pointerAt(int x, int y) {
+    mouseRow_ = lineAt(y, rowHeights_, fixedRows_, topRow_);
+    mouseCol_ = lineAt(x, colWidths_, fixedCols_, fixedCols_);
+}
+
+void Grid::cellMiddle(int r, int c, int& x, int& y) const {
+    checkCell(r, c, "cell");
+    x = lineMiddle(c, colWidths_, fixedCols_, fixedCols_);
+    y = lineMiddle(r, rowHeights_, fixedRows_, topRow_);
+}
+
+MouseArgs Grid::pointAtCell(int r, int c, int button) {
+    MouseArgs mouse{button, ShiftState::None, 0, 0};
+    cellMiddle(r, c, mouse.x, mouse.y);
+    // The cell the player meant, even one that a position cannot reach (scrolled away).
+    mouseRow_ = r;
+    mouseCol_ = c;
+    return mouse;
+}
+
+void Grid::playerHover(int r, int c) {
+    if (r < 0 || c < 0 || r >= rows() || c >= cols_) {
+        Control::playerHover();
+        return;
+    }
+    onMouseMove(pointAtCell(r, c, MouseButton::None));
+}
+
+bool Grid::playerMouseCell(int r, int c) {
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_) {
+        return false;
+    }
+    playerFocus();
+    onMouseDown(pointAtCell(r, c, MouseButton::Left));
+    const bool clicked = playerCell(r, c);
+    onMouseUp(pointAtCell(r, c, MouseButton::Left));
+    return clicked;
 }
 
 bool Grid::getProperty(std::string_view name, const Args& args, Value& out) const {

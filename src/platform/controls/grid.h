@@ -64,9 +64,15 @@ class Grid : public Control {
     int colAlignment(int c) const;
     void setColAlignment(int c, int alignment);
 
-    /// The row and column under the mouse at the last mouse event.
+    /// The row and column under the mouse at the last mouse event. A mouse event finds them
+    /// from its position: the fixed rows and columns from the top and left edge, then the
+    /// others from TopRow down and from the first column after the fixed ones; rows and
+    /// columns of size 0 take no room, and a position beyond the last row or column counts
+    /// as that row or column.
     int mouseRow() const { return mouseRow_; }
     int mouseCol() const { return mouseCol_; }
+    /// The middle of a cell in twips inside the grid, as the mouse events see it.
+    void cellMiddle(int row, int col, int& x, int& y) const;
 
     /// Adds a row whose TAB-separated fields fill the columns from 0, at the end or at `at`.
     void addItem(const std::string& tabSeparated, int at = -1);
@@ -86,12 +92,20 @@ class Grid : public Control {
     std::function<void()> onLeaveCell;
     std::function<void()> onRowColChange;
 
-    /// The player clicks a cell: the mouse cell and the current cell move there, then Click.
+    /// The player's click on a cell itself: the mouse cell and the current cell move there,
+    /// then Click.
     bool playerCell(int row, int col) override;
+    /// A whole click with the left button in the middle of a cell: focus, MouseDown, the
+    /// click on the cell, MouseUp. False when there is no such cell.
+    bool playerMouseCell(int row, int col);
+    /// The mouse moves over the middle of a cell without a button (MouseMove).
     void playerHover(int row, int col) override;
 
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
     bool setProperty(std::string_view name, const Args& args, const Value& value) override;
+
+  protected:
+    void pointerAt(int x, int y) override;
 
   private:
     struct Cell {
@@ -104,6 +118,8 @@ class Grid : public Control {
     void checkRow(int r, std::string_view what) const;
     void checkCol(int c, std::string_view what) const;
     void moveCurrent(int r, int c);
+    /// Puts the mouse on the middle of a cell and returns the event's arguments.
+    MouseArgs pointAtCell(int r, int c, int button);
     const Cell& cell(int r, int c) const;
     Cell& cell(int r, int c);
 

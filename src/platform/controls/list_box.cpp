@@ -63,6 +63,7 @@ void ListBox::addItem(std::string text, int at) {
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(position), std::move(text));
     data_.insert(data_.begin() + static_cast<std::ptrdiff_t>(position), 0);
+    selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(position), false);
     if (listIndex_ >= static_cast<int>(position)) {
         ++listIndex_;
     }
@@ -73,6 +74,7 @@ void ListBox::removeItem(int i) {
     checkIndex(i, "RemoveItem");
     items_.erase(items_.begin() + i);
     data_.erase(data_.begin() + i);
+    selected_.erase(selected_.begin() + i);
     if (listIndex_ == i) {
         listIndex_ = -1;
     } else if (listIndex_ > i) {
@@ -83,6 +85,7 @@ void ListBox::removeItem(int i) {
 
 void ListBox::replaceItems(std::vector<std::string> items) {
     data_.assign(items.size(), 0);
+    selected_.assign(items.size(), false);
     items_ = std::move(items);
     listIndex_ = -1;
     changed();
@@ -91,6 +94,7 @@ void ListBox::replaceItems(std::vector<std::string> items) {
 void ListBox::clear() {
     items_.clear();
     data_.clear();
+    selected_.clear();
     listIndex_ = -1;
     listIndexChanged();
     changed();
@@ -110,9 +114,71 @@ std::string ListBox::text() const {
     return list(listIndex_);
 }
 
+void ListBox::setMultiSelect(int mode) {
+    if (mode < 0 || mode > 2) {
+        throw RuntimeError(BasicError::InvalidPropertyValue,
+                           reference() + ".MultiSelect = " + std::to_string(mode));
+    }
+    if (mode != multiSelect_) {
+        multiSelect_ = mode;
+        selected_.assign(items_.size(), false);
+        changed();
+    }
+}
+
+bool ListBox::selected(int i) const {
+    checkIndex(i, "Selected");
+    return multiSelect_ == 0 ? i == listIndex_ : selected_[static_cast<std::size_t>(i)];
+}
+
+void ListBox::setSelected(int i, bool v) {
+    checkIndex(i, "Selected");
+    if (multiSelect_ == 0) {
+        if (v) {
+            setListIndex(i);
+        } else if (i == listIndex_) {
+            setListIndex(-1);
+        }
+        return;
+    }
+    if (selected_[static_cast<std::size_t>(i)] == v) {
+        return;
+    }
+    selected_[static_cast<std::size_t>(i)] = v;
+    changed();
+    raise(onClick);
+}
+
+int ListBox::selCount() const {
+    if (multiSelect_ == 0) {
+        return listIndex_ >= 0 ? 1 : 0;
+    }
+    int n = 0;
+    for (bool s : selected_) {
+        n += s ? 1 : 0;
+    }
+    return n;
+}
+
+void ListBox::entryPoint(int index, int& x, int& y) const {
+    // Entries are one line of the list's font each, from the top.
+    const int line = textHeight("");
+    x = width() / 2;
+    y = index * line + line / 2;
+}
+
 bool ListBox::playerSelect(int index) {
     if (index < 0 || index >= listCount()) {
         return false;
+    }
+    if (multiSelect_ != 0) {
+        const auto at = static_cast<std::size_t>(index);
+        selected_[at] = !selected_[at];
+        listIndex_ = index;
+        listIndexChanged();
+        changed();
+        raise(onClick);
+        return true;
     }
     if (index == listIndex_) {
         raise(onClick);
@@ -135,6 +201,12 @@ bool ListBox::getProperty(std::string_view name, const Args& args, Value& out) c
         out = text();
     else if (name == "SORTED")
         out = sorted_;
+    else if (name == "MULTISELECT")
+        out = multiSelect_;
+    else if (name == "SELECTED")
+        out = selected(argInt(args, 0, "Selected"));
+    else if (name == "SELCOUNT")
+        out = selCount();
     else
         return Control::getProperty(name, args, out);
     return true;
@@ -147,6 +219,8 @@ bool ListBox::setProperty(std::string_view name, const Args& args, const Value& 
         setListIndex(static_cast<int>(v.asLong()));
     else if (name == "ITEMDATA")
         setItemData(argInt(args, 0, "ItemData"), v.asLong());
+    else if (name == "SELECTED")
+        setSelected(argInt(args, 0, "Selected"), v.asBool());
     else
         return Control::setProperty(name, args, v);
     return true;

@@ -10,6 +10,12 @@ namespace zek::platform {
 
 /// A list box. Setting ListIndex from code raises Click when the index changes; the
 /// player's choice raises Click always. A sorted list inserts case-blind in order.
+///
+/// With MultiSelect (1 simple, 2 extended; set at design) the player chooses several
+/// entries: a pick toggles the entry's Selected, makes it the ListIndex and raises Click.
+/// Setting Selected(i) from code raises Click when it changes. In a list without
+/// MultiSelect, Selected(i) is true for the ListIndex entry alone and setting it moves
+/// ListIndex.
 class ListBox : public Control {
   public:
     ListBox(Form& form, std::string name, int index = -1);
@@ -28,6 +34,13 @@ class ListBox : public Control {
     void setItemData(int i, std::int64_t data);
     bool sorted() const { return sorted_; }
     void setSorted(bool v) { sorted_ = v; }
+    /// 0 one entry at a time, 1 simple, 2 extended (both: a click toggles an entry).
+    int multiSelect() const { return multiSelect_; }
+    void setMultiSelect(int mode);
+    bool selected(int i) const;
+    void setSelected(int i, bool v);
+    /// How many entries are selected.
+    int selCount() const;
     /// The chosen entry's text (empty when none is chosen).
     virtual std::string text() const;
 
@@ -37,6 +50,7 @@ class ListBox : public Control {
 
   protected:
     ListBox(Form& form, ControlKind kind, std::string name, int index);
+    void entryPoint(int index, int& x, int& y) const override;
     void checkIndex(int i, std::string_view what) const;
     virtual void listIndexChanged() {}
     /// Replaces every entry at once (a file list reading its folder); nothing is chosen.
@@ -47,8 +61,10 @@ class ListBox : public Control {
   private:
     std::vector<std::string> items_;
     std::vector<std::int64_t> data_;
+    std::vector<bool> selected_;  // by entry, in a list with MultiSelect
     int listIndex_ = -1;
     bool sorted_ = false;
+    int multiSelect_ = 0;
 };
 
 /// A combo box: a list with an editable text. Choosing an entry puts it into Text (raising

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/desktop/text_metrics.h"
 #include "platform/result.h"
 
 namespace zek::platform {
@@ -40,6 +41,16 @@ class Desktop {
     virtual int screenHeightTwips() const = 0;
 
     virtual std::string currentDirectory() const = 0;
+
+    /// The width and height in twips of a text drawn in `font` (Basic's TextWidth and
+    /// TextHeight): the widest of its lines, and the height of all its lines.
+    virtual int textWidth(const FontSpec& font, const std::string& text) const = 0;
+    virtual int textHeight(const FontSpec& font, const std::string& text) const = 0;
+
+    /// Draws what changed in the program's windows now, in the middle of a handler (Basic's
+    /// Refresh), so that a caption such as "Working" shows while a long handler runs. Only
+    /// painting happens: the player's input and the timers wait for the handler to end.
+    virtual void repaintWindows() = 0;
 
     /// Ends the process once the current event has been handled.
     virtual void endProcess() = 0;

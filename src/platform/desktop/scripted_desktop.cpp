@@ -31,4 +31,11 @@ void ScriptedDesktop::beginProcess() {
     ended_ = false;
 }
 
+void ScriptedDesktop::repaintWindows() {
+    ++repaints_;
+    if (onRepaint) {
+        onRepaint();
+    }
+}
+
 }  // namespace zek::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace zek::platform {
 
 /// A desktop without a screen: message boxes are recorded and answered from a queue,
-/// started programs are recorded, the clipboard is a string.
+/// started programs are recorded, the clipboard is a string, texts are measured with the
+/// fixed width table (`fixedTextWidth`) and repaints are counted.
 class ScriptedDesktop : public Desktop {
   public:
     struct ShownMessage {
@@ -32,6 +34,13 @@ class ScriptedDesktop : public Desktop {
     int screenHeightTwips() const override { return screenHeight_; }
     std::string currentDirectory() const override { return currentDirectory_; }
     void endProcess() override { ended_ = true; }
+    int textWidth(const FontSpec& font, const std::string& text) const override {
+        return fixedTextWidth(font, text);
+    }
+    int textHeight(const FontSpec& font, const std::string& text) const override {
+        return fixedTextHeight(font, text);
+    }
+    void repaintWindows() override;
 
     // What a script sets up.
     void queueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
@@ -52,6 +61,10 @@ class ScriptedDesktop : public Desktop {
     const std::vector<ShownMessage>& messages() const { return messages_; }
     const std::vector<std::string>& startedPrograms() const { return started_; }
     bool processEnded() const { return ended_; }
+    /// How often the program asked for its windows to be drawn during a handler.
+    int repaints() const { return repaints_; }
+    /// Runs at every repaint, for a test that looks at what the player would see then.
+    std::function<void()> onRepaint;
 
   private:
     std::deque<MessageAnswer> answers_;
@@ -65,6 +78,7 @@ class ScriptedDesktop : public Desktop {
     int screenHeight_ = 768 * 15;
     bool otherInstance_ = false;
     bool ended_ = false;
+    int repaints_ = 0;
 };
 
 }  // namespace zek::platform

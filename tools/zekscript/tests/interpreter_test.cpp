@@ -35,6 +35,12 @@ class MainForm : public Form {
         InFrame.placeIn(Frame1);
         Timer1.setEnabled(false);
         Timer2.setInterval(100);
+        Mouse1.move(0, 0, 1200, 400);
+        Grid1.move(0, 0, 4000, 2000);
+        Multi.setMultiSelect(1);
+        Multi.addItem("a");
+        Multi.addItem("b");
+        Multi.addItem("c");
 
         Command1.onClick = [this] { Label1.setCaption("clicked"); };
         Command1.onDblClick = [this] { Label1.setCaption("double"); };
@@ -73,6 +79,28 @@ class MainForm : public Form {
             Note.setCaption(readFile("note.txt").valueOr("none"));
         };
         onUnload = [] { (void)writeFileAtomically("unloaded.txt", "bye"); };
+        auto note = [this](const std::string& what) {
+            Log.setCaption(Log.caption() + (Log.caption().empty() ? "" : " ") + what);
+        };
+        auto mouse = [note](const std::string& what) {
+            return [note, what](int button, int shift, int x, int y) {
+                note(what + "(" + std::to_string(button) + "," + std::to_string(shift) + "," +
+                     std::to_string(x) + "," + std::to_string(y) + ")");
+            };
+        };
+        Mouse1.onMouseDown = mouse("down");
+        Mouse1.onMouseUp = mouse("up");
+        Mouse1.onMouseMove = mouse("move");
+        Mouse1.onClick = [note] { note("click"); };
+        Mouse1.onDblClick = [note] { note("dbl"); };
+        Mouse1.onGotFocus = [note] { note("focus"); };
+        Multi.onMouseDown = mouse("down");
+        Multi.onMouseUp = mouse("up");
+        Multi.onClick = [this, note] { note("click" + std::to_string(Multi.selCount())); };
+        Grid1.onMouseUp = [this, note](int button, int, int, int) {
+            note("up" + std::to_string(button) + " over " + std::to_string(Grid1.mouseRow()) + "," +
+                 std::to_string(Grid1.mouseCol()));
+        };
         ShowOther.onClick = [this] { this->app().form("Other").show(); };
     }
 
@@ -99,6 +127,9 @@ class MainForm : public Form {
     CommandButton InFrame{*this, "InFrame"};
     Timer Timer1{*this, "Timer1"};
     Timer Timer2{*this, "Timer2"};
+    CommandButton Mouse1{*this, "Mouse1"};
+    ListBox Multi{*this, "Multi"};
+    Label Log{*this, "Log"};
 };
 
 class OtherForm : public Form {
@@ -186,6 +217,60 @@ TEST_F(InterpreterTest, PlayerActionsRaiseTheirEvents) {
         const RunResult r =
             started(std::string(c.action) + "\nexpect Main.Label1.Caption \"" + c.label + "\"\n");
         EXPECT_EQ(r.outcome, Outcome::Passed) << c.action << "\n" << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, ClicksRaiseTheMouseEventsOfAClickInTheirOrder) {
+    struct Case {
+        const char* action;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"click Main.Mouse1", "focus down(1,0,600,200) click up(1,0,600,200)"},
+        {"dblclick Main.Mouse1", "down(1,0,600,200) dbl up(1,0,600,200)"},
+        {"hover Main.Mouse1", "move(0,0,600,200)"},
+        {"mousedown Main.Mouse1 2 15 30", "focus down(2,0,15,30)"},
+        {"mouseup Main.Mouse1 1 1199 399", "up(1,0,1199,399)"},
+        {"mousemove Main.Mouse1 0 0", "move(0,0,0,0)"},
+        {"select Main.Multi 1", "down(1,0,607,292) click1 up(1,0,607,292)"},
+        {"cell Main.Grid1 3 2", "up1 over 3,2"},
+        {"mouseup Main.Grid1 2 1440 600", "up2 over 3,1"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r =
+            started(std::string(c.action) + "\nexpect Main.Log.Caption \"" + c.log + "\"\n");
+        EXPECT_EQ(r.outcome, Outcome::Passed) << c.action << "\n" << r.err;
+    }
+}
+
+TEST_F(InterpreterTest, SelectTogglesTheEntriesOfAMultiSelectList) {
+    const RunResult r = started(
+        "select Main.Multi 0\n"
+        "select Main.Multi 2\n"
+        "select Main.Multi 0\n"
+        "expect Main.Multi.Selected(0) False\n"
+        "expect Main.Multi.Selected(2) True\n"
+        "expect Main.Multi.SelCount 1\n"
+        "expect Main.Multi.ListIndex 0\n");
+    EXPECT_EQ(r.outcome, Outcome::Passed) << r.err;
+}
+
+TEST_F(InterpreterTest, TheMouseActsOnlyInsideTheControl) {
+    struct Case {
+        const char* action;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"mousedown Main.Mouse1 1 1200 0",
+         "the point (1200, 0) lies outside Main.Mouse1, which "
+         "is 1200 x 400 twips"},
+        {"mousemove Main.Mouse1 0 -1", "lies outside"},
+        {"mouseup Main.Hidden 1 0 0", "Hidden is not visible"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = started(c.action);
+        EXPECT_EQ(r.outcome, Outcome::ExpectationFailed) << c.action << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.reason)) << c.action << "\n" << r.err;
     }
 }
 

@@ -246,6 +246,33 @@ TEST(Commands, ReadTheirArguments) {
     EXPECT_EQ(box.text2, "line one\r\nline two");
 }
 
+TEST(Commands, MouseCommandsReadButtonAndPoint) {
+    const Command down = parsed("mousedown ZEKForm.SG 2 150 300");
+    EXPECT_EQ(down.kind, CommandKind::MouseDown);
+    EXPECT_EQ(down.control.text(), "ZEKForm.SG");
+    EXPECT_EQ(down.numbers, (std::vector<long long>{2, 150, 300}));
+    EXPECT_EQ(parsed("mouseup ZEKForm.Option13(2) 1 0 0").kind, CommandKind::MouseUp);
+    EXPECT_EQ(parsed("mouseup ZEKForm.Option13(2) 1 0 0").control.index, 2);
+    const Command move = parsed("mousemove ZEKForm.carfile 10 2000");
+    EXPECT_EQ(move.kind, CommandKind::MouseMove);
+    EXPECT_EQ(move.numbers, (std::vector<long long>{10, 2000}));
+
+    const char* wrong[] = {
+        "mousedown ZEKForm.SG 150 300",  "mousedown ZEKForm.SG 3 0 0",
+        "mousedown ZEKForm.SG 0 0 0",    "mouseup ZEKForm.SG right 0 0",
+        "mouseup ZEKForm.SG 1 0 0 0",    "mousemove ZEKForm.SG 1 0 0",
+        "mousemove ZEKForm.SG 1",        "mousemove ZEKForm 0 0",
+        "mousedown ZEKForm.SG 1 0x10 0",
+    };
+    for (const char* line : wrong) {
+        EXPECT_FALSE(parseCommand(line, kVariables).ok()) << line;
+    }
+    const std::string refused =
+        parseCommand("mousedown ZEKForm.SG 3 0 0", kVariables).error().message;
+    EXPECT_NE(refused.find("no mouse button (1 left, 2 right, 4 middle)"), std::string::npos)
+        << refused;
+}
+
 TEST(Commands, FileChecksInEachForm) {
     const Command exists = parsed("expect-file LastZEKDir exists");
     EXPECT_EQ(exists.fileCheck, FileCheck::Exists);
