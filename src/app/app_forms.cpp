@@ -2,16 +2,12 @@
 
 #include "app/form2.h"
 #include "app/frm_browser.h"
-#include "app/zek_form.h"
 
 namespace zek::app {
 
 void registerForms(core::Program& program) {
     program.registerForm(
         "Form2", [&program](platform::Application&) { return std::make_unique<Form2>(program); });
-    program.registerForm("ZEKForm", [&program](platform::Application&) {
-        return std::make_unique<ZEKForm>(program);
-    });
     program.registerForm("frmBrowser", [&program](platform::Application&) {
         return std::make_unique<frmBrowser>(program);
     });
@@ -19,10 +15,6 @@ void registerForms(core::Program& program) {
 
 Form2& locator(core::Program& program) {
     return program.form<Form2>("Form2");
-}
-
-ZEKForm& mainWindow(core::Program& program) {
-    return program.form<ZEKForm>("ZEKForm");
 }
 
 }  // namespace zek::app

@@ -1,7 +1,7 @@
 #include "app/form2.h"
 
 #include "app/app_forms.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -159,8 +159,8 @@ void Form2::LaunchSelector() {
         // The first edition only takes the two folders and shows the main window.
         state.ZEKDir = Label1.caption();
         state.EAWDir = Label3.caption();
-        ZEKForm& main = mainWindow(program_);
-        main.show();
+        MainPages& main = mainPages(program_);
+        main.window.show();
         hide();
         return;
     }
@@ -205,11 +205,11 @@ void Form2::LaunchSelector() {
         return;
     }
 
-    ZEKForm& main = mainWindow(program_);
+    MainPages& main = mainPages(program_);
     if (program_.ended() || !program_.isLoaded("ZEKForm")) {
         return;
     }
-    main.show();
+    main.window.show();
     hide();
 }
 

@@ -5,7 +5,7 @@
 #include "app/ini_read_back.h"
 #include "app/ini_rebuild.h"
 #include "app/key_control_byte.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -17,16 +17,16 @@ namespace zek::app {
 
 namespace {
 
-std::string gameIniPath(ZEKForm& form) {
+std::string gameIniPath(MainPages& form) {
     return platform::joinPath(form.program().state().EAWDir, "eaw.ini");
 }
 
-std::string templatePath(ZEKForm& form) {
+std::string templatePath(MainPages& form) {
     return platform::joinPath(form.program().state().ZEKDir, "eaw.ini");
 }
 
 // The template's lines, or the player is told why there are none.
-platform::Result<std::vector<std::string>> readTemplate(ZEKForm& form) {
+platform::Result<std::vector<std::string>> readTemplate(MainPages& form) {
     const std::string path = templatePath(form);
     if (!platform::fileExists(path)) {
         return platform::fail("The ZEK folder holds no template of eaw.ini:\r\n" + path +
@@ -41,9 +41,9 @@ platform::Result<std::vector<std::string>> readTemplate(ZEKForm& form) {
 }
 
 // The member of an option array that is selected, or -1.
-int selectedMember(const ZEKForm::Array<ZEKForm::Option>& options) {
+int selectedMember(const MainPages::Array<MainPages::Option>& options) {
     int selected = -1;
-    options.forEach([&selected](int index, const ZEKForm::Option& option) {
+    options.forEach([&selected](int index, const MainPages::Option& option) {
         if (selected < 0 && option.value()) {
             selected = index;
         }
@@ -51,59 +51,59 @@ int selectedMember(const ZEKForm::Array<ZEKForm::Option>& options) {
     return selected;
 }
 
-IniOptions optionsOnScreen(const ZEKForm& form) {
+IniOptions optionsOnScreen(const MainPages& form) {
     IniOptions options;
-    options.resolution = selectedMember(form.Option2);
-    if (form.ScreenWidth.has(0) && form.ScreenWidth.has(1)) {
-        options.pcWidth = form.ScreenWidth[0].text();
-        options.pcHeight = form.ScreenWidth[1].text();
+    options.resolution = selectedMember(form.general.Option2);
+    if (form.general.ScreenWidth.has(0) && form.general.ScreenWidth.has(1)) {
+        options.pcWidth = form.general.ScreenWidth[0].text();
+        options.pcHeight = form.general.ScreenWidth[1].text();
     }
-    options.startOnGround = form.Check1.ticked();
-    options.noAI = form.Check2.ticked();
-    options.allowRespawn = form.Check3.ticked();
-    options.night = form.Check12.ticked();
-    options.syncRate = selectedMember(form.Option8);
-    options.extraSquads = selectedMember(form.Option4);
+    options.startOnGround = form.general.Check1.ticked();
+    options.noAI = form.general.Check2.ticked();
+    options.allowRespawn = form.general.Check3.ticked();
+    options.night = form.general.Check12.ticked();
+    options.syncRate = selectedMember(form.general.Option8);
+    options.extraSquads = selectedMember(form.general.Option4);
     return options;
 }
 
-void select(const ZEKForm::Array<ZEKForm::Option>& options, int index) {
+void select(const MainPages::Array<MainPages::Option>& options, int index) {
     if (index >= 0 && options.has(index)) {
         options[index].setValue(true);
     }
 }
 
-void clearResolutionsAndBoxes(ZEKForm& form) {
+void clearResolutionsAndBoxes(MainPages& form) {
     for (int i = 0; i <= 6; ++i) {
-        if (form.Option2.has(i)) {
-            form.Option2[i].setValue(false);
+        if (form.general.Option2.has(i)) {
+            form.general.Option2[i].setValue(false);
         }
     }
-    form.Check1.setValue(0);
-    form.Check2.setValue(0);
-    form.Check3.setValue(0);
+    form.general.Check1.setValue(0);
+    form.general.Check2.setValue(0);
+    form.general.Check3.setValue(0);
 }
 
-void applyReadBack(ZEKForm& form, const IniReadBack& read) {
-    select(form.Option2, read.resolution);
+void applyReadBack(MainPages& form, const IniReadBack& read) {
+    select(form.general.Option2, read.resolution);
     if (read.startOnGround) {
-        form.Check1.setValue(1);
+        form.general.Check1.setValue(1);
     }
     if (read.noAI) {
-        form.Check2.setValue(1);
+        form.general.Check2.setValue(1);
     }
     if (read.allowRespawn) {
-        form.Check3.setValue(1);
+        form.general.Check3.setValue(1);
     }
-    select(form.Option8, read.syncRate);
-    select(form.Option4, read.extraSquads);
+    select(form.general.Option8, read.syncRate);
+    select(form.general.Option4, read.extraSquads);
 }
 
 // A file whose key-control byte cannot be written is left as it is; the player is told the
 // first time in the window's life.
-void writeKeyControlByte(ZEKForm& form) {
+void writeKeyControlByte(MainPages& form) {
     const core::ModuleState& state = form.program().state();
-    const int number = form.Check4.ticked() ? state.KCNumber : 0;
+    const int number = form.general.Check4.ticked() ? state.KCNumber : 0;
     const auto failures = app::writeKeyControlByte(
         state.EAWDir, static_cast<std::uint8_t>(number & 0xFF), KeyControlFiles::Both);
     if (!failures.empty() && !form.KeyControlByteWarned) {
@@ -115,28 +115,28 @@ void writeKeyControlByte(ZEKForm& form) {
 
 }  // namespace
 
-void ZEKForm::wireSettings() {
+void MainPages::wireSettings() {
     auto rebuildWhenReady = [this] {
-        if (FormReady) {
+        if (window.FormReady) {
             inisave();
         }
     };
-    Check1.onClick = rebuildWhenReady;
-    Check2.onClick = rebuildWhenReady;
-    Check3.onClick = rebuildWhenReady;
-    Check12.onClick = rebuildWhenReady;
-    Option2.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
-    Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
-    Option8.onClick = [this](int) { inisave(); };
-    Command2.onClick = [this] { RestoreOriginalIni(); };
-    IniEdit.onClick = [this] { ShowIniEditor(); };
-    InSaver.onClick = [this] { SaveIniText(); };
-    Frame21.onClick = [this] { HideIniEditor(); };
-    Frame21.onDblClick = [this] { HideIniEditor(); };
+    general.Check1.onClick = rebuildWhenReady;
+    general.Check2.onClick = rebuildWhenReady;
+    general.Check3.onClick = rebuildWhenReady;
+    general.Check12.onClick = rebuildWhenReady;
+    general.Option2.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
+    general.Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
+    general.Option8.onClick = [this](int) { inisave(); };
+    general.Command2.onClick = [this] { RestoreOriginalIni(); };
+    general.IniEdit.onClick = [this] { ShowIniEditor(); };
+    general.InSaver.onClick = [this] { SaveIniText(); };
+    general.Frame21.onClick = [this] { HideIniEditor(); };
+    general.Frame21.onDblClick = [this] { HideIniEditor(); };
 }
 
-void ZEKForm::inisave() {
-    if (!FormReady) {
+void MainPages::inisave() {
+    if (!window.FormReady) {
         return;
     }
     if (auto lines = readTemplate(*this); !lines) {
@@ -144,17 +144,17 @@ void ZEKForm::inisave() {
     } else {
         KeyControlState kc;
         kc.applyRow = ApplyKCRow;
-        kc.lineChosen = !Label21.caption().empty();
+        kc.lineChosen = !general.Label21.caption().empty();
         kc.line = chosenKeyControlLine();
         kc.origDisplayInfo = OrigDisplayInfo;
-        kc.dispLab = DispLab.caption();
-        kc.hudLab = HUDLab.caption();
+        kc.dispLab = hidden.DispLab.caption();
+        kc.hudLab = hidden.HUDLab.caption();
         IniRebuild rebuilt =
             rebuildEawIni(*lines, optionsOnScreen(*this), IniRules::of(program().edition()), kc);
         ApplyKCRow = rebuilt.keyControl.applyRow;
         OrigDisplayInfo = rebuilt.keyControl.origDisplayInfo;
-        DispLab.setCaption(rebuilt.keyControl.dispLab);
-        HUDLab.setCaption(rebuilt.keyControl.hudLab);
+        hidden.DispLab.setCaption(rebuilt.keyControl.dispLab);
+        hidden.HUDLab.setCaption(rebuilt.keyControl.hudLab);
 
         const std::string target = gameIniPath(*this);
         if (platform::fileExists(target)) {
@@ -168,51 +168,51 @@ void ZEKForm::inisave() {
     writeKeyControlByte(*this);
 }
 
-platform::Status ZEKForm::readBackStartupIni() {
-    const bool ready = FormReady;
-    FormReady = false;
+platform::Status MainPages::readBackStartupIni() {
+    const bool ready = window.FormReady;
+    window.FormReady = false;
     clearResolutionsAndBoxes(*this);
-    select(Option4, 0);
-    select(Option8, 0);
+    select(general.Option4, 0);
+    select(general.Option8, 0);
     auto lines = platform::readLines(gameIniPath(*this));
     if (lines) {
         applyReadBack(
             *this, readBackIni(*lines, IniReader::Startup, program().edition().syncOptionForm()));
     }
-    FormReady = ready;
+    window.FormReady = ready;
     if (!lines) {
         return lines.error();
     }
     return {};
 }
 
-void ZEKForm::RestoreOriginalIni() {
-    FormReady = false;
+void MainPages::RestoreOriginalIni() {
+    window.FormReady = false;
     core::ModuleState& state = program().state();
-    CopySource = templatePath(*this);
-    CopyTarget = gameIniPath(*this);
+    window.CopySource = templatePath(*this);
+    window.CopyTarget = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
         program().warn(lines.error().describe());
-        FormReady = true;
+        window.FormReady = true;
         return;
     }
-    if (platform::fileExists(CopyTarget)) {
-        (void)platform::clearAttributes(CopyTarget);  // a failure shows in the copy below
+    if (platform::fileExists(window.CopyTarget)) {
+        (void)platform::clearAttributes(window.CopyTarget);  // a failure shows in the copy below
     }
-    if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
+    if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
         program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
-        FormReady = true;
+        window.FormReady = true;
         return;
     }
 
     if (program().edition().restoreIniAlsoRestoresExe()) {
-        CopySource = platform::joinPath(state.ZEKDir, "eaw.exe");
-        CopyTarget = platform::joinPath(state.EAWDir, "eaw.exe");
-        if (platform::fileExists(CopyTarget)) {
-            (void)platform::clearAttributes(CopyTarget);
+        window.CopySource = platform::joinPath(state.ZEKDir, "eaw.exe");
+        window.CopyTarget = platform::joinPath(state.EAWDir, "eaw.exe");
+        if (platform::fileExists(window.CopyTarget)) {
+            (void)platform::clearAttributes(window.CopyTarget);
         }
-        if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
+        if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
             program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
@@ -229,15 +229,15 @@ void ZEKForm::RestoreOriginalIni() {
     applyReadBack(*this,
                   readBackIni(*lines, IniReader::Restore, program().edition().syncOptionForm()));
 
-    Label21.setCaption("");
-    Option13.forEach([](int, Option& option) { option.setValue(false); });
-    Label40.setCaption("00");
-    FormReady = true;
+    general.Label21.setCaption("");
+    general.Option13.forEach([](int, Option& option) { option.setValue(false); });
+    general.Label40.setCaption("00");
+    window.FormReady = true;
 }
 
-void ZEKForm::ShowIniEditor() {
-    Frame21.setVisible(true);
-    Text14.setText("");
+void MainPages::ShowIniEditor() {
+    general.Frame21.setVisible(true);
+    general.Text14.setText("");
     const std::string path = gameIniPath(*this);
     if (!platform::fileExists(path)) {
         program().warn("The game folder holds no eaw.ini:\r\n" + path);
@@ -248,30 +248,30 @@ void ZEKForm::ShowIniEditor() {
         program().warn(lines.error().describe());
         return;
     }
-    Text14.setText(platform::joinLinesCrLf(*lines));
+    general.Text14.setText(platform::joinLinesCrLf(*lines));
 }
 
 // Each save ends the text with one more CR LF and shows it, so the box holds exactly what was
 // written; with "Also in ZEK Directory" the template gets the text and one more CR LF again.
-void ZEKForm::SaveIniText() {
-    const std::string text = Text14.text() + "\r\n";
+void MainPages::SaveIniText() {
+    const std::string text = general.Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
         program().warn(written.error().describe() + "\r\nNothing was saved.");
         return;
     }
-    Text14.setText(text);
-    if (Check13.ticked()) {
+    general.Text14.setText(text);
+    if (general.Check13.ticked()) {
         const std::string again = text + "\r\n";
         if (auto written = platform::writeFileAtomically(templatePath(*this), again); !written) {
             program().warn(written.error().describe() + "\r\nThe template was left as it is.");
             return;
         }
-        Text14.setText(again);
+        general.Text14.setText(again);
     }
 }
 
-void ZEKForm::HideIniEditor() {
-    Frame21.setVisible(false);
+void MainPages::HideIniEditor() {
+    general.Frame21.setVisible(false);
 }
 
 }  // namespace zek::app

@@ -5,7 +5,7 @@
 
 #include "app/frm_browser.h"
 #include "app/key_control_byte.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -22,7 +22,7 @@ constexpr int kMinimised = 1;
 // Policy: the selector leaves the screen only for a program that has started. When the
 // program is missing or cannot be started the player is told why and the window is back in
 // the state it had; nothing ends.
-void startThenLeave(ZEKForm& form, const std::string& programName) {
+void startThenLeave(MainPages& form, const std::string& programName) {
     Program& program = form.program();
     const LaunchForm launch = program.edition().launchForm();
     const std::string path =
@@ -31,16 +31,16 @@ void startThenLeave(ZEKForm& form, const std::string& programName) {
         program.warn("The game folder holds no " + programName + ":" + kCrLf + path);
         return;
     }
-    const int windowState = form.windowState();
+    const int windowState = form.window.windowState();
     if (launch != LaunchForm::Fly) {
         form.MinimiseSelector();
     }
     if (platform::Status started = program.desktop().startProgram(path); !started) {
-        form.setWindowState(windowState);
+        form.window.setWindowState(windowState);
         program.warn(started.error().describe());
         return;
     }
-    if (launch != LaunchForm::LaunchEaw && form.Check14.ticked()) {
+    if (launch != LaunchForm::LaunchEaw && form.row.Check14.ticked()) {
         program.end();
         return;
     }
@@ -63,13 +63,13 @@ bool clearKeyControlBytes(Program& program) {
 // the loaded campaign: the last loaded grid row whose name begins with "Q". Copying happens
 // before the game folder is put back; a save that cannot be copied stops the exit, and the
 // saves stay in Savedata.
-bool copySaveDataToCampaign(ZEKForm& form) {
+bool copySaveDataToCampaign(MainPages& form) {
     Program& program = form.program();
     std::string campaign;
-    for (int r = 1; r < form.Unigrid.rows(); ++r) {
-        const std::string& name = form.Unigrid.textMatrix(r, 1);
-        if (form.Unigrid.cols() > 2 && !name.empty() && name[0] == 'Q' &&
-            form.Unigrid.textMatrix(r, 2) == "S") {
+    const platform::Grid* grid = form.Unigrid;
+    for (int r = 1; grid != nullptr && r < grid->rows(); ++r) {
+        const std::string& name = grid->textMatrix(r, 1);
+        if (grid->cols() > 2 && !name.empty() && name[0] == 'Q' && grid->textMatrix(r, 2) == "S") {
             campaign = name;
         }
     }
@@ -110,12 +110,12 @@ bool iniMatchesTemplate(const Program& program) {
 // Policy: the tabs before the edition's first experts' tab are always available; that tab and
 // every later one only in the Experts' Interface. The player is never left on a tab that is
 // no longer available.
-void offerTabs(ZEKForm& form, bool experts) {
+void offerTabs(MainPages& form, bool experts) {
     const std::optional<int> firstExpertTab = form.program().edition().firstExpertTab();
     if (!firstExpertTab) {
         return;
     }
-    platform::TabControl& tabs = form.SSTab1;
+    platform::TabControl& tabs = form.window.SSTab1;
     for (int tab = 0; tab < tabs.tabs(); ++tab) {
         tabs.setTabEnabled(tab, tab < *firstExpertTab || experts);
     }
@@ -126,43 +126,31 @@ void offerTabs(ZEKForm& form, bool experts) {
 
 }  // namespace
 
-void ZEKForm::wireCommands() {
+void MainPages::wireCommands() {
     const Edition& edition = program_.edition();
 
-    Command5.setCaption(std::string(edition.launchButtonCaption()));
-    Check14.setVisible(edition.launchForm() != LaunchForm::LaunchEaw);
-    Check7.setVisible(edition.hasExitQuickly());
-    Command8.setVisible(edition.hasMinimiseButton());
-    delmsn.setVisible(edition.hasDelMsnButton());
-    Option10.forEach([&](int, Option& option) { option.setVisible(edition.hasInterfaceLevel()); });
+    row.Command5.setCaption(std::string(edition.launchButtonCaption()));
+    row.Check14.setVisible(edition.launchForm() != LaunchForm::LaunchEaw);
+    row.Check7.setVisible(edition.hasExitQuickly());
+    row.Command8.setVisible(edition.hasMinimiseButton());
+    row.delmsn.setVisible(edition.hasDelMsnButton());
+    general.Option10.forEach(
+        [&](int, Option& option) { option.setVisible(edition.hasInterfaceLevel()); });
 
-    // The companion buttons stand left of the launch button.
-    Command11.setCaption("VUX msn");
-    Command11.setStyle(1);
-    Command11.setBackColor(platform::rgb(0, 255, 0));
-    Command11.move(Command5.left() - 60 - 975, Command5.top(), 975, Command5.height());
-    VUX.setCaption("VUX");
-    VUX.setStyle(1);
-    VUX.setBackColor(platform::rgb(255, 255, 0));
-    VUX.move(Command11.left() - 60 - 735, Command5.top(), 735, Command5.height());
-    VUX.setVisible(edition.hasCompanionButtons());
-    Command11.setVisible(edition.hasCompanionButtons());
-    List5.setVisible(false);
-
-    Command5.onClick = [this] { LaunchGame(); };
-    Command3.onClick = [this] { ExitCommand(); };
-    Command8.onClick = [this] { MinimiseSelector(); };
-    delmsn.onClick = [this] { DeleteDefaultMissions(); };
-    Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
-    VUX.onClick = [this] { RunVux(); };
-    Command11.onClick = [this] { RunVuxMissionTool(); };
-    Label3.onClick = [this] { OpenBrowser(); };
-    switch (edition.musicSetForm()) {
+    row.Command5.onClick = [this] { LaunchGame(); };
+    row.Command3.onClick = [this] { ExitCommand(); };
+    row.Command8.onClick = [this] { MinimiseSelector(); };
+    row.delmsn.onClick = [this] { DeleteDefaultMissions(); };
+    general.Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
+    row.VUX.onClick = [this] { RunVux(); };
+    row.Command11.onClick = [this] { RunVuxMissionTool(); };
+    general.Label3.onClick = [this] { OpenBrowser(); };
+    switch (List4 == nullptr ? MusicSetForm::None : edition.musicSetForm()) {
         case MusicSetForm::MusicIni:
-            List4.onClick = [this] { SwitchMusicFolder(); };
+            List4->onClick = [this] { SwitchMusicFolder(); };
             break;
         case MusicSetForm::MusicTxtList:
-            List4.onClick = [this] { SwitchMusicSet(); };
+            List4->onClick = [this] { SwitchMusicSet(); };
             break;
         case MusicSetForm::None:
         case MusicSetForm::OptionButtons:
@@ -170,30 +158,30 @@ void ZEKForm::wireCommands() {
     }
 }
 
-void ZEKForm::LaunchGame() {
+void MainPages::LaunchGame() {
     startThenLeave(*this, "eaw.exe");
 }
 
-void ZEKForm::RunVux() {
+void MainPages::RunVux() {
     startThenLeave(*this, "VUX.exe");
 }
 
-void ZEKForm::RunVuxMissionTool() {
+void MainPages::RunVuxMissionTool() {
     startThenLeave(*this, "VUXMSNFL.exe");
 }
 
 // A quick exit leaves eaw.ini and the key-control bytes as the game needs them.
-void ZEKForm::ExitCommand() {
+void MainPages::ExitCommand() {
     const Edition& edition = program_.edition();
-    if (!edition.exitButtonIsOrderlyAtOnce() && Check7.ticked()) {
+    if (!edition.exitButtonIsOrderlyAtOnce() && row.Check7.ticked()) {
         program_.end();
         return;
     }
     ExitSelector();
 }
 
-void ZEKForm::ExitSelector() {
-    if (Check4.ticked()) {
+void MainPages::ExitSelector() {
+    if (general.Check4.ticked()) {
         const std::string question = std::string("This action will cancel the cheatcheck ") +
                                      kCrLf + "which is currently set to on." + kCrLf + "Proceed?";
         const platform::MessageAnswer answer = program_.desktop().messageBox(
@@ -215,20 +203,20 @@ void ZEKForm::ExitSelector() {
         return;  // the restore has told the player why; the selector stays open
     }
     // The add-on folders stay loaded and the loaded-state file is already current.
-    setCaption("");
+    window.setCaption("");
     program_.unload("ZEKForm");
     program_.unload("frmBrowser");
     program_.unload("Form2");
     program_.end();
 }
 
-void ZEKForm::MinimiseSelector() {
-    setWindowState(kMinimised);
+void MainPages::MinimiseSelector() {
+    window.setWindowState(kMinimised);
 }
 
 // Every default mission save goes, whatever its number and letter case, and nothing else. A
 // save that cannot be deleted stays; the player hears of it once.
-void ZEKForm::DeleteDefaultMissions() {
+void MainPages::DeleteDefaultMissions() {
     const std::string savedata = platform::joinPath(program_.state().EAWDir, "savedata");
     if (!platform::folderExists(savedata)) {
         return;
@@ -245,20 +233,20 @@ void ZEKForm::DeleteDefaultMissions() {
     }
 }
 
-void ZEKForm::ApplyInterfaceLevel() {
+void MainPages::ApplyInterfaceLevel() {
     offerTabs(*this, ExpertsInterface());
 }
 
 // The loaded-state writer keeps the level chosen here as its line "EI".
-void ZEKForm::SetInterfaceLevel(int index) {
+void MainPages::SetInterfaceLevel(int index) {
     offerTabs(*this, index == 1);
 }
 
-bool ZEKForm::ExpertsInterface() const {
-    return Option10.has(1) && Option10[1].value();
+bool MainPages::ExpertsInterface() const {
+    return general.Option10.has(1) && general.Option10[1].value();
 }
 
-void ZEKForm::OpenBrowser() {
+void MainPages::OpenBrowser() {
     auto& browser = program_.form<frmBrowser>("frmBrowser");
     const platform::Desktop& desktop = program_.desktop();
     browser.move(0, 0, desktop.screenWidthTwips(), desktop.screenHeightTwips());

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/key_control_byte.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
 #include "core/program.h"
 #include "gamedata/aircraft_codes.h"
 #include "platform/desktop/desktop.h"
@@ -38,7 +38,7 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
     }
 }
 
-void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view what) {
+void keepPristineCopy(MainPages& form, std::string_view name, std::string_view what) {
     Program& program = form.program();
     const std::string target = platform::joinPath(program.state().ZEKDir, name);
     // Any file of that name, hidden ones included, is the copy kept at an earlier start.
@@ -46,8 +46,8 @@ void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view wha
         return;
     }
     const std::string source = platform::joinPath(program.state().EAWDir, name);
-    form.CopySource = source;
-    form.CopyTarget = target;
+    form.window.CopySource = source;
+    form.window.CopyTarget = target;
     if (!platform::fileExists(source)) {
         program.warn("The game folder has no " + std::string(name) + ", so no " +
                      std::string(what) + " could be kept in the ZEK folder.");
@@ -149,7 +149,7 @@ void clearKeyControlByte(Program& program) {
     }
 }
 
-void keepPristineCopies(ZEKForm& form) {
+void keepPristineCopies(MainPages& form) {
     keepPristineCopy(form, "eaw.ini", "template of eaw.ini");
     if (form.program().edition().keepsPristineExe()) {
         keepPristineCopy(form, "eaw.exe", "pristine copy of eaw.exe");

@@ -10,7 +10,7 @@ class Program;
 namespace zek::app {
 
 using core::Program;
-class ZEKForm;
+class MainPages;
 
 // The steps of the main window's start-up that make the two folders ready for work. Each one
 // tells the player about what it could not do and carries on: a start-up never stops half way.
@@ -47,6 +47,6 @@ void clearKeyControlByte(Program& program);
 /// Keeps the ini template and (in the editions that restore the game program) the pristine
 /// `eaw.exe`: copies the game folder's `eaw.ini` and `eaw.exe` into the ZEK folder when it has
 /// no file of that name, never replacing one.
-void keepPristineCopies(ZEKForm& form);
+void keepPristineCopies(MainPages& form);
 
 }  // namespace zek::app

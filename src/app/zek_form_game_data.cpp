@@ -1,10 +1,10 @@
-#include "app/zek_form.h"
+#include "app/main_pages.h"
 #include "gamedata/airgrid.h"
 
 namespace zek::app {
 
-void ZEKForm::wireGameData() {
-    Command13.onClick = [this] { gamedata::OpenPlanesEditor(program()); };
+void MainPages::wireGameData() {
+    row.Command13.onClick = [this] { gamedata::OpenPlanesEditor(program()); };
 }
 
 }  // namespace zek::app

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/module_state.h"
+#include "core/page_registry.h"
 #include "edition/edition.h"
 #include "platform/controls/application.h"
 #include "platform/desktop/desktop.h"
@@ -20,6 +21,9 @@ class Program : public platform::Application {
 
     const Edition& edition() const { return edition_; }
     ModuleState& state() { return state_; }
+    /// Which subsystem builds which page of the main window.
+    PageRegistry& pages() { return pages_; }
+    const PageRegistry& pages() const { return pages_; }
     const ModuleState& state() const { return state_; }
 
     /// Starts the selector as the executable does: the locator "Form2" is the start-up
@@ -52,6 +56,7 @@ class Program : public platform::Application {
   private:
     Edition edition_;
     ModuleState state_;
+    PageRegistry pages_;
 };
 
 /// The control `name` of the loaded window `form` when it is of kind `T`, else null. This is

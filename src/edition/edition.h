@@ -53,6 +53,8 @@ enum class TabSet {
 
 /// A group of the main window's controls that one tab holds, owned by one subsystem.
 enum class PageKind {
+    CommandRow,
+    Invisibles,
     GeneralSettings,
     CompleteSets,
     WorldSettings,
@@ -348,6 +350,8 @@ class Edition {
     /// For each tab in index order, its caption and the page kinds it holds (none for a tab
     /// whose pages are not built in this window).
     std::vector<TabPages> tabPages() const;
+    /// The pages of the main window that stand on no tab (the command row, the invisibles).
+    std::span<const PageKind> windowPages() const;
     /// The tab that holds the page kind; nothing when the edition has no such page.
     std::optional<int> pageTab(PageKind kind) const;
 

@@ -55,6 +55,11 @@ std::vector<TabPages> Edition::tabPages() const {
     return pages;
 }
 
+std::span<const PageKind> Edition::windowPages() const {
+    static constexpr std::array kOffTab = {PageKind::CommandRow, PageKind::Invisibles};
+    return kOffTab;
+}
+
 std::optional<int> Edition::pageTab(PageKind kind) const {
     const std::vector<TabPages> pages = tabPages();
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/app_forms.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
 #include "gamedata/gamedata_forms.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::app {
@@ -25,12 +27,11 @@ TEST(PlanesEditorButton, opensTheEditorOnlyWhenTheGameFolderHoldsPlanesDat) {
         }
         platform::ScriptedDesktop desktop;
         Program program(Edition(45), desktop);
-        registerForms(program);
-        gamedata::registerForms(program);
+        selector::registerWindows(program);
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
         program.state().PrevZEKDir = program.state().ZEKDir;
-        program.dispatch([&] { mainWindow(program).Command13.playerClick(); });
+        program.dispatch([&] { mainPages(program).row.Command13.playerClick(); });
         EXPECT_EQ(program.lastUnhandledError(), "");
         EXPECT_EQ(program.isLoaded("Airgrid"), present);
         if (present) {

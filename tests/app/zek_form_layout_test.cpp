@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
 #include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "platform/desktop/text_metrics.h"
+#include "selector/make_program.h"
 
 namespace zek::app {
 namespace {
@@ -23,10 +25,21 @@ using platform::ControlKind;
 
 // The window as it is created: design values only, before the start-up fills anything.
 struct Window {
-    explicit Window(int edition) : program(Edition(edition), desktop), form(program) {}
+    explicit Window(int edition) : program(Edition(edition), desktop), main(program) {}
     platform::ScriptedDesktop desktop;
     Program program;
-    ZEKForm form;
+    test::MainWindowUnderTest main;
+    core::MainWindow& form = main.window;
+    MainPages& pages = main.form;
+
+    template <typename T>
+    T& control(const std::string& name) const {
+        T* found = form.control<T>(name);
+        if (found == nullptr) {
+            throw std::runtime_error("no control " + name);
+        }
+        return *found;
+    }
 
     Control& operator[](const std::string& reference) const {
         Control* control = form.findControl(reference);
@@ -98,15 +111,16 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
     };
     for (const PageRow& row : rows) {
         Window w(row.edition);
+        // A group the edition has no page for is not in its window at all.
         const auto expectOn = [&](const char* reference, int page) {
-            const Control& c = w[reference];
             SCOPED_TRACE(std::string("ZEKSelect") + std::to_string(row.edition) + " " + reference);
-            EXPECT_EQ(c.container(), &w.form.SSTab1);
             if (page < 0) {
-                EXPECT_FALSE(c.visible());
-            } else {
-                EXPECT_EQ(c.containerPage(), page);
+                EXPECT_EQ(w.form.findControl(reference), nullptr);
+                return;
             }
+            const Control& c = w[reference];
+            EXPECT_EQ(c.container(), &w.form.SSTab1);
+            EXPECT_EQ(c.containerPage(), page);
         };
         for (const char* c : {"Frame13", "Frame2", "Frame10", "Frame4", "Frame17", "Frame12",
                               "Label3", "Command9", "Command2"}) {
@@ -413,10 +427,10 @@ TEST(MainWindowLayout, HiddenUntilTheProgramShowsThem) {
     // The folder lists, file lists and variables live inside the frame that is never shown.
     for (const char* invisible : {"Dir5", "Dir6", "File1", "File2", "File4", "backfile", "Label1",
                                   "Label2", "Label27", "PcLabel", "Frame1"}) {
-        EXPECT_EQ(w[invisible].container(), &w.form.Frame19) << invisible;
+        EXPECT_EQ(w[invisible].container(), &w.pages.hidden.Frame19) << invisible;
     }
     for (const char* keyControl : {"G7", "Command15", "DispLab", "HUDLab"}) {
-        EXPECT_EQ(w[keyControl].container(), &w.form.Frame1) << keyControl;
+        EXPECT_EQ(w[keyControl].container(), &w.pages.hidden.Frame1) << keyControl;
     }
 }
 
@@ -436,32 +450,32 @@ TEST(MainWindowLayout, CommandsShowTheirColours) {
         EXPECT_EQ(button.backColor(), row.colour) << row.reference;
         EXPECT_EQ(button.style(), 1) << row.reference;
     }
-    EXPECT_EQ(w.form.Check14.backColor(), platform::rgb(0, 0, 255));
-    EXPECT_EQ(w.form.Check14.foreColor(), platform::rgb(255, 255, 255));
-    EXPECT_EQ(w.form.Check4.foreColor(), platform::rgb(255, 0, 0));
-    EXPECT_EQ(w.form.SK1.backColor(), platform::rgb(255, 255, 192));
+    EXPECT_EQ(w.pages.row.Check14.backColor(), platform::rgb(0, 0, 255));
+    EXPECT_EQ(w.pages.row.Check14.foreColor(), platform::rgb(255, 255, 255));
+    EXPECT_EQ(w.pages.general.Check4.foreColor(), platform::rgb(255, 0, 0));
+    EXPECT_EQ(w.pages.SK1->backColor(), platform::rgb(255, 255, 192));
 }
 
 TEST(MainWindowLayout, KeyControlsStandInThreeColumnsOfTen) {
     Window w(45);
     for (int i = 0; i < 30; ++i) {
-        const Control& option = w.form.Option13[i];
-        const Control& columnHead = w.form.Option13[(i / 10) * 10];
-        const Control& rowHead = w.form.Option13[i % 10];
-        EXPECT_EQ(option.container(), &w.form.Frame13);
+        const Control& option = w.pages.general.Option13[i];
+        const Control& columnHead = w.pages.general.Option13[(i / 10) * 10];
+        const Control& rowHead = w.pages.general.Option13[i % 10];
+        EXPECT_EQ(option.container(), &w.pages.general.Frame13);
         EXPECT_EQ(option.left(), columnHead.left()) << i;
         EXPECT_EQ(option.top(), rowHead.top()) << i;
         if (i % 10 != 0) {
-            EXPECT_GT(option.top(), w.form.Option13[i - 1].top()) << i;
+            EXPECT_GT(option.top(), w.pages.general.Option13[i - 1].top()) << i;
         }
     }
-    EXPECT_LT(w.form.Option13[0].left(), w.form.Option13[10].left());
-    EXPECT_LT(w.form.Option13[10].left(), w.form.Option13[20].left());
+    EXPECT_LT(w.pages.general.Option13[0].left(), w.pages.general.Option13[10].left());
+    EXPECT_LT(w.pages.general.Option13[10].left(), w.pages.general.Option13[20].left());
 }
 
 TEST(MainWindowLayout, FolderGridShowsNameAndMarkWithoutScrollingSideways) {
     Window w(45);
-    const auto& grid = w.form.Unigrid;
+    const auto& grid = w.control<platform::Grid>("Unigrid");
     ASSERT_EQ(grid.cols(), 3);
     EXPECT_EQ(grid.fixedCols(), 0);
     EXPECT_EQ(grid.colWidth(0), 0);
@@ -473,13 +487,13 @@ TEST(MainWindowLayout, FolderGridShowsNameAndMarkWithoutScrollingSideways) {
 
 TEST(MainWindowLayout, MissionBytesHaveThreeRowsOfTwentyWithoutHeaders) {
     Window w(45);
-    EXPECT_EQ(w.form.MISN.rows(), 3);
-    EXPECT_EQ(w.form.MISN.cols(), 20);
-    EXPECT_EQ(w.form.MISN.fixedRows(), 0);
-    EXPECT_EQ(w.form.MISN.fixedCols(), 0);
-    EXPECT_EQ(w.form.G7.cols(), 40);
-    EXPECT_EQ(w.form.G7.fixedRows(), 0);
-    EXPECT_EQ(w.form.G7.fixedCols(), 0);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").rows(), 3);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").cols(), 20);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").fixedRows(), 0);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").fixedCols(), 0);
+    EXPECT_EQ(w.pages.hidden.G7.cols(), 40);
+    EXPECT_EQ(w.pages.hidden.G7.fixedRows(), 0);
+    EXPECT_EQ(w.pages.hidden.G7.fixedCols(), 0);
 }
 
 // --- Geometry ---------------------------------------------------------------------------------

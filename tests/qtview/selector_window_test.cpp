@@ -13,7 +13,7 @@
 
 #include "app/app_forms.h"
 #include "app/form2.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
 #include "core/program.h"
 #include "edition/edition.h"
 #include "qt_test_support.h"
@@ -222,7 +222,7 @@ TEST_F(SelectorWindowTest, minimiseAndExitButtonsActOnTheWindows) {
     ASSERT_TRUE(minimise && exit);
 
     QTest::mouseClick(minimise, Qt::LeftButton);
-    EXPECT_EQ(app::mainWindow(*program_).windowState(), 1);
+    EXPECT_EQ(app::mainPages(*program_).window.windowState(), 1);
     EXPECT_TRUE(main->windowState().testFlag(Qt::WindowMinimized));
 
     // "Exit quickly" is ticked at start: Exit ends at once, from inside the window's own

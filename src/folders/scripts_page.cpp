@@ -1,7 +1,11 @@
-#include "app/zek_form_layout.h"
+#include "folders/scripts_page.h"
+
+#include "core/page_layout.h"
 #include "core/program.h"
 
-namespace zek::app::layout {
+namespace zek::folders {
+
+using namespace core::layout;
 
 namespace {
 
@@ -14,7 +18,7 @@ constexpr int kMisnWidth = kPageLeft + kPageWidth - kMisnLeft;
 constexpr int kFullHeight = kPageBottom - kPageTop;
 
 // "Click on the script you want to run": the script list, its contents and the GUP panel.
-void scriptList(ZEKForm& f, int page) {
+void scriptList(ScriptsPage& f, int page) {
     placeOnPage(f.Frame3, f.SSTab1, page, kScriptsLeft, kPageTop, kColumnWidth, kFullHeight);
     f.Frame3.setCaption("Click on the script you want to run");
     platform::Control* frame = &f.Frame3;
@@ -59,7 +63,7 @@ void scriptList(ZEKForm& f, int page) {
 }
 
 // "Save your AutoScript", with the Magic Number maker and the convoy sizes inside it.
-void savePanel(ZEKForm& f, int page) {
+void savePanel(ScriptsPage& f, int page) {
     placeOnPage(f.Frame8, f.SSTab1, page, kSaveLeft, kPageTop, kColumnWidth, kFullHeight);
     f.Frame8.setCaption("Save your AutoScript");
     platform::Control* frame = &f.Frame8;
@@ -124,7 +128,7 @@ void savePanel(ZEKForm& f, int page) {
 
 // "MISN File maker for online play", the mission bytes under it and the Magic Number log,
 // which opens over the maker.
-void missionFiles(ZEKForm& f, int page) {
+void missionFiles(ScriptsPage& f, int page) {
     placeOnPage(f.Frame7, f.SSTab1, page, kMisnLeft, kPageTop, kMisnWidth, 4440);
     f.Frame7.setCaption("MISN File maker for online play");
     platform::Control* frame = &f.Frame7;
@@ -179,7 +183,14 @@ void missionFiles(ZEKForm& f, int page) {
 
 }  // namespace
 
-void scriptsAndConvoys(ZEKForm& f, int page) {
+ScriptsPage::ScriptsPage(core::MainWindow& window, core::PagePlace where) : core::Page(window) {
+    Option5.addRange(0, 1);
+    Option9.addRange(0, 3);
+    Label5.add(0);
+    Option3.addRange(0, 3);
+    Label28.addRange(0, 3);
+    ScriptsPage& f = *this;
+    const int page = where.tab;
     scriptList(f, page);
     savePanel(f, page);
     missionFiles(f, page);
@@ -193,4 +204,4 @@ void scriptsAndConvoys(ZEKForm& f, int page) {
     }
 }
 
-}  // namespace zek::app::layout
+}  // namespace zek::folders
