@@ -393,6 +393,21 @@ TEST(MainWindowLayout, NoTwoControlsShareAName) {
     }
 }
 
+TEST(MainWindowLayout, TheWindowHoldsExactlyTheEditionsPages) {
+    for (int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        const Edition e(edition);
+        std::vector<PageKind> expected(e.windowPages().begin(), e.windowPages().end());
+        for (const TabPages& tab : e.tabPages()) {
+            expected.insert(expected.end(), tab.kinds.begin(), tab.kinds.end());
+        }
+        Window w(edition);
+        EXPECT_EQ(w.form.pageKinds(), expected);
+        // The selector's own part comes with the command row and the settings.
+        EXPECT_NE(w.form.page<MainPages>(), nullptr);
+    }
+}
+
 // The Magic Number maker comes with the Magic Number (from 08), the convoy sizes and the skin
 // sets with the editions of July 2006 (from 38); before, the window shows none of them.
 TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
