@@ -111,14 +111,14 @@ void folderFrame(SkinSelectionPage& f, int page) {
     f.List10.setToolTipText("Double click to select or de-select");
     constexpr int kSide = 2520;
     const int width = kSideWidth - kSide - 120;
-    place(f.Label49, frame, kSide, 270, width, 240);
-    f.Label49.setCaption("Current Skin folder");
-    place(f.Label48, frame, kSide, 540, width, 240);
-    f.Label48.setFontBold(true);
-    place(f.List8, frame, kSide, 840, width, 1200);
-    if (!f.program().edition().hasSkinSets()) {
-        // Skin sets come with Skins.ini; the editions before it have no list of them.
-        hide({&f.Label49, &f.Label48, &f.List8});
+    // Skin sets come with Skins.ini; the editions before it have no list of them.
+    if (f.skinSets) {
+        auto& sets = *f.skinSets;
+        place(sets.Label49, frame, kSide, 270, width, 240);
+        sets.Label49.setCaption("Current Skin folder");
+        place(sets.Label48, frame, kSide, 540, width, 240);
+        sets.Label48.setFontBold(true);
+        place(sets.List8, frame, kSide, 840, width, 1200);
     }
     place(f.Label44, frame, 120, 2130, kSideWidth - 240, 690);
     f.Label44.setCaption(

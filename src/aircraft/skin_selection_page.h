@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/main_window.h"
 #include "core/page.h"
+#include "core/program.h"
 
 namespace zek::aircraft {
 
@@ -36,9 +39,16 @@ class SkinSelectionPage : public core::Page {
     Check Check16{window_, "Check16"};  // "Find skin last!"
     Frame Frame5{window_, "Frame5"};    // "Flight and skin folders"
     List List10{window_, "List10"};
-    List List8{window_, "List8"};  // skin sets
-    Label Label48{window_, "Label48"};
-    Label Label49{window_, "Label49"};
+    /// The skin sets of Skins.ini and the current one, in the editions with skin sets.
+    struct SkinSetList {
+        explicit SkinSetList(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        List List8{form_, "List8"};
+        Label Label48{form_, "Label48"};  // the current set
+        Label Label49{form_, "Label49"};
+    };
+    std::unique_ptr<SkinSetList> skinSets =
+        program().edition().hasSkinSets() ? std::make_unique<SkinSetList>(window_) : nullptr;
     Label Label44{window_, "Label44"};
 };
 

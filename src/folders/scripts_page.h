@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/main_window.h"
 #include "core/page.h"
+#include "core/program.h"
 
 namespace zek::folders {
 
@@ -29,21 +32,37 @@ class ScriptsPage : public core::Page {
     Text Text1{window_, "Text1"};
     Button Command7{window_, "Command7"};
     Text Text2{window_, "Text2"};
-    Frame Frame14{window_, "Frame14"};  // "Make the Magic Number!"
-    Text Text8{window_, "Text8"};
-    Button Command22{window_, "Command22"};
-    Button ClipClear{window_, "ClipClear"};
-    Button Command10{window_, "Command10"};
-    Frame Frame20{window_, "Frame20"};  // "Set convoy sizes"
-    Label Label41{window_, "Label41"};
-    Label Label54{window_, "Label54"};
-    Label Label55{window_, "Label55"};
-    Text Text12{window_, "Text12"};
-    Text Text13{window_, "Text13"};
-    Text Text15{window_, "Text15"};
-    Label Label56{window_, "Label56"};
-    Label Label57{window_, "Label57"};
-    Label Label58{window_, "Label58"};
+    /// "Make the Magic Number!", in the editions with the Magic Number.
+    struct MagicNumberPanel {
+        explicit MagicNumberPanel(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Frame Frame14{form_, "Frame14"};
+        Text Text8{form_, "Text8"};
+        Button Command22{form_, "Command22"};
+        Button ClipClear{form_, "ClipClear"};
+        Button Command10{form_, "Command10"};
+    };
+    std::unique_ptr<MagicNumberPanel> magicNumber =
+        program().edition().magicNumberForm() == MagicNumberForm::None
+            ? nullptr
+            : std::make_unique<MagicNumberPanel>(window_);
+    /// "Set convoy sizes", in the editions with convoys.
+    struct ConvoyPanel {
+        explicit ConvoyPanel(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Frame Frame20{form_, "Frame20"};
+        Label Label41{form_, "Label41"};
+        Label Label54{form_, "Label54"};
+        Label Label55{form_, "Label55"};
+        Text Text12{form_, "Text12"};
+        Text Text13{form_, "Text13"};
+        Text Text15{form_, "Text15"};
+        Label Label56{form_, "Label56"};
+        Label Label57{form_, "Label57"};
+        Label Label58{form_, "Label58"};
+    };
+    std::unique_ptr<ConvoyPanel> convoys =
+        program().edition().hasConvoys() ? std::make_unique<ConvoyPanel>(window_) : nullptr;
     Frame Frame7{window_, "Frame7"};  // "MISN File maker for online play"
     List List6{window_, "List6"};
     Array<Option> Option3{window_, "Option3"};

@@ -409,7 +409,7 @@ TEST(MainWindowLayout, TheWindowHoldsExactlyTheEditionsPages) {
 }
 
 // The Magic Number maker comes with the Magic Number (from 08), the convoy sizes and the skin
-// sets with the editions of July 2006 (from 38); before, the window shows none of them.
+// sets with the editions of July 2006 (from 38); before, the window holds none of them.
 TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
     struct Row {
         int edition;
@@ -420,10 +420,22 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edition);
         Window w(row.edition);
-        EXPECT_EQ(w["Frame14"].visible(), row.magicNumber);
-        EXPECT_EQ(w["Frame20"].visible(), row.convoys);
+        // A panel the edition lacks is not in its window; one it has is shown.
+        const auto expectPanel = [&](const char* name, bool present) {
+            const Control* c = w.form.findControl(name);
+            EXPECT_EQ(c != nullptr, present) << name;
+            if (c != nullptr) {
+                EXPECT_TRUE(c->visible()) << name;
+            }
+        };
+        for (const char* magic : {"Frame14", "Text8", "Command22", "ClipClear", "Command10"}) {
+            expectPanel(magic, row.magicNumber);
+        }
+        for (const char* convoys : {"Frame20", "Text12", "Text13", "Text15", "Label58"}) {
+            expectPanel(convoys, row.convoys);
+        }
         for (const char* skinSets : {"List8", "Label48", "Label49"}) {
-            EXPECT_EQ(w[skinSets].visible(), row.skinSets) << skinSets;
+            expectPanel(skinSets, row.skinSets);
         }
     }
 }
