@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
-class ZEKForm;
+using core::Program;
+class MainPages;
 
 // The steps of the main window's start-up that make the two folders ready for work. Each one
 // tells the player about what it could not do and carries on: a start-up never stops half way.
@@ -48,9 +52,6 @@ void clearKeyControlByte(Program& program);
 /// Keeps the ini template and (in the editions that restore the game program) the pristine
 /// `eaw.exe`: copies the game folder's `eaw.ini` and `eaw.exe` into the ZEK folder when it has
 /// no file of that name, never replacing one.
-void keepPristineCopies(ZEKForm& form);
-
-/// Shows the player a start-up problem.
-void tellStartupProblem(Program& program, const std::string& text);
+void keepPristineCopies(MainPages& form);
 
 }  // namespace zek::app

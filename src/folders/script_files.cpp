@@ -25,8 +25,7 @@ platform::Error refusedName(std::string_view name) {
 
 ScriptOptions ScriptOptions::of(const Edition& edition) {
     return {edition.gupPackagesInOwnFolder(), edition.autoScriptKeepsAiAndKc(),
-            edition.autoScriptRunner(), edition.gupCombinationQuiet(),
-            edition.completeSetsForm()};
+            edition.autoScriptRunner(), edition.gupCombinationQuiet(), edition.completeSetsForm()};
 }
 
 std::string autoscriptsFolder(std::string_view zekDir) {

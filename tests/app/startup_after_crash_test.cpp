@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app_forms.h"
 #include "app/form2.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 #include "support/write_protected.h"
 
@@ -59,14 +61,14 @@ class StartAfterCrash : public ::testing::Test {
         program.reset();
         desktop = std::make_unique<platform::ScriptedDesktop>();
         desktop->setCurrentDirectory(eaw());
-        program = std::make_unique<Program>(Edition(45), *desktop);
+        program = selector::makeProgram(Edition(45), *desktop);
         program->start();
     }
     bool mainShown() const { return program->isLoaded("ZEKForm"); }
-    ZEKForm& main() { return *static_cast<ZEKForm*>(program->loadedForm("ZEKForm")); }
+    MainPages& main() { return mainPages(*program); }
     void pick(const std::string& folder) {
         program->dispatch([&] {
-            Form2& locator = program->form2();
+            Form2& locator = app::locator(*program);
             locator.Dir1.setPath(folder);
             locator.Command1.playerClick();
         });
@@ -89,7 +91,7 @@ class StartAfterCrash : public ::testing::Test {
 
     TestDir dir;
     std::unique_ptr<platform::ScriptedDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<core::Program> program;
 };
 
 TEST_F(StartAfterCrash, anOrdinaryStartTellsNothing) {
@@ -112,11 +114,11 @@ TEST_F(StartAfterCrash, aMusicSwitchCutShortIsUndoneBeforeAnEmptyMusicFolderIsMa
     EXPECT_FALSE(dir.exists("EAW/.zek-swap"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].find("The switch of music sets was interrupted"), std::string::npos);
-    EXPECT_EQ(main().Label11.caption(), "Standard");
+    EXPECT_EQ(main().Label11->caption(), "Standard");
 
-    program->dispatch([&] { main().List4.playerSelect(0); });
+    program->dispatch([&] { main().List4->playerSelect(0); });
     EXPECT_EQ(dir.read("EAW/Music/jazz.bgm"), "J");
-    EXPECT_EQ(main().Label11.caption(), "Jazz");
+    EXPECT_EQ(main().Label11->caption(), "Jazz");
     EXPECT_EQ(messages().size(), 1u);
 }
 
@@ -180,7 +182,7 @@ TEST_F(StartAfterCrash, aPickedFolderWithoutTheMarkerCannotBeLaunched) {
     ASSERT_FALSE(mainShown());
     pick(dir.path("Sibling"));
     EXPECT_FALSE(mainShown());
-    EXPECT_FALSE(program->form2().Command1.enabled());
+    EXPECT_FALSE(app::locator(*program).Command1.enabled());
 }
 
 // Policy under test: a read-only LastZEKDir keeps naming the collection it named, and the
@@ -222,7 +224,7 @@ TEST_F(StartAfterCrash, aWritableEawIniInAWriteProtectedGameFolderIsRebuiltInPla
     if (!folder.locked()) {
         GTEST_SKIP() << "the folder cannot be write-protected here";
     }
-    program->dispatch([&] { main().Option2[2].playerClick(); });  // 1024 x 768
+    program->dispatch([&] { main().general.Option2[2].playerClick(); });  // 1024 x 768
     EXPECT_NE(dir.read("EAW/eaw.ini").find("Width=1024\r\n"), std::string::npos)
         << dir.read("EAW/eaw.ini");
     EXPECT_TRUE(messages().empty()) << messages().front();
@@ -232,8 +234,8 @@ TEST_F(StartAfterCrash, aWritableEawIniInAWriteProtectedGameFolderIsRebuiltInPla
     if (!file.locked()) {
         GTEST_SKIP() << "the file cannot be write-protected here";
     }
-    program->dispatch([&] { main().Option2[1].playerClick(); });
-    program->dispatch([&] { main().Option2[0].playerClick(); });
+    program->dispatch([&] { main().general.Option2[1].playerClick(); });
+    program->dispatch([&] { main().general.Option2[0].playerClick(); });
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_NE(dir.read("EAW/eaw.ini").find("Width=1024\r\n"), std::string::npos);
 }

@@ -1,10 +1,14 @@
-#include "app/zek_form_layout.h"
+#include "app/invisibles_page.h"
+#include "core/page_layout.h"
 
-namespace zek::app::layout {
+namespace zek::app {
+
+using namespace core::layout;
 
 // "Invisibles" is never shown: its folder lists and file lists enumerate folders, its labels
 // hold values, and its inner frame holds the key-control grid.
-void invisibles(ZEKForm& f) {
+InvisiblesPage::InvisiblesPage(core::MainWindow& window) : core::Page(window) {
+    InvisiblesPage& f = *this;
     place(f.Frame19, nullptr, 240, 900, 6000, 3720);
     f.Frame19.setCaption("Invisibles");
     f.Frame19.setVisible(false);
@@ -29,6 +33,7 @@ void invisibles(ZEKForm& f) {
     f.Command15.setCaption("OK! Set this one");
     place(f.DispLab, keys, 4920, 240, 720, 240);
     place(f.HUDLab, keys, 4920, 540, 720, 240);
+    f.List5.setVisible(false);
 }
 
-}  // namespace zek::app::layout
+}  // namespace zek::app

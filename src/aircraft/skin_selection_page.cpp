@@ -1,6 +1,11 @@
-#include "app/zek_form_layout.h"
+#include "aircraft/skin_selection_page.h"
 
-namespace zek::app::layout {
+#include "core/page_layout.h"
+#include "core/program.h"
+
+namespace zek::aircraft {
+
+using namespace core::layout;
 
 namespace {
 
@@ -11,7 +16,7 @@ constexpr int kFullHeight = kPageBottom - kPageTop;
 
 // The skin grid with its tools on the left; the chosen skin's name, picture, model code and
 // description on the right.
-void skinFrame(ZEKForm& f, int page) {
+void skinFrame(SkinSelectionPage& f, int page) {
     placeOnPage(f.Frame9, f.SSTab1, page, kPageLeft, kPageTop, kSkinFrameWidth, kFullHeight);
     platform::Control* frame = &f.Frame9;
 
@@ -65,7 +70,7 @@ void skinFrame(ZEKForm& f, int page) {
 }
 
 // "Alternative FM/DMs:", shown while a loaded flight-model set offers aircraft.
-void flightModelFrame(ZEKForm& f, int page) {
+void flightModelFrame(SkinSelectionPage& f, int page) {
     placeOnPage(f.Frame6, f.SSTab1, page, kSideLeft, kPageTop, kSideWidth, 4020);
     f.Frame6.setCaption("Alternative FM/DMs:");
     f.Frame6.setVisible(false);
@@ -96,7 +101,7 @@ void flightModelFrame(ZEKForm& f, int page) {
 }
 
 // "Flight and skin folders": the F folders and the skin sets.
-void folderFrame(ZEKForm& f, int page) {
+void folderFrame(SkinSelectionPage& f, int page) {
     const int top = kPageTop + 4020 + 90;
     placeOnPage(f.Frame5, f.SSTab1, page, kSideLeft, top, kSideWidth, kPageBottom - top);
     f.Frame5.setCaption("Flight and skin folders");
@@ -106,11 +111,15 @@ void folderFrame(ZEKForm& f, int page) {
     f.List10.setToolTipText("Double click to select or de-select");
     constexpr int kSide = 2520;
     const int width = kSideWidth - kSide - 120;
-    place(f.Label49, frame, kSide, 270, width, 240);
-    f.Label49.setCaption("Current Skin folder");
-    place(f.Label48, frame, kSide, 540, width, 240);
-    f.Label48.setFontBold(true);
-    place(f.List8, frame, kSide, 840, width, 1200);
+    // Skin sets come with Skins.ini; the editions before it have no list of them.
+    if (f.skinSets) {
+        auto& sets = *f.skinSets;
+        place(sets.Label49, frame, kSide, 270, width, 240);
+        sets.Label49.setCaption("Current Skin folder");
+        place(sets.Label48, frame, kSide, 540, width, 240);
+        sets.Label48.setFontBold(true);
+        place(sets.List8, frame, kSide, 840, width, 1200);
+    }
     place(f.Label44, frame, 120, 2130, kSideWidth - 240, 690);
     f.Label44.setCaption(
         "No alternative aircraft or flight models are available with the set that is currently "
@@ -119,10 +128,14 @@ void folderFrame(ZEKForm& f, int page) {
 
 }  // namespace
 
-void skinSelection(ZEKForm& f, int page) {
+SkinSelectionPage::SkinSelectionPage(core::MainWindow& window, core::PagePlace where)
+    : core::Page(window) {
+    Option1.addRange(0, 3);
+    SkinSelectionPage& f = *this;
+    const int page = where.tab;
     skinFrame(f, page);
     flightModelFrame(f, page);
     folderFrame(f, page);
 }
 
-}  // namespace zek::app::layout
+}  // namespace zek::aircraft

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "edition/edition.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
-namespace zek::app {
+namespace zek::core {
 namespace {
 
 struct FileHelpers : ::testing::Test {
@@ -78,4 +78,4 @@ TEST_F(FileHelpers, deletingTouchesOnlyAFileThatExistsAndSetsNoFlag) {
 }
 
 }  // namespace
-}  // namespace zek::app
+}  // namespace zek::core

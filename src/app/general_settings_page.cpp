@@ -1,9 +1,12 @@
 #include <string>
 
-#include "app/program.h"
-#include "app/zek_form_layout.h"
+#include "app/general_settings_page.h"
+#include "core/page_layout.h"
+#include "core/program.h"
 
-namespace zek::app::layout {
+namespace zek::app {
+
+using namespace core::layout;
 
 namespace {
 
@@ -16,7 +19,7 @@ constexpr int kRightWidth = kPageLeft + kPageWidth - kRightColumn;
 // editor's button on the left; the hint picture, the current selection and the KC code on the
 // right. Policy: the right part holds labels and the picture only, so that the ini editor,
 // which opens over it, lies over everything it covers.
-void keyControls(ZEKForm& f, int page) {
+void keyControls(GeneralSettingsPage& f, int page) {
     placeOnPage(f.Frame13, f.SSTab1, page, kLeftColumn, kPageTop, kLeftWidth, 3840);
     f.Frame13.setCaption(f.program().edition().hasKcDoubleClickReset()
                              ? "Key Controls (KC)   Double click in the Current Selection box to "
@@ -77,7 +80,7 @@ void keyControls(ZEKForm& f, int page) {
 }
 
 // "Special Online Code Entry": where a guest pastes the host's Magic Number.
-void onlineCodeEntry(ZEKForm& f, int page) {
+void onlineCodeEntry(GeneralSettingsPage& f, int page) {
     placeOnPage(f.Frame12, f.SSTab1, page, kLeftColumn, kPageTop + 3930, kLeftWidth, 2400);
     f.Frame12.setCaption("Special Online Code Entry");
     platform::Control* frame = &f.Frame12;
@@ -110,7 +113,7 @@ void onlineCodeEntry(ZEKForm& f, int page) {
 }
 
 // The game's own options, each in its frame.
-void gameOptions(ZEKForm& f, int page, int top) {
+void gameOptions(GeneralSettingsPage& f, int page, int top) {
     const Edition& edition = f.program().edition();
     placeOnPage(f.Frame2, f.SSTab1, page, kRightColumn, top, 3540, 1380);
     f.Frame2.setCaption("Screen resolution:");
@@ -166,7 +169,18 @@ void gameOptions(ZEKForm& f, int page, int top) {
 
 }  // namespace
 
-void generalSettings(ZEKForm& f, int page) {
+GeneralSettingsPage::GeneralSettingsPage(core::MainWindow& window, core::PagePlace where)
+    : core::Page(window) {
+    Image1.add(0);
+    Option10.addRange(0, 1);
+    Option13.addRange(0, 29);
+    Option2.addRange(0, 7);
+    ScreenWidth.addRange(0, 1);
+    Option8.addRange(0, 2);
+    Option4.addRange(0, 5);
+    Option7.addRange(0, 3);
+    GeneralSettingsPage& f = *this;
+    const int page = where.tab;
     placeOnPage(f.Label3, f.SSTab1, page, kRightColumn, kPageTop, kRightWidth, 300);
     f.Label3.setCaption("Click here for Links, Support and Downloads!");
     f.Label3.setFontSize(10);
@@ -214,4 +228,4 @@ void generalSettings(ZEKForm& f, int page) {
     f.Command20.setEnabled(false);
 }
 
-}  // namespace zek::app::layout
+}  // namespace zek::app

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zek::app {
+namespace zek::core {
 
 /// The program-wide state that every window shares: the two folders, the answers of the
 /// existence helpers, the aircraft slot codes and the picture and colour defaults.
@@ -25,4 +25,4 @@ struct ModuleState {
     int KCNumber = 0;
 };
 
-}  // namespace zek::app
+}  // namespace zek::core

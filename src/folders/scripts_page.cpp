@@ -1,6 +1,11 @@
-#include "app/zek_form_layout.h"
+#include "folders/scripts_page.h"
 
-namespace zek::app::layout {
+#include "core/page_layout.h"
+#include "core/program.h"
+
+namespace zek::folders {
+
+using namespace core::layout;
 
 namespace {
 
@@ -13,7 +18,7 @@ constexpr int kMisnWidth = kPageLeft + kPageWidth - kMisnLeft;
 constexpr int kFullHeight = kPageBottom - kPageTop;
 
 // "Click on the script you want to run": the script list, its contents and the GUP panel.
-void scriptList(ZEKForm& f, int page) {
+void scriptList(ScriptsPage& f, int page) {
     placeOnPage(f.Frame3, f.SSTab1, page, kScriptsLeft, kPageTop, kColumnWidth, kFullHeight);
     f.Frame3.setCaption("Click on the script you want to run");
     platform::Control* frame = &f.Frame3;
@@ -58,7 +63,7 @@ void scriptList(ZEKForm& f, int page) {
 }
 
 // "Save your AutoScript", with the Magic Number maker and the convoy sizes inside it.
-void savePanel(ZEKForm& f, int page) {
+void savePanel(ScriptsPage& f, int page) {
     placeOnPage(f.Frame8, f.SSTab1, page, kSaveLeft, kPageTop, kColumnWidth, kFullHeight);
     f.Frame8.setCaption("Save your AutoScript");
     platform::Control* frame = &f.Frame8;
@@ -78,52 +83,57 @@ void savePanel(ZEKForm& f, int page) {
     place(f.Text2, frame, 120, 1950, kInner, 1260);
     f.Text2.setMultiLine(true);
 
-    place(f.Frame14, frame, 120, 3300, kInner, 1500);
-    f.Frame14.setCaption("Make the Magic Number!");
-    platform::Control* magic = &f.Frame14;
-    const int magicInner = kInner - 240;
-    place(f.Text8, magic, 120, 270, magicInner, 315);
-    place(f.Command22, magic, 120, 660, magicInner, 345);
-    f.Command22.setCaption("Load and Copy to clipboard");
-    place(f.ClipClear, magic, 120, 1080, magicInner / 2 - 30, 345);
-    f.ClipClear.setCaption("Clear Clipboard");
-    place(f.Command10, magic, 120 + magicInner / 2 + 30, 1080, magicInner / 2 - 30, 345);
-    f.Command10.setCaption("Show Magic Log");
-
-    place(f.Frame20, frame, 120, 4860, kInner, 2130);
-    f.Frame20.setCaption("Set convoy sizes");
-    platform::Control* convoys = &f.Frame20;
-    struct Row {
-        platform::Label& label;
-        const char* caption;
-        platform::TextBox& box;
-        const char* value;
-    };
-    const Row rows[] = {{f.Label41, "Ships", f.Text12, "4"},
-                        {f.Label54, "Train wagons", f.Text13, "6"},
-                        {f.Label55, "Trucks", f.Text15, "8"}};
-    for (int i = 0; i < 3; ++i) {
-        place(rows[i].label, convoys, 120, 270 + i * 330, 1320, 270);
-        rows[i].label.setCaption(rows[i].caption);
-        linkLabel(rows[i].label);
-        place(rows[i].box, convoys, 1560, 255 + i * 330, 720, 300);
-        rows[i].box.setText(rows[i].value);
+    if (f.magicNumber) {
+        auto& m = *f.magicNumber;
+        place(m.Frame14, frame, 120, 3300, kInner, 1500);
+        m.Frame14.setCaption("Make the Magic Number!");
+        platform::Control* magic = &m.Frame14;
+        const int magicInner = kInner - 240;
+        place(m.Text8, magic, 120, 270, magicInner, 315);
+        place(m.Command22, magic, 120, 660, magicInner, 345);
+        m.Command22.setCaption("Load and Copy to clipboard");
+        place(m.ClipClear, magic, 120, 1080, magicInner / 2 - 30, 345);
+        m.ClipClear.setCaption("Clear Clipboard");
+        place(m.Command10, magic, 120 + magicInner / 2 + 30, 1080, magicInner / 2 - 30, 345);
+        m.Command10.setCaption("Show Magic Log");
     }
-    place(f.Label56, convoys, 2520, 270, 1080, 270);
-    f.Label56.setCaption("Read");
-    linkLabel(f.Label56);
-    place(f.Label57, convoys, 2520, 600, 1080, 270);
-    f.Label57.setCaption("Default");
-    linkLabel(f.Label57);
-    place(f.Label58, convoys, 120, 1290, kInner - 240, 780);
-    f.Label58.setCaption(
-        "Note: Values bigger than 64 do not yet give sizes bigger than 64. This feature can "
-        "only be used with the US/UK version 1.2 of EAW and its variants.");
+    if (f.convoys) {
+        auto& c = *f.convoys;
+        place(c.Frame20, frame, 120, 4860, kInner, 2130);
+        c.Frame20.setCaption("Set convoy sizes");
+        platform::Control* convoys = &c.Frame20;
+        struct Row {
+            platform::Label& label;
+            const char* caption;
+            platform::TextBox& box;
+            const char* value;
+        };
+        const Row rows[] = {{c.Label41, "Ships", c.Text12, "4"},
+                            {c.Label54, "Train wagons", c.Text13, "6"},
+                            {c.Label55, "Trucks", c.Text15, "8"}};
+        for (int i = 0; i < 3; ++i) {
+            place(rows[i].label, convoys, 120, 270 + i * 330, 1320, 270);
+            rows[i].label.setCaption(rows[i].caption);
+            linkLabel(rows[i].label);
+            place(rows[i].box, convoys, 1560, 255 + i * 330, 720, 300);
+            rows[i].box.setText(rows[i].value);
+        }
+        place(c.Label56, convoys, 2520, 270, 1080, 270);
+        c.Label56.setCaption("Read");
+        linkLabel(c.Label56);
+        place(c.Label57, convoys, 2520, 600, 1080, 270);
+        c.Label57.setCaption("Default");
+        linkLabel(c.Label57);
+        place(c.Label58, convoys, 120, 1290, kInner - 240, 780);
+        c.Label58.setCaption(
+            "Note: Values bigger than 64 do not yet give sizes bigger than 64. This feature can "
+            "only be used with the US/UK version 1.2 of EAW and its variants.");
+    }
 }
 
 // "MISN File maker for online play", the mission bytes under it and the Magic Number log,
 // which opens over the maker.
-void missionFiles(ZEKForm& f, int page) {
+void missionFiles(ScriptsPage& f, int page) {
     placeOnPage(f.Frame7, f.SSTab1, page, kMisnLeft, kPageTop, kMisnWidth, 4440);
     f.Frame7.setCaption("MISN File maker for online play");
     platform::Control* frame = &f.Frame7;
@@ -178,10 +188,17 @@ void missionFiles(ZEKForm& f, int page) {
 
 }  // namespace
 
-void scriptsAndConvoys(ZEKForm& f, int page) {
+ScriptsPage::ScriptsPage(core::MainWindow& window, core::PagePlace where) : core::Page(window) {
+    Option5.addRange(0, 1);
+    Option9.addRange(0, 3);
+    Label5.add(0);
+    Option3.addRange(0, 3);
+    Label28.addRange(0, 3);
+    ScriptsPage& f = *this;
+    const int page = where.tab;
     scriptList(f, page);
     savePanel(f, page);
     missionFiles(f, page);
 }
 
-}  // namespace zek::app::layout
+}  // namespace zek::folders
