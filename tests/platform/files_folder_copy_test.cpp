@@ -13,18 +13,9 @@ namespace zek::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using zek::test::allEntries;
 using zek::test::TestDir;
 using Names = std::vector<std::string>;
-
-// Every name in the folder, hidden ones included.
-Names allEntries(const std::string& folder) {
-    Names names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 ::testing::AssertionResult failsNaming(const Status& status, const std::string& part) {
     if (status.ok()) {

@@ -13,17 +13,9 @@ namespace zek::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using zek::test::allEntries;
 using zek::test::TestDir;
 using Names = std::vector<std::string>;
-
-Names allEntries(const std::string& folder) {
-    Names names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void makeReadOnly(const std::string& path) {
     fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

@@ -1,6 +1,7 @@
 #include "support/test_dir.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,15 @@ std::string TestDir::read(std::string_view relative) const {
 
 bool TestDir::exists(std::string_view relative) const {
     return fs::exists(root_ / fs::path(std::string(relative)));
+}
+
+std::vector<std::string> allEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace zek::test

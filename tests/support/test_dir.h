@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zek::test {
 
@@ -30,5 +31,9 @@ class TestDir {
   private:
     std::filesystem::path root_;
 };
+
+/// Every name in the folder, hidden ones included, sorted: shows leftovers such as temporary
+/// files.
+std::vector<std::string> allEntries(const std::string& folder);
 
 }  // namespace zek::test
