@@ -22,7 +22,7 @@ constexpr std::array kSkins = {PageKind::SkinSelection};
 std::vector<Kinds> kindsOf(TabSet set) {
     switch (set) {
         case TabSet::EarlyScreen14:
-            // The selection screen's own pages are not part of the grid window.
+            // The selection screen's category tabs 1 to 13 hold no pages yet.
             return {kGeneral};
         case TabSet::Grid03:
             // The blank tabs 1 and 2 hold the folder grid and the skins.

@@ -3,14 +3,24 @@
 #include "aircraft/aircraft_pages.h"
 #include "app/app_forms.h"
 #include "core/main_window.h"
+#include "editions/early/selection_screen.h"
 #include "folders/folder_pages.h"
 #include "gamedata/gamedata_forms.h"
 
 namespace zek::selector {
 
 void registerWindows(core::Program& p) {
-    p.registerForm("ZEKForm",
-                   [&p](platform::Application&) { return std::make_unique<core::MainWindow>(p); });
+    // The first two editions' main window is the selection screen; every later one's is the
+    // plain shell of its pages.
+    if (p.edition().tabbedSelectionScreen()) {
+        p.registerForm("ZEKForm", [&p](platform::Application&) {
+            return std::make_unique<editions::early::SelectionScreen>(p);
+        });
+    } else {
+        p.registerForm("ZEKForm", [&p](platform::Application&) {
+            return std::make_unique<core::MainWindow>(p);
+        });
+    }
     app::registerForms(p);
     app::registerPages(p);
     folders::registerPages(p);
