@@ -50,6 +50,7 @@ FormWindow::FormWindow(QtView& view, platform::Form& form)
 
 FormWindow::~FormWindow() {
     attached_ = false;
+    neighbourFollowers_.clear();
     watched_.clear();
     deferred_.clear();
     pending_.clear();
@@ -59,7 +60,12 @@ FormWindow::~FormWindow() {
 
 void FormWindow::applyFlags() {
     const platform::Form::Frame& frame = form_->frame();
-    Qt::WindowFlags flags = frame.toolWindow ? Qt::Tool : Qt::Window;
+    // A window kept out of the task bar is, on the desktops this runs on, one that belongs
+    // to the application rather than standing alone: a tool window keeps its small caption,
+    // any other becomes a dialog-type window with a caption of the ordinary kind.
+    Qt::WindowFlags flags = frame.toolWindow       ? Qt::Tool
+                            : !frame.showInTaskbar ? Qt::Dialog
+                                                   : Qt::Window;
     if (frame.borderless) {
         setWindowFlags(flags | Qt::FramelessWindowHint);
         return;
@@ -90,6 +96,11 @@ void FormWindow::build() {
     }
     building_ = false;
     restackAll();
+    // Every control stands at its place now: the views that fit themselves round their
+    // neighbours look once at all of them.
+    for (ControlView* follower : neighbourFollowers_) {
+        follower->neighbourChanged(follower->control());
+    }
 }
 
 ControlView* FormWindow::addView(platform::Control& control) {
@@ -196,6 +207,21 @@ QWidget* FormWindow::hostFor(const platform::Control& control) const {
     return host ? host : const_cast<FormWindow*>(this);
 }
 
+void FormWindow::followNeighbours(ControlView* view) {
+    neighbourFollowers_.push_back(view);
+}
+
+void FormWindow::tellNeighbours(const platform::Control& changed) {
+    if (building_) {
+        return;
+    }
+    for (ControlView* follower : neighbourFollowers_) {
+        if (&follower->control() != &changed && !follower->retired()) {
+            follower->neighbourChanged(changed);
+        }
+    }
+}
+
 void FormWindow::noteDeferred(ControlView* view) {
     deferred_.push_back(view);
 }
@@ -287,6 +313,9 @@ void FormWindow::retire(const platform::Control* control) {
     std::unique_ptr<ControlView> view = std::move(it->second);
     views_.erase(it);
     deferred_.erase(std::remove(deferred_.begin(), deferred_.end(), view.get()), deferred_.end());
+    neighbourFollowers_.erase(
+        std::remove(neighbourFollowers_.begin(), neighbourFollowers_.end(), view.get()),
+        neighbourFollowers_.end());
     view->retire();
     retired_.push_back(std::move(view));
     view_.collectSoon();
@@ -306,6 +335,7 @@ void FormWindow::controlChanged(platform::Control& control) {
     if (ControlView* view = viewOf(control)) {
         view->sync();
         flushDeferred();
+        tellNeighbours(control);
     }
 }
 
