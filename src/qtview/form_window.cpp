@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <unordered_set>
@@ -22,6 +23,9 @@ namespace {
 // desktop the program was made for; within each layer the later control lies on top.
 // Pictures lie lowest, so that captions written over them stay readable; then labels; then
 // frames and other containers; then the controls a player works with.
+// How long the window manager may take to frame a window that was just shown.
+constexpr int kFramingDelayMs = 150;
+
 int layerOf(const ControlView& view) {
     const auto kind = view.control().kind();
     if (kind == platform::ControlKind::Image) {
@@ -378,10 +382,12 @@ void FormWindow::syncForm() {
     }
     setAutoFillBackground(true);
 
+    bool placed = false;
     if (form.left() != applied_.left || form.top() != applied_.top) {
         applied_.left = form.left();
         applied_.top = form.top();
         move(pixels(form.left()), pixels(form.top()));
+        placed = true;
     }
     const int width = std::max(pixels(form.scaleWidth()), 1);
     const int height = std::max(pixels(form.scaleHeight()), 1);
@@ -390,6 +396,7 @@ void FormWindow::syncForm() {
         applied_.width = width;
         applied_.height = height;
         applied_.fixedSize = fixed;
+        placed = true;
         if (fixed) {
             setFixedSize(width, height);
         } else {
@@ -405,6 +412,7 @@ void FormWindow::syncForm() {
         if (!form.visible()) {
             hide();
         } else {
+            placed = true;
             // What waited for the window to be seen is filled before it shows.
             flushDeferred();
             if (form.windowState() == 1) {
@@ -418,11 +426,55 @@ void FormWindow::syncForm() {
             }
         }
     }
+    if (placed && form.visible() && form.windowState() == 0) {
+        keepFrameOnScreen(false);
+        // The window manager adds the frame a moment after the window shows; a size that
+        // must shrink is the model's news, told outside this update as a resize.
+        QTimer::singleShot(kFramingDelayMs, this, [this] {
+            if (attached_ && form_->visible() && form_->windowState() == 0) {
+                keepFrameOnScreen(true);
+            }
+        });
+    }
     if (form.visible()) {
         flushDeferred();
     }
     if (outer) {
         syncingForm_ = false;
+    }
+}
+
+// Policy: a window the program places or sizes keeps its whole frame on the screen, title
+// bar and close box included. A window placed at the screen's corner with the screen's size
+// (the browser) then fills the screen frame and all, as on the desktop the program was made
+// for, where its size and place were those of the frame. The player may still drag it off.
+void FormWindow::keepFrameOnScreen(bool mayResize) {
+    QScreen* screen = this->screen();
+    if (screen == nullptr || !isVisible()) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                           frame.right() - geometry().right(),
+                           frame.bottom() - geometry().bottom());
+    QSize inner = size();
+    if (mayResize && form_->frame().resizable) {
+        inner = inner.boundedTo(QSize(available.width() - margins.left() - margins.right(),
+                                      available.height() - margins.top() - margins.bottom()));
+    }
+    QPoint corner = frame.topLeft();
+    const QSize outer(inner.width() + margins.left() + margins.right(),
+                      inner.height() + margins.top() + margins.bottom());
+    corner.setX(
+        std::max(std::min(corner.x(), available.right() + 1 - outer.width()), available.left()));
+    corner.setY(
+        std::max(std::min(corner.y(), available.bottom() + 1 - outer.height()), available.top()));
+    if (inner != size()) {
+        resize(inner);  // the resize event tells the model, as for the player's resize
+    }
+    if (corner != frame.topLeft()) {
+        move(corner);
     }
 }
 

@@ -78,6 +78,9 @@ class FormWindow : public QWidget, public platform::FormObserver {
     ControlView* addView(platform::Control& control);
     void syncForm();
     void applyFlags();
+    /// Moves the window (and, with `mayResize`, shrinks a sizable one) so that its frame
+    /// lies on the screen.
+    void keepFrameOnScreen(bool mayResize);
     void flushDeferred();
     void checkMembership();
     void materializePending();
