@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <unordered_set>
 
@@ -430,11 +431,13 @@ void FormWindow::syncForm() {
         keepFrameOnScreen(false);
         // The window manager adds the frame a moment after the window shows; a size that
         // must shrink is the model's news, told outside this update as a resize.
-        QTimer::singleShot(kFramingDelayMs, this, [this] {
-            if (attached_ && form_->visible() && form_->windowState() == 0) {
-                keepFrameOnScreen(true);
-            }
-        });
+        for (const int delay : {kFramingDelayMs, 4 * kFramingDelayMs}) {
+            QTimer::singleShot(delay, this, [this] {
+                if (attached_ && form_->visible() && form_->windowState() == 0) {
+                    keepFrameOnScreen(true);
+                }
+            });
+        }
     }
     if (form.visible()) {
         flushDeferred();
@@ -449,23 +452,23 @@ void FormWindow::syncForm() {
 // (the browser) then fills the screen frame and all, as on the desktop the program was made
 // for, where its size and place were those of the frame. The player may still drag it off.
 void FormWindow::keepFrameOnScreen(bool mayResize) {
+    QWindow* handle = windowHandle();
     QScreen* screen = this->screen();
-    if (screen == nullptr || !isVisible()) {
+    if (handle == nullptr || screen == nullptr || !isVisible()) {
         return;
     }
+    // The window system's own answer: the widget's idea of its frame may lag behind it.
     const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                           frame.right() - geometry().right(),
-                           frame.bottom() - geometry().bottom());
-    QSize inner = size();
+    const QMargins margins = handle->frameMargins();
+    QSize inner = handle->geometry().size();
+    const QPoint frameCorner = handle->geometry().topLeft() - QPoint(margins.left(), margins.top());
     if (mayResize && form_->frame().resizable) {
         inner = inner.boundedTo(QSize(available.width() - margins.left() - margins.right(),
                                       available.height() - margins.top() - margins.bottom()));
     }
-    QPoint corner = frame.topLeft();
     const QSize outer(inner.width() + margins.left() + margins.right(),
                       inner.height() + margins.top() + margins.bottom());
+    QPoint corner = frameCorner;
     corner.setX(
         std::max(std::min(corner.x(), available.right() + 1 - outer.width()), available.left()));
     corner.setY(
@@ -473,8 +476,9 @@ void FormWindow::keepFrameOnScreen(bool mayResize) {
     if (inner != size()) {
         resize(inner);  // the resize event tells the model, as for the player's resize
     }
-    if (corner != frame.topLeft()) {
-        move(corner);
+    if (corner != frameCorner) {
+        // Placed by its inner corner, which every window system takes as given.
+        handle->setPosition(corner + QPoint(margins.left(), margins.top()));
     }
 }
 
