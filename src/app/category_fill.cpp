@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/folder_grid_rules.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -22,42 +22,48 @@ constexpr int kNameColumnWidth = 5000;
 std::vector<Category> ReadCategories(Program& program) {
     const std::string path = platform::joinPath(program.state().ZEKDir, "zek.ini");
     if (!platform::fileExists(path)) {
-        program.desktop().messageBox(
-            platform::MessageIcon::Exclamation, "ZEKSelect",
+        program.warn(
             "The ZEK folder has no zek.ini, so no add-on categories and no add-on folders can "
-            "be listed.",
-            platform::MessageButtons::Ok);
+            "be listed.");
         return {};
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
-                                     lines.error().describe() +
-                                         "\r\nNo add-on categories and no add-on folders can be "
-                                         "listed.",
-                                     platform::MessageButtons::Ok);
+        program.warn(lines.error().describe() +
+                     "\r\nNo add-on categories and no add-on folders can be "
+                     "listed.");
         return {};
     }
     return parseZekIni(*lines);
 }
 
-void FillCategoryList(ZEKForm& form, const std::vector<Category>& categories) {
-    form.List3.clear();
-    form.CategoryLetters.fill(std::string());
-    form.List3.addItem("Show ALL");
-    form.List3.addItem("Show Selections");
-    for (std::size_t k = 0; k < categories.size() && k < form.CategoryLetters.size(); ++k) {
-        form.CategoryLetters[k] = categories[k].letter;
-        form.List3.addItem(categories[k].name);
+void FillCategoryList(MainPages& form, const std::vector<Category>& categories) {
+    form.window.CategoryLetters.fill(std::string());
+    for (std::size_t k = 0; k < categories.size() && k < form.window.CategoryLetters.size(); ++k) {
+        form.window.CategoryLetters[k] = categories[k].letter;
+    }
+    if (form.List3 == nullptr) {
+        return;
+    }
+    form.List3->clear();
+    form.List3->addItem("Show ALL");
+    form.List3->addItem("Show Selections");
+    for (std::size_t k = 0; k < categories.size() && k < form.window.CategoryLetters.size(); ++k) {
+        form.List3->addItem(categories[k].name);
     }
 }
 
-void FillFolderGrid(ZEKForm& form, const std::vector<Category>& categories) {
+void FillFolderGrid(MainPages& form, const std::vector<Category>& categories) {
     Program& program = form.program();
     const std::string& zekDir = program.state().ZEKDir;
-    platform::Grid& grid = form.Unigrid;
+    if (form.Unigrid == nullptr) {
+        return;
+    }
+    platform::Grid& grid = *form.Unigrid;
 
-    form.List10.clear();
+    if (form.List10 != nullptr) {
+        form.List10->clear();
+    }
     grid.setVisible(false);
     grid.setRows(1);
     grid.setCols(3);
@@ -71,16 +77,15 @@ void FillFolderGrid(ZEKForm& form, const std::vector<Category>& categories) {
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, platform::joinPath(zekDir, entry.name));
         grid.setTextMatrix(row, 1, entry.name);
-        if (entry.letter == "F") {
-            form.List10.addItem(entry.name);
+        if (entry.letter == "F" && form.List10 != nullptr) {
+            form.List10->addItem(entry.name);
         }
     }
 
     const std::string skinFolder = platform::joinPath(zekDir, "Skinfolder");
     if (!platform::folderExists(skinFolder)) {
         if (auto status = platform::createFolder(skinFolder); !status) {
-            program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect",
-                                         status.error().describe(), platform::MessageButtons::Ok);
+            program.warn(status.error().describe());
         }
     }
 

@@ -1,7 +1,9 @@
 #include "app/form2.h"
 
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/app_forms.h"
+#include "app/collection_marker.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -104,7 +106,7 @@ bool Form2::folderLists(const std::string& folder, const std::string& fileName) 
 
 void Form2::StartLocator() {
     platform::Desktop& desktop = program_.desktop();
-    ModuleState& state = program_.state();
+    core::ModuleState& state = program_.state();
     if (desktop.previousInstanceRunning()) {
         desktop.setApplicationTitle("... duplicate instance.");
         const std::string text =
@@ -139,9 +141,10 @@ void Form2::StartLocator() {
     }
     const std::string lastZekDir =
         firstLine(platform::joinPath(state.EAWDir, "LastZEKDir")).value_or(std::string());
-    // A file left by an unfinished start ("None"), an empty one, or one that names a
-    // collection that has been moved or deleted leaves the choice to the player.
-    if (lastZekDir.empty() || !platform::folderExists(lastZekDir)) {
+    // A file left by an unfinished start ("None"), an empty one, or one that names anything
+    // but a collection (moved or deleted, or any other folder) leaves the choice to the
+    // player, as the OK button would.
+    if (!isCollectionFolder(lastZekDir)) {
         return;
     }
     state.PrevZEKDir = lastZekDir;
@@ -151,15 +154,15 @@ void Form2::StartLocator() {
 }
 
 void Form2::LaunchSelector() {
-    ModuleState& state = program_.state();
+    core::ModuleState& state = program_.state();
     const Edition& edition = program_.edition();
 
     if (!edition.locatorRemembersZekDir()) {
         // The first edition only takes the two folders and shows the main window.
         state.ZEKDir = Label1.caption();
         state.EAWDir = Label3.caption();
-        ZEKForm& main = program_.zekForm();
-        main.show();
+        MainPages& main = mainPages(program_);
+        main.window.show();
         hide();
         return;
     }
@@ -204,11 +207,11 @@ void Form2::LaunchSelector() {
         return;
     }
 
-    ZEKForm& main = program_.zekForm();
+    MainPages& main = mainPages(program_);
     if (program_.ended() || !program_.isLoaded("ZEKForm")) {
         return;
     }
-    main.show();
+    main.window.show();
     hide();
 }
 
@@ -219,7 +222,7 @@ void Form2::PickLocatorFolder() {
             Command1.setEnabled(false);
         }
         Label1.setCaption(folder);
-        if (program_.edition().locatorRemembersZekDir() && folderLists(folder, "linkscreen")) {
+        if (program_.edition().locatorRemembersZekDir() && isCollectionFolder(folder)) {
             Command1.setEnabled(true);
         }
     } else {

@@ -2,9 +2,13 @@
 
 #include "platform/controls/controls.h"
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
+using core::Program;
 
 /// The folder locator, the selector's start-up window: it refuses a second instance, fixes
 /// the game folder and the ZEK folder, makes sure the small state files exist and hands

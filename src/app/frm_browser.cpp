@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/links_file.h"
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 

@@ -5,9 +5,13 @@
 
 #include "platform/controls/controls.h"
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
+using core::Program;
 
 /// The links browser: a toolbar, the address list with the collection's help page and links,
 /// and the browser area. It opens on the collection's start page `linkscreen`. Like the

@@ -204,13 +204,13 @@ IniRules IniRules::of(const Edition& edition) {
                     .pcResolution = edition.hasPcResolution()};
 }
 
-IniRebuild rebuildEawIni(const std::vector<std::string>& templateLines, const IniOptions& options,
+IniRebuild rebuildEawIni(std::vector<std::string> templateLines, const IniOptions& options,
                          const IniRules& rules, KeyControlState kc) {
     Lines kept;
     kept.reserve(templateLines.size());
-    for (const std::string& line : templateLines) {
+    for (std::string& line : templateLines) {
         if (!isReplaced(line, options, rules)) {
-            kept.push_back(line);
+            kept.push_back(std::move(line));
         }
     }
 
@@ -240,15 +240,18 @@ IniRebuild rebuildEawIni(const std::vector<std::string>& templateLines, const In
 
     IniRebuild result;
     result.lines.reserve(kept.size() + 12);
-    for (const std::string& line : kept) {
-        result.lines.push_back(line);
-        if (platform::upperAnsi(line) == "[GRAPHICS]") {
+    for (std::string& line : kept) {
+        const bool graphics = platform::equalsNoCase(line, "[GRAPHICS]");
+        const bool network = line == "[NETOPTION]";
+        const bool eaw = line == "[EAW]";
+        result.lines.push_back(std::move(line));
+        if (graphics) {
             addResolution(result.lines, options, rules);
         }
-        if (line == "[NETOPTION]") {
+        if (network) {
             addNetworkOptions(result.lines, options, rules);
         }
-        if (line == "[EAW]") {
+        if (eaw) {
             addExtraSquads(result.lines, options);
         }
     }

@@ -73,7 +73,8 @@ struct IniRebuild {
 };
 
 /// Rebuilds eaw.ini from the template's lines, the options and the key-control state.
-IniRebuild rebuildEawIni(const std::vector<std::string>& templateLines, const IniOptions& options,
+/// The template's lines are taken over (a caller that keeps them passes a copy).
+IniRebuild rebuildEawIni(std::vector<std::string> templateLines, const IniOptions& options,
                          const IniRules& rules, KeyControlState keyControl);
 
 }  // namespace zek::app

@@ -4,8 +4,9 @@
 
 #include "app/ini_read_back.h"
 #include "app/ini_rebuild.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/key_control_byte.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -16,23 +17,16 @@ namespace zek::app {
 
 namespace {
 
-constexpr const char* kTitle = "ZEKSelect";
-
-void tell(ZEKForm& form, const std::string& text) {
-    form.program().desktop().messageBox(platform::MessageIcon::Exclamation, kTitle, text,
-                                        platform::MessageButtons::Ok);
-}
-
-std::string gameIniPath(ZEKForm& form) {
+std::string gameIniPath(MainPages& form) {
     return platform::joinPath(form.program().state().EAWDir, "eaw.ini");
 }
 
-std::string templatePath(ZEKForm& form) {
+std::string templatePath(MainPages& form) {
     return platform::joinPath(form.program().state().ZEKDir, "eaw.ini");
 }
 
 // The template's lines, or the player is told why there are none.
-platform::Result<std::vector<std::string>> readTemplate(ZEKForm& form) {
+platform::Result<std::vector<std::string>> readTemplate(MainPages& form) {
     const std::string path = templatePath(form);
     if (!platform::fileExists(path)) {
         return platform::fail("The ZEK folder holds no template of eaw.ini:\r\n" + path +
@@ -47,9 +41,9 @@ platform::Result<std::vector<std::string>> readTemplate(ZEKForm& form) {
 }
 
 // The member of an option array that is selected, or -1.
-int selectedMember(const ZEKForm::Array<ZEKForm::Option>& options) {
+int selectedMember(const MainPages::Array<MainPages::Option>& options) {
     int selected = -1;
-    options.forEach([&selected](int index, const ZEKForm::Option& option) {
+    options.forEach([&selected](int index, const MainPages::Option& option) {
         if (selected < 0 && option.value()) {
             selected = index;
         }
@@ -57,190 +51,183 @@ int selectedMember(const ZEKForm::Array<ZEKForm::Option>& options) {
     return selected;
 }
 
-IniOptions optionsOnScreen(const ZEKForm& form) {
+IniOptions optionsOnScreen(const MainPages& form) {
     IniOptions options;
-    options.resolution = selectedMember(form.Option2);
-    if (form.ScreenWidth.has(0) && form.ScreenWidth.has(1)) {
-        options.pcWidth = form.ScreenWidth[0].text();
-        options.pcHeight = form.ScreenWidth[1].text();
+    options.resolution = selectedMember(form.general.Option2);
+    if (form.general.ScreenWidth.has(0) && form.general.ScreenWidth.has(1)) {
+        options.pcWidth = form.general.ScreenWidth[0].text();
+        options.pcHeight = form.general.ScreenWidth[1].text();
     }
-    options.startOnGround = form.Check1.ticked();
-    options.noAI = form.Check2.ticked();
-    options.allowRespawn = form.Check3.ticked();
-    options.night = form.Check12.ticked();
-    options.syncRate = selectedMember(form.Option8);
-    options.extraSquads = selectedMember(form.Option4);
+    options.startOnGround = form.general.Check1.ticked();
+    options.noAI = form.general.Check2.ticked();
+    options.allowRespawn = form.general.Check3.ticked();
+    options.night = form.general.Check12.ticked();
+    options.syncRate = selectedMember(form.general.Option8);
+    options.extraSquads = selectedMember(form.general.Option4);
     return options;
 }
 
-void select(const ZEKForm::Array<ZEKForm::Option>& options, int index) {
+void select(const MainPages::Array<MainPages::Option>& options, int index) {
     if (index >= 0 && options.has(index)) {
         options[index].setValue(true);
     }
 }
 
-void clearResolutionsAndBoxes(ZEKForm& form) {
+void clearResolutionsAndBoxes(MainPages& form) {
     for (int i = 0; i <= 6; ++i) {
-        if (form.Option2.has(i)) {
-            form.Option2[i].setValue(false);
+        if (form.general.Option2.has(i)) {
+            form.general.Option2[i].setValue(false);
         }
     }
-    form.Check1.setValue(0);
-    form.Check2.setValue(0);
-    form.Check3.setValue(0);
+    form.general.Check1.setValue(0);
+    form.general.Check2.setValue(0);
+    form.general.Check3.setValue(0);
 }
 
-void applyReadBack(ZEKForm& form, const IniReadBack& read) {
-    select(form.Option2, read.resolution);
+void applyReadBack(MainPages& form, const IniReadBack& read) {
+    select(form.general.Option2, read.resolution);
     if (read.startOnGround) {
-        form.Check1.setValue(1);
+        form.general.Check1.setValue(1);
     }
     if (read.noAI) {
-        form.Check2.setValue(1);
+        form.general.Check2.setValue(1);
     }
     if (read.allowRespawn) {
-        form.Check3.setValue(1);
+        form.general.Check3.setValue(1);
     }
-    select(form.Option8, read.syncRate);
-    select(form.Option4, read.extraSquads);
+    select(form.general.Option8, read.syncRate);
+    select(form.general.Option4, read.extraSquads);
 }
 
-// Policy: the key-control byte goes into V1V1.FLT (offset 1) and flt.cdf (offset 0x9571) only
-// where the game folder lists them (hidden files do not count). Neither file is ever created
-// or lengthened: one too short for its offset, or one that cannot be written, is skipped,
-// and the player is told the first time.
-void writeKeyControlByte(ZEKForm& form) {
-    const ModuleState& state = form.program().state();
-    const int number = form.Check4.ticked() ? state.KCNumber : 0;
-    const std::string byte(1, static_cast<char>(number & 0xFF));
-    struct Target {
-        const char* name;
-        std::uint64_t offset;
-    };
-    std::string problems;
-    for (const Target& target : {Target{"V1V1.FLT", 1}, Target{"flt.cdf", 0x9571}}) {
-        const auto listed = platform::listFiles(state.EAWDir, target.name);
-        if (listed.empty()) {
-            continue;
-        }
-        const std::string path = platform::joinPath(state.EAWDir, listed.front());
-        if (auto written = platform::patchFile(path, target.offset, byte); !written) {
-            problems += written.error().describe() + "\r\n";
-        }
-    }
-    if (!problems.empty() && !form.KeyControlByteWarned) {
+// A file whose key-control byte cannot be written is left as it is; the player is told the
+// first time in the window's life.
+void writeKeyControlByte(MainPages& form) {
+    const core::ModuleState& state = form.program().state();
+    const int number = form.general.Check4.ticked() ? state.KCNumber : 0;
+    const auto failures = app::writeKeyControlByte(
+        state.EAWDir, static_cast<std::uint8_t>(number & 0xFF), KeyControlFiles::Both);
+    if (!failures.empty() && !form.KeyControlByteWarned) {
         form.KeyControlByteWarned = true;
-        tell(form, "The key-control byte could not be written:\r\n" + problems +
-                       "The file was left as it is.");
+        form.program().warn("The key-control byte could not be written:\r\n" +
+                            describeFailures(failures) + "\r\nThe file was left as it is.");
     }
 }
 
 }  // namespace
 
-void ZEKForm::wireSettings() {
+void MainPages::wireSettings() {
     auto rebuildWhenReady = [this] {
-        if (FormReady) {
+        if (window.FormReady) {
             inisave();
         }
     };
-    Check1.onClick = rebuildWhenReady;
-    Check2.onClick = rebuildWhenReady;
-    Check3.onClick = rebuildWhenReady;
-    Check12.onClick = rebuildWhenReady;
-    Option2.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
-    Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
-    Option8.onClick = [this](int) { inisave(); };
-    Command2.onClick = [this] { RestoreOriginalIni(); };
-    IniEdit.onClick = [this] { ShowIniEditor(); };
-    InSaver.onClick = [this] { SaveIniText(); };
-    Frame21.onClick = [this] { HideIniEditor(); };
-    Frame21.onDblClick = [this] { HideIniEditor(); };
+    general.Check1.onClick = rebuildWhenReady;
+    general.Check2.onClick = rebuildWhenReady;
+    general.Check3.onClick = rebuildWhenReady;
+    general.Check12.onClick = rebuildWhenReady;
+    general.Option2.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
+    general.Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
+    general.Option8.onClick = [this](int) { inisave(); };
+    general.Command2.onClick = [this] { RestoreOriginalIni(); };
+    general.IniEdit.onClick = [this] { ShowIniEditor(); };
+    general.InSaver.onClick = [this] { SaveIniText(); };
+    general.Frame21.onClick = [this] { HideIniEditor(); };
+    general.Frame21.onDblClick = [this] { HideIniEditor(); };
 }
 
-void ZEKForm::inisave() {
-    if (!FormReady) {
+void MainPages::inisave() {
+    if (!window.FormReady) {
         return;
     }
     if (auto lines = readTemplate(*this); !lines) {
-        tell(*this, lines.error().describe());
+        program().warn(lines.error().describe());
     } else {
         KeyControlState kc;
         kc.applyRow = ApplyKCRow;
-        kc.lineChosen = !Label21.caption().empty();
+        kc.lineChosen = !general.Label21.caption().empty();
         kc.line = chosenKeyControlLine();
         kc.origDisplayInfo = OrigDisplayInfo;
-        kc.dispLab = DispLab.caption();
-        kc.hudLab = HUDLab.caption();
-        IniRebuild rebuilt =
-            rebuildEawIni(*lines, optionsOnScreen(*this), IniRules::of(program().edition()), kc);
+        kc.dispLab = hidden.DispLab.caption();
+        kc.hudLab = hidden.HUDLab.caption();
+        IniRebuild rebuilt = rebuildEawIni(std::move(*lines), optionsOnScreen(*this),
+                                           IniRules::of(program().edition()), kc);
         ApplyKCRow = rebuilt.keyControl.applyRow;
         OrigDisplayInfo = rebuilt.keyControl.origDisplayInfo;
-        DispLab.setCaption(rebuilt.keyControl.dispLab);
-        HUDLab.setCaption(rebuilt.keyControl.hudLab);
+        hidden.DispLab.setCaption(rebuilt.keyControl.dispLab);
+        hidden.HUDLab.setCaption(rebuilt.keyControl.hudLab);
 
         const std::string target = gameIniPath(*this);
         if (platform::fileExists(target)) {
             (void)platform::clearAttributes(target);  // a failure shows in the write below
         }
+        // Policy: a rebuild runs on every option click; a game folder whose eaw.ini cannot
+        // be written at all tells the player once, not at every click.
         if (auto written = platform::writeLines(target, rebuilt.lines); !written) {
-            tell(*this, written.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
+            if (!IniWriteWarned) {
+                IniWriteWarned = true;
+                program().warn(written.error().describe() +
+                               "\r\nThe game's eaw.ini was left as it is; the settings chosen "
+                               "here reach the game only when it can be written.");
+            }
+        } else {
+            IniWriteWarned = false;
         }
     }
     writeKeyControlByte(*this);
 }
 
-platform::Status ZEKForm::readBackStartupIni() {
-    const bool ready = FormReady;
-    FormReady = false;
+platform::Status MainPages::readBackStartupIni() {
+    const bool ready = window.FormReady;
+    window.FormReady = false;
     clearResolutionsAndBoxes(*this);
-    select(Option4, 0);
-    select(Option8, 0);
+    select(general.Option4, 0);
+    select(general.Option8, 0);
     auto lines = platform::readLines(gameIniPath(*this));
     if (lines) {
         applyReadBack(
             *this, readBackIni(*lines, IniReader::Startup, program().edition().syncOptionForm()));
     }
-    FormReady = ready;
+    window.FormReady = ready;
     if (!lines) {
         return lines.error();
     }
     return {};
 }
 
-void ZEKForm::RestoreOriginalIni() {
-    FormReady = false;
-    ModuleState& state = program().state();
-    CopySource = templatePath(*this);
-    CopyTarget = gameIniPath(*this);
+void MainPages::RestoreOriginalIni() {
+    window.FormReady = false;
+    core::ModuleState& state = program().state();
+    window.CopySource = templatePath(*this);
+    window.CopyTarget = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
-        tell(*this, lines.error().describe());
-        FormReady = true;
+        program().warn(lines.error().describe());
+        window.FormReady = true;
         return;
     }
-    if (platform::fileExists(CopyTarget)) {
-        (void)platform::clearAttributes(CopyTarget);  // a failure shows in the copy below
+    if (platform::fileExists(window.CopyTarget)) {
+        (void)platform::clearAttributes(window.CopyTarget);  // a failure shows in the copy below
     }
-    if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-        tell(*this, copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
-        FormReady = true;
+    if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
+        program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
+        window.FormReady = true;
         return;
     }
 
     if (program().edition().restoreIniAlsoRestoresExe()) {
-        CopySource = platform::joinPath(state.ZEKDir, "eaw.exe");
-        CopyTarget = platform::joinPath(state.EAWDir, "eaw.exe");
-        if (platform::fileExists(CopyTarget)) {
-            (void)platform::clearAttributes(CopyTarget);
+        window.CopySource = platform::joinPath(state.ZEKDir, "eaw.exe");
+        window.CopyTarget = platform::joinPath(state.EAWDir, "eaw.exe");
+        if (platform::fileExists(window.CopyTarget)) {
+            (void)platform::clearAttributes(window.CopyTarget);
         }
-        if (auto copied = platform::copyFile(CopySource, CopyTarget); !copied) {
-            tell(*this, copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
+        if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
+            program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
             const std::string applied = platform::joinPath(state.EAWDir, "LDRsLoaded.txt");
             if (platform::fileExists(applied)) {
                 if (auto emptied = platform::writeFileAtomically(applied, ""); !emptied) {
-                    tell(*this, emptied.error().describe());
+                    program().warn(emptied.error().describe());
                 }
             }
         }
@@ -250,49 +237,49 @@ void ZEKForm::RestoreOriginalIni() {
     applyReadBack(*this,
                   readBackIni(*lines, IniReader::Restore, program().edition().syncOptionForm()));
 
-    Label21.setCaption("");
-    Option13.forEach([](int, Option& option) { option.setValue(false); });
-    Label40.setCaption("00");
-    FormReady = true;
+    general.Label21.setCaption("");
+    general.Option13.forEach([](int, Option& option) { option.setValue(false); });
+    general.Label40.setCaption("00");
+    window.FormReady = true;
 }
 
-void ZEKForm::ShowIniEditor() {
-    Frame21.setVisible(true);
-    Text14.setText("");
+void MainPages::ShowIniEditor() {
+    general.Frame21.setVisible(true);
+    general.Text14.setText("");
     const std::string path = gameIniPath(*this);
     if (!platform::fileExists(path)) {
-        tell(*this, "The game folder holds no eaw.ini:\r\n" + path);
+        program().warn("The game folder holds no eaw.ini:\r\n" + path);
         return;
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        tell(*this, lines.error().describe());
+        program().warn(lines.error().describe());
         return;
     }
-    Text14.setText(platform::joinLinesCrLf(*lines));
+    general.Text14.setText(platform::joinLinesCrLf(*lines));
 }
 
 // Each save ends the text with one more CR LF and shows it, so the box holds exactly what was
 // written; with "Also in ZEK Directory" the template gets the text and one more CR LF again.
-void ZEKForm::SaveIniText() {
-    const std::string text = Text14.text() + "\r\n";
+void MainPages::SaveIniText() {
+    const std::string text = general.Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
-        tell(*this, written.error().describe() + "\r\nNothing was saved.");
+        program().warn(written.error().describe() + "\r\nNothing was saved.");
         return;
     }
-    Text14.setText(text);
-    if (Check13.ticked()) {
+    general.Text14.setText(text);
+    if (general.Check13.ticked()) {
         const std::string again = text + "\r\n";
         if (auto written = platform::writeFileAtomically(templatePath(*this), again); !written) {
-            tell(*this, written.error().describe() + "\r\nThe template was left as it is.");
+            program().warn(written.error().describe() + "\r\nThe template was left as it is.");
             return;
         }
-        Text14.setText(again);
+        general.Text14.setText(again);
     }
 }
 
-void ZEKForm::HideIniEditor() {
-    Frame21.setVisible(false);
+void MainPages::HideIniEditor() {
+    general.Frame21.setVisible(false);
 }
 
 }  // namespace zek::app

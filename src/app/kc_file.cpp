@@ -10,19 +10,16 @@ namespace zek::app {
 
 std::vector<KeyControlLine> parseKeyControlFile(std::string_view bytes) {
     std::vector<KeyControlLine> lines;
-    for (const std::string& text : platform::splitLines(bytes)) {
-        if (static_cast<int>(lines.size()) == kKeyControlLineLimit) {
-            break;
-        }
+    for (std::string_view text : platform::lineViews(bytes, kKeyControlLineLimit)) {
         KeyControlLine line;
         std::size_t start = 0;
         while (static_cast<int>(line.size()) < kKeyControlFieldLimit) {
             const std::size_t tab = text.find('\t', start);
-            if (tab == std::string::npos) {
-                line.push_back(text.substr(start));
+            if (tab == std::string_view::npos) {
+                line.emplace_back(text.substr(start));
                 break;
             }
-            line.push_back(text.substr(start, tab - start));
+            line.emplace_back(text.substr(start, tab - start));
             start = tab + 1;
         }
         lines.push_back(std::move(line));

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/kc_file.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
@@ -15,60 +15,60 @@ namespace {
 constexpr int kFirstCodeColumnWidth = 720;
 
 // The key-control line of row r of `G7`, when the grid has that row.
-bool hasLine(const ZEKForm& form, int row) {
-    return row >= 1 && row < form.G7.rows();
+bool hasLine(const MainPages& form, int row) {
+    return row >= 1 && row < form.hidden.G7.rows();
 }
 
 }  // namespace
 
-void ZEKForm::wireKeyControls() {
-    Option13.onClick = [this](int index) { SelectKeyControl(index); };
-    Option13.onMouseMove = [this](int index) { ShowKeyControlHint(index); };
-    Frame13.onMouseMove = [this] { ClearKeyControlHint(); };
-    G7.onClick = [this] { ShowKeyControl(); };
-    Command15.onClick = [this] { SetKeyControl(); };
-    Check4.onClick = [this] { ToggleCheatcheck(); };
+void MainPages::wireKeyControls() {
+    general.Option13.onClick = [this](int index) { SelectKeyControl(index); };
+    general.Option13.onMouseMove = [this](int index) { ShowKeyControlHint(index); };
+    general.Frame13.onMouseMove = [this] { ClearKeyControlHint(); };
+    hidden.G7.onClick = [this] { ShowKeyControl(); };
+    hidden.Command15.onClick = [this] { SetKeyControl(); };
+    general.Check4.onClick = [this] { ToggleCheatcheck(); };
     if (program().edition().hasKcDoubleClickReset()) {
-        Label21.onDblClick = [this] { ClearKeyControlChoice(); };
+        general.Label21.onDblClick = [this] { ClearKeyControlChoice(); };
     }
 }
 
-platform::Status ZEKForm::fillKeyControls() {
-    G7.setFixedRows(0);
-    G7.setFixedCols(0);
-    G7.setCols(kKeyControlFieldLimit);
-    G7.setRows(1);
-    G7.setColWidth(0, G7.width());
-    G7.setColAlignment(0, 1);
+platform::Status MainPages::fillKeyControls() {
+    hidden.G7.setFixedRows(0);
+    hidden.G7.setFixedCols(0);
+    hidden.G7.setCols(kKeyControlFieldLimit);
+    hidden.G7.setRows(1);
+    hidden.G7.setColWidth(0, hidden.G7.width());
+    hidden.G7.setColAlignment(0, 1);
     for (int c = 1; c < kKeyControlFieldLimit; ++c) {
-        G7.setColWidth(c, kFirstCodeColumnWidth);
+        hidden.G7.setColWidth(c, kFirstCodeColumnWidth);
     }
-    G7.setTextMatrix(0, 0, "Feature to be disabled:");
+    hidden.G7.setTextMatrix(0, 0, "Feature to be disabled:");
 
     platform::Status status;
     std::vector<KeyControlLine> lines;
     const std::string path = platform::joinPath(program().state().EAWDir, "KC");
     if (program().edition().hasKcFile() && platform::fileExists(path)) {
-        if (auto bytes = platform::readFile(path); bytes) {
+        if (auto bytes = platform::readFile(path, platform::kTextFileLimit); bytes) {
             lines = parseKeyControlFile(*bytes);
         } else {
             status = bytes.error();
         }
     }
-    G7.setRows(static_cast<int>(lines.size()) + 1);
+    hidden.G7.setRows(static_cast<int>(lines.size()) + 1);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         for (std::size_t f = 0; f < lines[k].size(); ++f) {
-            G7.setTextMatrix(static_cast<int>(k) + 1, static_cast<int>(f), lines[k][f]);
+            hidden.G7.setTextMatrix(static_cast<int>(k) + 1, static_cast<int>(f), lines[k][f]);
         }
     }
-    G7.setRow(0);
+    hidden.G7.setRow(0);
 
-    Option13.forEach([](int, Option& option) {
+    general.Option13.forEach([](int, Option& option) {
         option.setVisible(false);
         option.setEnabled(false);
     });
-    for (int n = 1; n <= static_cast<int>(lines.size()) && Option13.has(n - 1); ++n) {
-        Option& option = Option13[n - 1];
+    for (int n = 1; n <= static_cast<int>(lines.size()) && general.Option13.has(n - 1); ++n) {
+        Option& option = general.Option13[n - 1];
         option.setVisible(true);
         option.setEnabled(true);
         option.setCaption("# " + platform::CStr(n));
@@ -76,89 +76,89 @@ platform::Status ZEKForm::fillKeyControls() {
     return status;
 }
 
-std::vector<std::string> ZEKForm::chosenKeyControlLine() const {
+std::vector<std::string> MainPages::chosenKeyControlLine() const {
     std::vector<std::string> line;
-    const int row = G7.row();
+    const int row = hidden.G7.row();
     if (hasLine(*this, row)) {
-        for (int c = 0; c < G7.cols(); ++c) {
-            line.push_back(G7.textMatrix(row, c));
+        for (int c = 0; c < hidden.G7.cols(); ++c) {
+            line.push_back(hidden.G7.textMatrix(row, c));
         }
     }
     return line;
 }
 
-void ZEKForm::SelectKeyControl(int index) {
+void MainPages::SelectKeyControl(int index) {
     const int row = index + 1;
     if (!hasLine(*this, row)) {
         // A number beyond the lines of KC (an online code from another collection) chooses
         // nothing: the option it selected is cleared and the previous choice stays.
-        if (Option13.has(index)) {
-            Option13[index].setValue(false);
+        if (general.Option13.has(index)) {
+            general.Option13[index].setValue(false);
         }
-        const int previous = G7.row();
-        if (!Label21.caption().empty() && hasLine(*this, previous) && previous != row) {
-            Option13[previous - 1].setValue(true);
+        const int previous = hidden.G7.row();
+        if (!general.Label21.caption().empty() && hasLine(*this, previous) && previous != row) {
+            general.Option13[previous - 1].setValue(true);
         }
         return;
     }
-    G7.setRow(row);
-    G7.setCol(0);
+    hidden.G7.setRow(row);
+    hidden.G7.setCol(0);
     ShowKeyControl();
-    Label21.setCaption(Option13[index].caption());
+    general.Label21.setCaption(general.Option13[index].caption());
     program().state().KCNumber = row;
     SetKeyControl();
     if (program().edition().hasKcCode()) {
-        KCCode = Check4.ticked() ? kcCode(row) : "00";
-        Label40.setCaption(KCCode);
+        KCCode = general.Check4.ticked() ? kcCode(row) : "00";
+        general.Label40.setCaption(KCCode);
     }
     inisave();
 }
 
-void ZEKForm::ShowKeyControl() {
-    HUDLab.setCaption("");
-    DispLab.setCaption(OrigDisplayInfo);
-    if (!hasLine(*this, G7.row())) {
+void MainPages::ShowKeyControl() {
+    hidden.HUDLab.setCaption("");
+    hidden.DispLab.setCaption(OrigDisplayInfo);
+    if (!hasLine(*this, hidden.G7.row())) {
         return;
     }
     const KeyControlLook look = lookOfKeyControlLine(chosenKeyControlLine(), OrigDisplayInfo);
-    HUDLab.setCaption(look.hudColour);
-    DispLab.setCaption(look.displayInfo);
+    hidden.HUDLab.setCaption(look.hudColour);
+    hidden.DispLab.setCaption(look.displayInfo);
 }
 
-void ZEKForm::SetKeyControl() {
-    if (G7.row() > 0) {
+void MainPages::SetKeyControl() {
+    if (hidden.G7.row() > 0) {
         ApplyKCRow = true;
         inisave();
     }
 }
 
-void ZEKForm::ToggleCheatcheck() {
+void MainPages::ToggleCheatcheck() {
     if (program().edition().hasKcCode()) {
         KCCode = "00";
-        Option13.forEach([this](int index, const Option& option) {
-            if (option.value() && Check4.ticked()) {
+        general.Option13.forEach([this](int index, const Option& option) {
+            if (option.value() && general.Check4.ticked()) {
                 KCCode = kcCode(index + 1);
             }
         });
-        Label40.setCaption(KCCode);
+        general.Label40.setCaption(KCCode);
     }
     inisave();
 }
 
-void ZEKForm::ClearKeyControlChoice() {
-    Label21.setCaption("");
-    Check4.setValue(0);  // when it was ticked, its own handler sets "00" and rebuilds
-    Option13.forEach([](int, Option& option) { option.setValue(false); });
+void MainPages::ClearKeyControlChoice() {
+    general.Label21.setCaption("");
+    general.Check4.setValue(0);  // when it was ticked, its own handler sets "00" and rebuilds
+    general.Option13.forEach([](int, Option& option) { option.setValue(false); });
     inisave();
 }
 
-void ZEKForm::ShowKeyControlHint(int index) {
+void MainPages::ShowKeyControlHint(int index) {
     const int row = index + 1;
-    Label18.setCaption(hasLine(*this, row) ? G7.textMatrix(row, 0) : std::string());
+    general.Label18.setCaption(hasLine(*this, row) ? hidden.G7.textMatrix(row, 0) : std::string());
 }
 
-void ZEKForm::ClearKeyControlHint() {
-    Label18.setCaption("");
+void MainPages::ClearKeyControlHint() {
+    general.Label18.setCaption("");
 }
 
 }  // namespace zek::app

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/frm_browser.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/key_control_byte.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -16,74 +17,59 @@ namespace zek::app {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kTitle = "ZEKSelect";
 constexpr int kMinimised = 1;
-
-// The key-control byte of the cheatcheck lives in two game files.
-constexpr std::uint64_t kV1V1FltOffset = 1;
-constexpr std::uint64_t kFltCdfOffset = 0x9571;
-
-void tell(Program& program, const std::string& text) {
-    program.desktop().messageBox(platform::MessageIcon::Exclamation, kTitle, text,
-                                 platform::MessageButtons::Ok);
-}
 
 // Policy: the selector leaves the screen only for a program that has started. When the
 // program is missing or cannot be started the player is told why and the window is back in
 // the state it had; nothing ends.
-void startThenLeave(ZEKForm& form, const std::string& programName) {
+void startThenLeave(MainPages& form, const std::string& programName) {
     Program& program = form.program();
     const LaunchForm launch = program.edition().launchForm();
     const std::string path =
         platform::resolvePath(platform::joinPath(program.state().EAWDir, programName));
     if (!platform::fileExists(path)) {
-        tell(program, "The game folder holds no " + programName + ":" + kCrLf + path);
+        program.warn("The game folder holds no " + programName + ":" + kCrLf + path);
         return;
     }
-    const int windowState = form.windowState();
+    const int windowState = form.window.windowState();
     if (launch != LaunchForm::Fly) {
         form.MinimiseSelector();
     }
     if (platform::Status started = program.desktop().startProgram(path); !started) {
-        form.setWindowState(windowState);
-        tell(program, started.error().describe());
+        form.window.setWindowState(windowState);
+        program.warn(started.error().describe());
         return;
     }
-    if (launch != LaunchForm::LaunchEaw && form.Check14.ticked()) {
+    if (launch != LaunchForm::LaunchEaw && form.row.Check14.ticked()) {
         program.end();
         return;
     }
     form.MinimiseSelector();
 }
 
-// Writes the byte 0 at the offset of the game folder's file of that name (any letter case)
-// when the file exists; a missing file is no error and is never created.
-bool clearKeyControlByte(Program& program, const std::string& fileName, std::uint64_t offset) {
-    const std::string& eawDir = program.state().EAWDir;
-    for (const std::string& listed : platform::listFiles(eawDir, fileName)) {
-        const std::string path = platform::joinPath(eawDir, listed);
-        if (platform::Status patched = platform::patchFile(path, offset, std::string(1, '\0'));
-            !patched) {
-            tell(program, "The cheatcheck could not be switched off in " + listed + ":" + kCrLf +
-                              patched.error().describe() + kCrLf + kCrLf +
-                              "The selector stays open.");
-            return false;
-        }
+// Clears the key-control byte of both game files that exist; a missing file is no error and
+// is never created. False, with the player told, when a file could not be written.
+bool clearKeyControlBytes(Program& program) {
+    const auto failures = writeKeyControlByte(program.state().EAWDir, 0, KeyControlFiles::Both);
+    if (failures.empty()) {
+        return true;
     }
-    return true;
+    program.warn("The cheatcheck could not be switched off in " + failures.front().file + ":" +
+                 kCrLf + describeFailures(failures) + kCrLf + kCrLf + "The selector stays open.");
+    return false;
 }
 
 // The editions with campaign folders keep the game's saves in the ZEK folder's "C" companion of
 // the loaded campaign: the last loaded grid row whose name begins with "Q". Copying happens
 // before the game folder is put back; a save that cannot be copied stops the exit, and the
 // saves stay in Savedata.
-bool copySaveDataToCampaign(ZEKForm& form) {
+bool copySaveDataToCampaign(MainPages& form) {
     Program& program = form.program();
     std::string campaign;
-    for (int r = 1; r < form.Unigrid.rows(); ++r) {
-        const std::string& name = form.Unigrid.textMatrix(r, 1);
-        if (form.Unigrid.cols() > 2 && !name.empty() && name[0] == 'Q' &&
-            form.Unigrid.textMatrix(r, 2) == "S") {
+    const platform::Grid* grid = form.Unigrid;
+    for (int r = 1; grid != nullptr && r < grid->rows(); ++r) {
+        const std::string& name = grid->textMatrix(r, 1);
+        if (grid->cols() > 2 && !name.empty() && name[0] == 'Q' && grid->textMatrix(r, 2) == "S") {
             campaign = name;
         }
     }
@@ -97,17 +83,16 @@ bool copySaveDataToCampaign(ZEKForm& form) {
         return true;
     }
     if (platform::Status created = platform::createFolder(target); !created) {
-        tell(program, "The saves could not be kept in " + target + ":" + kCrLf +
-                          created.error().describe() + kCrLf + kCrLf + "The selector stays open.");
+        program.warn("The saves could not be kept in " + target + ":" + kCrLf +
+                     created.error().describe() + kCrLf + kCrLf + "The selector stays open.");
         return false;
     }
     for (const std::string& name : platform::listFiles(savedata, "*")) {
         const std::string from = platform::joinPath(savedata, name);
         if (platform::Status copied = platform::copyFile(from, platform::joinPath(target, name));
             !copied) {
-            tell(program, "The save " + name + " could not be kept in " + target + ":" + kCrLf +
-                              copied.error().describe() + kCrLf + kCrLf +
-                              "The selector stays open.");
+            program.warn("The save " + name + " could not be kept in " + target + ":" + kCrLf +
+                         copied.error().describe() + kCrLf + kCrLf + "The selector stays open.");
             return false;
         }
     }
@@ -116,21 +101,23 @@ bool copySaveDataToCampaign(ZEKForm& form) {
 
 // True when the game's eaw.ini holds exactly the template kept in the ZEK folder.
 bool iniMatchesTemplate(const Program& program) {
-    const ModuleState& state = program.state();
-    auto game = platform::readFile(platform::joinPath(state.EAWDir, "eaw.ini"));
-    auto kept = platform::readFile(platform::joinPath(state.ZEKDir, "eaw.ini"));
+    const core::ModuleState& state = program.state();
+    auto game =
+        platform::readFile(platform::joinPath(state.EAWDir, "eaw.ini"), platform::kTextFileLimit);
+    auto kept =
+        platform::readFile(platform::joinPath(state.ZEKDir, "eaw.ini"), platform::kTextFileLimit);
     return game && kept && *game == *kept;
 }
 
 // Policy: the tabs before the edition's first experts' tab are always available; that tab and
 // every later one only in the Experts' Interface. The player is never left on a tab that is
 // no longer available.
-void offerTabs(ZEKForm& form, bool experts) {
+void offerTabs(MainPages& form, bool experts) {
     const std::optional<int> firstExpertTab = form.program().edition().firstExpertTab();
     if (!firstExpertTab) {
         return;
     }
-    platform::TabControl& tabs = form.SSTab1;
+    platform::TabControl& tabs = form.window.SSTab1;
     for (int tab = 0; tab < tabs.tabs(); ++tab) {
         tabs.setTabEnabled(tab, tab < *firstExpertTab || experts);
     }
@@ -141,43 +128,31 @@ void offerTabs(ZEKForm& form, bool experts) {
 
 }  // namespace
 
-void ZEKForm::wireCommands() {
+void MainPages::wireCommands() {
     const Edition& edition = program_.edition();
 
-    Command5.setCaption(std::string(edition.launchButtonCaption()));
-    Check14.setVisible(edition.launchForm() != LaunchForm::LaunchEaw);
-    Check7.setVisible(edition.hasExitQuickly());
-    Command8.setVisible(edition.hasMinimiseButton());
-    delmsn.setVisible(edition.hasDelMsnButton());
-    Option10.forEach([&](int, Option& option) { option.setVisible(edition.hasInterfaceLevel()); });
+    row.Command5.setCaption(std::string(edition.launchButtonCaption()));
+    row.Check14.setVisible(edition.launchForm() != LaunchForm::LaunchEaw);
+    row.Check7.setVisible(edition.hasExitQuickly());
+    row.Command8.setVisible(edition.hasMinimiseButton());
+    row.delmsn.setVisible(edition.hasDelMsnButton());
+    general.Option10.forEach(
+        [&](int, Option& option) { option.setVisible(edition.hasInterfaceLevel()); });
 
-    // The companion buttons stand left of the launch button.
-    Command11.setCaption("VUX msn");
-    Command11.setStyle(1);
-    Command11.setBackColor(platform::rgb(0, 255, 0));
-    Command11.move(Command5.left() - 60 - 975, Command5.top(), 975, Command5.height());
-    VUX.setCaption("VUX");
-    VUX.setStyle(1);
-    VUX.setBackColor(platform::rgb(255, 255, 0));
-    VUX.move(Command11.left() - 60 - 735, Command5.top(), 735, Command5.height());
-    VUX.setVisible(edition.hasCompanionButtons());
-    Command11.setVisible(edition.hasCompanionButtons());
-    List5.setVisible(false);
-
-    Command5.onClick = [this] { LaunchGame(); };
-    Command3.onClick = [this] { ExitCommand(); };
-    Command8.onClick = [this] { MinimiseSelector(); };
-    delmsn.onClick = [this] { DeleteDefaultMissions(); };
-    Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
-    VUX.onClick = [this] { RunVux(); };
-    Command11.onClick = [this] { RunVuxMissionTool(); };
-    Label3.onClick = [this] { OpenBrowser(); };
-    switch (edition.musicSetForm()) {
+    row.Command5.onClick = [this] { LaunchGame(); };
+    row.Command3.onClick = [this] { ExitCommand(); };
+    row.Command8.onClick = [this] { MinimiseSelector(); };
+    row.delmsn.onClick = [this] { DeleteDefaultMissions(); };
+    general.Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
+    row.VUX.onClick = [this] { RunVux(); };
+    row.Command11.onClick = [this] { RunVuxMissionTool(); };
+    general.Label3.onClick = [this] { OpenBrowser(); };
+    switch (List4 == nullptr ? MusicSetForm::None : edition.musicSetForm()) {
         case MusicSetForm::MusicIni:
-            List4.onClick = [this] { SwitchMusicFolder(); };
+            List4->onClick = [this] { SwitchMusicFolder(); };
             break;
         case MusicSetForm::MusicTxtList:
-            List4.onClick = [this] { SwitchMusicSet(); };
+            List4->onClick = [this] { SwitchMusicSet(); };
             break;
         case MusicSetForm::None:
         case MusicSetForm::OptionButtons:
@@ -185,30 +160,30 @@ void ZEKForm::wireCommands() {
     }
 }
 
-void ZEKForm::LaunchGame() {
+void MainPages::LaunchGame() {
     startThenLeave(*this, "eaw.exe");
 }
 
-void ZEKForm::RunVux() {
+void MainPages::RunVux() {
     startThenLeave(*this, "VUX.exe");
 }
 
-void ZEKForm::RunVuxMissionTool() {
+void MainPages::RunVuxMissionTool() {
     startThenLeave(*this, "VUXMSNFL.exe");
 }
 
 // A quick exit leaves eaw.ini and the key-control bytes as the game needs them.
-void ZEKForm::ExitCommand() {
+void MainPages::ExitCommand() {
     const Edition& edition = program_.edition();
-    if (!edition.exitButtonIsOrderlyAtOnce() && Check7.ticked()) {
+    if (!edition.exitButtonIsOrderlyAtOnce() && row.Check7.ticked()) {
         program_.end();
         return;
     }
     ExitSelector();
 }
 
-void ZEKForm::ExitSelector() {
-    if (Check4.ticked()) {
+void MainPages::ExitSelector() {
+    if (general.Check4.ticked()) {
         const std::string question = std::string("This action will cancel the cheatcheck ") +
                                      kCrLf + "which is currently set to on." + kCrLf + "Proceed?";
         const platform::MessageAnswer answer = program_.desktop().messageBox(
@@ -219,8 +194,7 @@ void ZEKForm::ExitSelector() {
             return;
         }
     }
-    if (!clearKeyControlByte(program_, "V1V1.FLT", kV1V1FltOffset) ||
-        !clearKeyControlByte(program_, "flt.cdf", kFltCdfOffset)) {
+    if (!clearKeyControlBytes(program_)) {
         return;
     }
     if (program_.edition().exitCopiesSaveDataToCampaign() && !copySaveDataToCampaign(*this)) {
@@ -231,20 +205,20 @@ void ZEKForm::ExitSelector() {
         return;  // the restore has told the player why; the selector stays open
     }
     // The add-on folders stay loaded and the loaded-state file is already current.
-    setCaption("");
+    window.setCaption("");
     program_.unload("ZEKForm");
     program_.unload("frmBrowser");
     program_.unload("Form2");
     program_.end();
 }
 
-void ZEKForm::MinimiseSelector() {
-    setWindowState(kMinimised);
+void MainPages::MinimiseSelector() {
+    window.setWindowState(kMinimised);
 }
 
 // Every default mission save goes, whatever its number and letter case, and nothing else. A
 // save that cannot be deleted stays; the player hears of it once.
-void ZEKForm::DeleteDefaultMissions() {
+void MainPages::DeleteDefaultMissions() {
     const std::string savedata = platform::joinPath(program_.state().EAWDir, "savedata");
     if (!platform::folderExists(savedata)) {
         return;
@@ -257,24 +231,24 @@ void ZEKForm::DeleteDefaultMissions() {
         }
     }
     if (!kept.empty()) {
-        tell(program_, "These default mission saves could not be deleted:" + kept);
+        program_.warn("These default mission saves could not be deleted:" + kept);
     }
 }
 
-void ZEKForm::ApplyInterfaceLevel() {
+void MainPages::ApplyInterfaceLevel() {
     offerTabs(*this, ExpertsInterface());
 }
 
 // The loaded-state writer keeps the level chosen here as its line "EI".
-void ZEKForm::SetInterfaceLevel(int index) {
+void MainPages::SetInterfaceLevel(int index) {
     offerTabs(*this, index == 1);
 }
 
-bool ZEKForm::ExpertsInterface() const {
-    return Option10.has(1) && Option10[1].value();
+bool MainPages::ExpertsInterface() const {
+    return general.Option10.has(1) && general.Option10[1].value();
 }
 
-void ZEKForm::OpenBrowser() {
+void MainPages::OpenBrowser() {
     auto& browser = program_.form<frmBrowser>("frmBrowser");
     const platform::Desktop& desktop = program_.desktop();
     browser.move(0, 0, desktop.screenWidthTwips(), desktop.screenHeightTwips());

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "app/category_fill.h"
-#include "app/program.h"
+#include "app/main_pages.h"
 #include "app/startup_steps.h"
-#include "app/zek_form.h"
+#include "core/program.h"
 #include "folders/clean_up.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -21,18 +21,14 @@ constexpr const char* kCredits =
 
 // Steps whose routines belong to pages not built yet. Each stays a no-op until its page lands.
 
-// The skin grid SK1 is refilled from Skinfolder by SkinRefresh.
-void refreshSkinGrid(ZEKForm&) {}
 // FoldersLoaded.txt is replayed: rows marked, the interface level and the Magic Number set.
-void replayLoadedState(ZEKForm&) {}
-// SeeFrames shows or hides the alternative-aircraft frame and its labels.
-void seeFrames(ZEKForm&, bool) {}
+void replayLoadedState(MainPages&) {}
 // The online mission grid MISN gets its initial values.
-void initMissionGrid(ZEKForm&) {}
+void initMissionGrid(MainPages&) {}
 // FillMisnPlaneList fills List6 with the slot list.
-void fillMisnPlaneList(ZEKForm&) {}
+void fillMisnPlaneList(MainPages&) {}
 
-void runStartupCleanUp(ZEKForm& form) {
+void runStartupCleanUp(MainPages& form) {
     switch (form.program().edition().startupCleanupForm()) {
         case StartupCleanup::None:
             return;
@@ -46,7 +42,7 @@ void runStartupCleanUp(ZEKForm& form) {
             auto failures =
                 folders::CleanUp(form.program().state().EAWDir, folders::earlyLooseFileRule());
             if (!failures.empty()) {
-                tellStartupProblem(form.program(), folders::describeCleanUpFailures(failures));
+                form.program().warn(folders::describeCleanUpFailures(failures));
             }
             return;
         }
@@ -77,37 +73,43 @@ void pointFileList(platform::FileListBox& list, const std::string& folder,
 
 }  // namespace
 
-void ZEKForm::wireStartup() {
-    onLoad = [this] { InitMainForm(); };
+void MainPages::wireStartup() {
+    window.onLoad = [this] { InitMainForm(); };
+    window.CleanUp.set([this] { CleanUp(); });
+    window.inisave.set([this] { inisave(); });
 }
 
-void ZEKForm::CleanUp() {
+void MainPages::CleanUp() {
     auto failures = folders::CleanUp(program_.state().EAWDir);
     if (!failures.empty()) {
-        tellStartupProblem(program_, folders::describeCleanUpFailures(failures));
+        program_.warn(folders::describeCleanUpFailures(failures));
     }
 }
 
-void ZEKForm::InitMainForm() {
+void MainPages::InitMainForm() {
     Program& program = program_;
     const Edition& edition = program.edition();
-    ModuleState& state = program.state();
+    core::ModuleState& state = program.state();
     platform::Desktop& desktop = program.desktop();
-    FormReady = false;
+    window.FormReady = false;
 
     // 1-5: slot codes, placement, credits, the design caption, the screen size.
     ApplyKCRow = false;
     FillAircraftCodes(program);
-    move((desktop.screenWidthTwips() - width()) / 2, (desktop.screenHeightTwips() - height()) / 2,
-         width(), height());
-    Label32.setCaption(kCredits);
-    const std::string designCaption = caption();
-    if (edition.hasPcResolution() && ScreenWidth.has(0) && ScreenWidth.has(1)) {
-        ScreenWidth[0].setText(platform::CStr(desktop.screenWidthTwips() / 15));
-        ScreenWidth[1].setText(platform::CStr(desktop.screenHeightTwips() / 15));
+    window.move((desktop.screenWidthTwips() - window.width()) / 2,
+                (desktop.screenHeightTwips() - window.height()) / 2, window.width(),
+                window.height());
+    general.Label32.setCaption(kCredits);
+    const std::string designCaption = window.caption();
+    if (edition.hasPcResolution() && general.ScreenWidth.has(0) && general.ScreenWidth.has(1)) {
+        general.ScreenWidth[0].setText(platform::CStr(desktop.screenWidthTwips() / 15));
+        general.ScreenWidth[1].setText(platform::CStr(desktop.screenHeightTwips() / 15));
     }
 
-    // 6-9: folders and state files that are missing; GUP packages into their own folder.
+    // 6-9: what a crash left is put right first (a music switch cut short would otherwise
+    // look like a missing Music folder); then the folders and state files that are missing;
+    // GUP packages into their own folder.
+    recoverInterruptedWork(program);
     createGameFolders(program);
     createStateFiles(program);
     createCollectionFolders(program);
@@ -118,29 +120,31 @@ void ZEKForm::InitMainForm() {
             for (const std::string& problem : problems) {
                 text += "\r\n" + problem;
             }
-            tellStartupProblem(program, text);
+            program.warn(text);
         }
     }
 
     // 10: a new collection starts from a game folder without the last one's loose files.
     if (state.PrevZEKDir != state.ZEKDir && edition.startupCleanupForm() != StartupCleanup::None) {
-        setCaption("Please wait... cleaning up");
+        window.setCaption("Please wait... cleaning up");
         runStartupCleanUp(*this);
-        setCaption(designCaption);
+        window.setCaption(designCaption);
     }
 
     // 11-12
     if (edition.locatorRemembersZekDir()) {
         writeLastZekDir(program);
     }
-    Label35.setCaption("Current ZEK directory: " + platform::fileNamePart(state.ZEKDir));
+    general.Label35.setCaption("Current ZEK directory: " + platform::fileNamePart(state.ZEKDir));
 
     // 13-15: the GUP panel's season follows the online-code panel's; the categories.
-    FormReady = false;
+    window.FormReady = false;
     for (int i = 0; i < 4; ++i) {
-        if (Option9.has(i) && Option7.has(i)) {
-            Option9[i].setCaption(Option7[i].caption());
-            Option9[i].setValue(Option7[i].value());
+        auto* gupSeason =
+            window.control<platform::OptionButton>("Option9(" + std::to_string(i) + ")");
+        if (gupSeason != nullptr && general.Option7.has(i)) {
+            gupSeason->setCaption(general.Option7[i].caption());
+            gupSeason->setValue(general.Option7[i].value());
         }
     }
     const std::vector<Category> categories = ReadCategories(program);
@@ -148,8 +152,8 @@ void ZEKForm::InitMainForm() {
 
     // 16-18
     clearKeyControlByte(program);
-    Label1.setCaption(state.EAWDir + "\\");
-    pointFileList(File4, state.EAWDir, "*.*");
+    hidden.Label1.setCaption(state.EAWDir + "\\");
+    pointFileList(hidden.File4, state.EAWDir, "*.*");
     const bool gameIniMissing = !platform::fileExists(platform::joinPath(state.EAWDir, "eaw.ini"));
     const bool templateMissing = !platform::fileExists(platform::joinPath(state.ZEKDir, "eaw.ini"));
     keepPristineCopies(*this);
@@ -157,25 +161,28 @@ void ZEKForm::InitMainForm() {
     // 19: the options are read back from the game's eaw.ini; a missing one leaves the
     // defaults (told once: the template step has told already when it needed the file).
     if (auto status = readBackStartupIni(); !status && !(gameIniMissing && templateMissing)) {
-        tellStartupProblem(
-            program, status.error().describe() + "\r\nThe settings on screen are the defaults.");
+        program.warn(status.error().describe() + "\r\nThe settings on screen are the defaults.");
     }
 
     // 20-21: folder grid, flight-model list and skin grid.
     FillFolderGrid(*this, categories);
     const std::string skinFolder = platform::joinPath(state.ZEKDir, "Skinfolder");
     if (platform::folderExists(skinFolder)) {
-        Dir5.setPath(skinFolder);
+        hidden.Dir5.setPath(skinFolder);
     }
-    List6.clear();
-    refreshSkinGrid(*this);
-    Label7.setVisible(true);
-    if (edition.hasClearAllSkins()) {
-        Check5.setVisible(true);
+    if (List6 != nullptr) {
+        List6->clear();
     }
-    if (edition.hasSkinRename()) {
-        Command12.setVisible(true);
-        Text3.setVisible(true);
+    window.SkinRefresh();
+    if (Label7 != nullptr) {
+        Label7->setVisible(true);
+    }
+    if (edition.hasClearAllSkins() && Check5 != nullptr) {
+        Check5->setVisible(true);
+    }
+    if (edition.hasSkinRename() && Command12 != nullptr && Text3 != nullptr) {
+        Command12->setVisible(true);
+        Text3->setVisible(true);
     }
 
     // 22
@@ -183,68 +190,82 @@ void ZEKForm::InitMainForm() {
 
     // 23: the blank picture.
     state.BackgroundPicture = findBackgroundPicture(state.EAWDir);
-    if (Image1.has(0)) {
-        Image1[0].setPicture(state.BackgroundPicture);
+    if (general.Image1.has(0)) {
+        general.Image1[0].setPicture(state.BackgroundPicture);
     }
-    MyImage.setPicture(state.BackgroundPicture);
-    Image2.setPicture(state.BackgroundPicture);
+    for (platform::Image* picture : {MyImage, Image2}) {
+        if (picture != nullptr) {
+            picture->setPicture(state.BackgroundPicture);
+        }
+    }
 
     // 24: the key-control grid G7 and the options Option13 from the game folder's KC.
     if (auto status = fillKeyControls(); !status) {
-        tellStartupProblem(program,
-                           status.error().describe() + "\r\nNo key controls can be chosen.");
+        program.warn(status.error().describe() + "\r\nNo key controls can be chosen.");
     }
 
     // 25-27
     const std::string newpic =
         edition.hasKcFile() ? collectionPicture(state.ZEKDir, "newpic") : std::string();
-    Image3.setPicture(newpic);
-    Image4.setPicture(newpic);
+    general.Image3.setPicture(newpic);
+    if (Image4 != nullptr) {
+        Image4->setPicture(newpic);
+    }
     const std::string autoscripts = platform::joinPath(state.ZEKDir, "Autoscripts");
-    pointFileList(
-        File10,
-        edition.gupPackagesInOwnFolder() ? platform::joinPath(autoscripts, "GUPS") : autoscripts,
-        "M*.gup;P*.gup");
-    SSTab1.setTab(0);
-    List3.setListIndex(0);
+    if (File10 != nullptr) {
+        pointFileList(*File10,
+                      edition.gupPackagesInOwnFolder() ? platform::joinPath(autoscripts, "GUPS")
+                                                       : autoscripts,
+                      "M*.gup;P*.gup");
+    }
+    window.SSTab1.setTab(0);
+    if (List3 != nullptr) {
+        List3->setListIndex(0);
+    }
 
     // 28: only the installed rows of a replayed flight-model set stay in sight.
-    if (Frame6.visible()) {
-        seeFrames(*this, true);
-        if (G1.cols() > 4) {
-            for (int r = 1; r < G1.rows(); ++r) {
-                G1.setRowHeight(r, G1.textMatrix(r, 4) == "S" ? G1.rowHeight(0) : 0);
+    if (Frame6 != nullptr && G1 != nullptr && Frame6->visible()) {
+        window.SeeFrames(true);
+        if (G1->cols() > 4) {
+            for (int r = 1; r < G1->rows(); ++r) {
+                G1->setRowHeight(r, G1->textMatrix(r, 4) == "S" ? G1->rowHeight(0) : 0);
             }
         }
     }
 
     // 29-32
-    FormReady = true;
+    window.FormReady = true;
     initMissionGrid(*this);
     fillMisnPlaneList(*this);
-    const std::string aiCode = Text4.text();
-    if (platform::Val(aiCode) > 0 && Label28.count() == 4) {
+    const std::string aiCode = Text4 != nullptr ? Text4->text() : std::string();
+    if (platform::Val(aiCode) > 0 && List6 != nullptr) {
         auto planeOf = [&](long long start) {
-            return List6.list(static_cast<int>(platform::Val(platform::Mid(aiCode, start, 2))));
+            return List6->list(static_cast<int>(platform::Val(platform::Mid(aiCode, start, 2))));
         };
-        Label28[0].setCaption(planeOf(7));  // Allied fighter
-        Label28[1].setCaption(planeOf(3));  // Allied bomber
-        Label28[2].setCaption(planeOf(5));  // Axis fighter
-        Label28[3].setCaption(planeOf(1));  // Axis bomber
+        // Allied fighter, Allied bomber, Axis fighter, Axis bomber.
+        constexpr long long kStarts[] = {7, 3, 5, 1};
+        for (int i = 0; i < 4; ++i) {
+            auto* label = window.control<platform::Label>("Label28(" + std::to_string(i) + ")");
+            if (label != nullptr) {
+                label->setCaption(planeOf(kStarts[i]));
+            }
+        }
     }
 
     // 33: the Experts' Interface (replayed from the loaded state) offers the expert tabs.
     ApplyInterfaceLevel();
 
     // 34-37
-    pointFileList(GUPC, autoscripts, "*.set");
+    if (GUPC != nullptr) {
+        pointFileList(*GUPC, autoscripts, "*.set");
+    }
     ListMusicSets();
     if (edition.hasSkinSets()) {
         ReadSkinSets();
     }
     const std::string_view header = edition.skinGridHeaderText();
-    if (!header.empty() && SK1.rows() > 0 && SK1.cols() > 0) {
-        SK1.setTextMatrix(0, 0, std::string(header));
+    if (!header.empty() && SK1 != nullptr && SK1->rows() > 0 && SK1->cols() > 0) {
+        SK1->setTextMatrix(0, 0, std::string(header));
     }
 }
 

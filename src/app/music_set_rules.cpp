@@ -8,10 +8,18 @@ namespace zek::app {
 namespace {
 
 std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + shownName(text) + "\"";
 }
 
 }  // namespace
+
+std::string shownName(std::string_view name) {
+    constexpr std::size_t kShown = 80;
+    if (name.size() <= kShown) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, kShown)) + "...";
+}
 
 bool isMusicSetFolderName(std::string_view name) {
     return name.size() >= 6 && platform::upperAnsi(name.substr(0, 6)) == "MUSIC#";
@@ -28,7 +36,7 @@ MusicIniListing listMusicIni(const std::vector<std::string>& lines,
             continue;
         }
         if (!platform::isPlainName(name)) {
-            listing.refused.push_back(name);
+            listing.refused.push_back(shownName(name));
         } else if (folderExists(name)) {
             listing.inactive.push_back(name);
         } else {
@@ -69,8 +77,7 @@ MusicSwitchPlan planMusicIniSwitch(
     } else if (!folderExists(platform::joinPath(eawDir, chosen))) {
         plan.refusal = "The folder of the music set " + quoted(chosen) + " is missing.";
     } else {
-        plan.steps = {{music, platform::joinPath(eawDir, active)},
-                      {platform::joinPath(eawDir, chosen), music}};
+        plan.steps = {{"Music", active}, {chosen, "Music"}};
     }
     return plan;
 }
@@ -92,31 +99,15 @@ MusicSwitchPlan planMusicTempSwap(
         plan.refusal = "The game folder has no Music folder to switch.";
     } else if (!folderExists(chosenPath)) {
         plan.refusal = "The music set folder " + quoted(chosenPath) + " is missing.";
+    } else if (platform::parentFolder(chosenPath) != platform::parentFolder(music) ||
+               !platform::isPlainName(platform::fileNamePart(chosenPath))) {
+        plan.refusal =
+            "The music set folder " + quoted(chosenPath) + " is not a folder of the game folder.";
     } else {
-        plan.steps = {{chosenPath, temp}, {music, chosenPath}, {temp, music}};
+        const std::string chosen = platform::fileNamePart(chosenPath);
+        plan.steps = {{chosen, "Musictemp"}, {"Music", chosen}, {"Musictemp", "Music"}};
     }
     return plan;
-}
-
-platform::Status renameAllOrNone(const std::vector<RenameStep>& steps,
-                                 const RenameFunction& rename) {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const platform::Status status = rename(steps[i].from, steps[i].to);
-        if (status) {
-            continue;
-        }
-        std::string message = "Could not rename " + quoted(steps[i].from) + " to " +
-                              quoted(steps[i].to) + ": " + status.error().message;
-        for (std::size_t j = i; j-- > 0;) {
-            const platform::Status undo = rename(steps[j].to, steps[j].from);
-            if (!undo) {
-                message += "\r\nThe folder " + quoted(steps[j].to) + " could not get its name " +
-                           quoted(steps[j].from) + " back: " + undo.error().message;
-            }
-        }
-        return platform::fail(message);
-    }
-    return {};
 }
 
 }  // namespace zek::app

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "platform/files/folder_swap.h"
 
 namespace zek::app {
 
@@ -16,6 +16,9 @@ namespace zek::app {
 
 /// The most music sets `Music.ini` can list.
 inline constexpr std::size_t kMaxMusicSets = 11;
+
+/// A name read from Music.ini as a message shows it: at most 80 characters, then "...".
+std::string shownName(std::string_view name);
 
 /// True for the folder name of a music set kept beside `Music` in the editions that swap
 /// sets through `Musictemp`: it begins with "MUSIC#" in any letter case.
@@ -29,7 +32,8 @@ struct MusicIniListing {
     std::vector<std::string> inactive;
     /// The set now in `Music`: the last listed name that has no folder of its own.
     std::optional<std::string> active;
-    /// Lines that are no plain folder name; they are neither offered nor taken as active.
+    /// Lines that are no plain folder name, as a message shows them (shownName); they are
+    /// neither offered nor taken as active.
     std::vector<std::string> refused;
     /// The file holds more lines than kMaxMusicSets; the others are left out.
     bool truncated = false;
@@ -40,16 +44,13 @@ struct MusicIniListing {
 MusicIniListing listMusicIni(const std::vector<std::string>& lines,
                              const std::function<bool(const std::string& name)>& folderExists);
 
-/// One folder rename.
-struct RenameStep {
-    std::string from;
-    std::string to;
-};
+/// What a music-set switch is called in the swap journal and the messages.
+inline constexpr std::string_view kMusicSwitch = "the switch of music sets";
 
-/// A music-set switch to carry out, or why it cannot be made. No steps and no refusal: there
-/// is nothing to do.
+/// A music-set switch to carry out, or why it cannot be made: renames of folders of the game
+/// folder, by name. No steps and no refusal: there is nothing to do.
 struct MusicSwitchPlan {
-    std::vector<RenameStep> steps;
+    std::vector<platform::FolderRename> steps;
     std::string refusal;
 };
 
@@ -63,13 +64,5 @@ MusicSwitchPlan planMusicIniSwitch(
 /// The swap of the MUSIC# folder at `chosenPath` with `Music` through a temporary `Musictemp`.
 MusicSwitchPlan planMusicTempSwap(const std::string& eawDir, const std::string& chosenPath,
                                   const std::function<bool(const std::string& path)>& folderExists);
-
-using RenameFunction =
-    std::function<platform::Status(const std::string& from, const std::string& to)>;
-
-/// Carries out the renames in order. When one fails, those already made are undone in reverse
-/// order and the error says what failed (and what could not be undone, if anything).
-platform::Status renameAllOrNone(const std::vector<RenameStep>& steps,
-                                 const RenameFunction& rename);
 
 }  // namespace zek::app

@@ -1,13 +1,14 @@
+#include "app/main_pages.h"
 #include "app/music_set_rules.h"
-#include "app/zek_form.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_swap.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -17,11 +18,6 @@ namespace zek::app {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-void tell(Program& program, const std::string& text) {
-    program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect", text,
-                                 platform::MessageButtons::Ok);
-}
 
 // The first line of the folder's music.txt, the set's display name; the folder's own name
 // when the file is empty; nothing when it has no music.txt.
@@ -37,32 +33,32 @@ std::optional<std::string> displayName(const std::string& folder) {
     return lines->front();
 }
 
-void listMusicIniSets(ZEKForm& form) {
+void listMusicIniSets(MainPages& form) {
     Program& program = form.program();
     const std::string& eawDir = program.state().EAWDir;
     const std::string musicIni = platform::joinPath(eawDir, "Music.ini");
-    form.List4.clear();
-    form.MusicNames.fill("");
+    form.List4->clear();
+    form.window.MusicNames.fill("");
     if (!platform::fileExists(musicIni)) {
         return;
     }
     auto lines = platform::readLines(musicIni);
     if (!lines) {
-        tell(program,
-             "The music sets cannot be listed:" + std::string(kCrLf) + lines.error().describe());
+        program.warn("The music sets cannot be listed:" + std::string(kCrLf) +
+                     lines.error().describe());
         return;
     }
     const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
         return program.CheckFolderExists(platform::joinPath(eawDir, name));
     });
     for (std::size_t k = 0; k < listing.names.size(); ++k) {
-        form.MusicNames[k] = listing.names[k];
+        form.window.MusicNames[k] = listing.names[k];
     }
     for (const std::string& name : listing.inactive) {
-        form.List4.addItem(name);
+        form.List4->addItem(name);
     }
     if (listing.active) {
-        form.Label11.setCaption(*listing.active);
+        form.Label11->setCaption(*listing.active);
     }
     if (form.MusicIniReported || (listing.refused.empty() && !listing.truncated)) {
         return;
@@ -83,48 +79,46 @@ void listMusicIniSets(ZEKForm& form) {
     for (const std::string& problem : problems) {
         text += (text.empty() ? "" : kCrLf) + problem;
     }
-    tell(program, text);
+    program.warn(text);
 }
 
-void listMusicFolderSets(ZEKForm& form) {
+void listMusicFolderSets(MainPages& form) {
     const std::string& eawDir = form.program().state().EAWDir;
-    form.List4.clear();
-    form.List5.clear();
+    form.List4->clear();
+    form.hidden.List5.clear();
     for (const std::string& name : platform::listFolders(eawDir)) {
         if (!isMusicSetFolderName(name)) {
             continue;
         }
         const std::string folder = platform::joinPath(eawDir, name);
         if (auto shown = displayName(folder)) {
-            form.List4.addItem(*shown);
-            form.List5.addItem(folder);
+            form.List4->addItem(*shown);
+            form.hidden.List5.addItem(folder);
         }
     }
     const std::string music = platform::joinPath(eawDir, "Music");
     if (platform::folderExists(music)) {
         if (auto shown = displayName(music)) {
-            form.Label11.setCaption(*shown);
+            form.Label11->setCaption(*shown);
         }
     }
 }
 
 // Carries out a switch; a refused or failed switch leaves every folder with its name and the
 // player is told why. The lists are rebuilt from the folders afterwards either way.
-void carryOut(ZEKForm& form, const MusicSwitchPlan& plan) {
+void carryOut(MainPages& form, const MusicSwitchPlan& plan) {
     if (!plan.refusal.empty()) {
-        tell(form.program(), plan.refusal);
+        form.program().warn(plan.refusal);
         return;
     }
     if (plan.steps.empty()) {
         return;
     }
     const platform::Status switched =
-        renameAllOrNone(plan.steps, [](const std::string& from, const std::string& to) {
-            return platform::renamePath(from, to);
-        });
+        platform::swapFolders(form.program().state().EAWDir, kMusicSwitch, plan.steps);
     if (!switched) {
-        tell(form.program(), "The music set could not be switched." + std::string(kCrLf) +
-                                 switched.error().describe());
+        form.program().warn("The music set could not be switched." + std::string(kCrLf) +
+                            switched.error().describe());
     }
     form.ListMusicSets();
 }
@@ -135,7 +129,10 @@ bool folderExists(const std::string& path) {
 
 }  // namespace
 
-void ZEKForm::ListMusicSets() {
+void MainPages::ListMusicSets() {
+    if (List4 == nullptr) {
+        return;  // no music list in this window
+    }
     switch (program_.edition().musicSetForm()) {
         case MusicSetForm::MusicIni:
             listMusicIniSets(*this);
@@ -149,21 +146,28 @@ void ZEKForm::ListMusicSets() {
     }
 }
 
-void ZEKForm::SwitchMusicFolder() {
-    const int index = List4.listIndex();
+void MainPages::SwitchMusicFolder() {
+    if (List4 == nullptr) {
+        return;  // no music list in this window
+    }
+    const int index = List4->listIndex();
     if (index < 0) {
         return;
     }
-    carryOut(*this, planMusicIniSwitch(program_.state().EAWDir, List4.list(index),
-                                       Label11.caption(), folderExists));
+    carryOut(*this, planMusicIniSwitch(program_.state().EAWDir, List4->list(index),
+                                       Label11->caption(), folderExists));
 }
 
-void ZEKForm::SwitchMusicSet() {
-    const int index = List4.listIndex();
-    if (index < 0 || index >= List5.listCount()) {
+void MainPages::SwitchMusicSet() {
+    if (List4 == nullptr) {
+        return;  // no music list in this window
+    }
+    const int index = List4->listIndex();
+    if (index < 0 || index >= hidden.List5.listCount()) {
         return;
     }
-    carryOut(*this, planMusicTempSwap(program_.state().EAWDir, List5.list(index), folderExists));
+    carryOut(*this,
+             planMusicTempSwap(program_.state().EAWDir, hidden.List5.list(index), folderExists));
 }
 
 }  // namespace zek::app

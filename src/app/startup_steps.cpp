@@ -3,21 +3,22 @@
 #include <array>
 #include <string_view>
 
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/collection_marker.h"
+#include "app/key_control_byte.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "gamedata/aircraft_codes.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_swap.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/temp_sweep.h"
 #include "platform/files/text_file.h"
 
 namespace zek::app {
 
 namespace {
-
-// The offset in flt.cdf of the key-control byte that the cheatcheck sets.
-constexpr std::uint64_t kFltCdfKeyControlOffset = 0x9571;
 
 constexpr std::array<std::string_view, 4> kSeasonScripts = {"SeaWin.txt", "SeaSpr.txt",
                                                             "SeaSum.txt", "SeaAut.txt"};
@@ -27,7 +28,7 @@ void ensureFolder(Program& program, const std::string& path) {
         return;
     }
     if (auto status = platform::createFolder(path); !status) {
-        tellStartupProblem(program, status.error().describe());
+        program.warn(status.error().describe());
     }
 }
 
@@ -36,11 +37,11 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
         return;
     }
     if (auto status = platform::writeFileAtomically(path, content); !status) {
-        tellStartupProblem(program, status.error().describe());
+        program.warn(status.error().describe());
     }
 }
 
-void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view what) {
+void keepPristineCopy(MainPages& form, std::string_view name, std::string_view what) {
     Program& program = form.program();
     const std::string target = platform::joinPath(program.state().ZEKDir, name);
     // Any file of that name, hidden ones included, is the copy kept at an earlier start.
@@ -48,31 +49,39 @@ void keepPristineCopy(ZEKForm& form, std::string_view name, std::string_view wha
         return;
     }
     const std::string source = platform::joinPath(program.state().EAWDir, name);
-    form.CopySource = source;
-    form.CopyTarget = target;
+    form.window.CopySource = source;
+    form.window.CopyTarget = target;
     if (!platform::fileExists(source)) {
-        tellStartupProblem(program, "The game folder has no " + std::string(name) + ", so no " +
-                                        std::string(what) + " could be kept in the ZEK folder.");
+        program.warn("The game folder has no " + std::string(name) + ", so no " +
+                     std::string(what) + " could be kept in the ZEK folder.");
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        tellStartupProblem(program, status.error().describe() + "\r\nNo " + std::string(what) +
-                                        " is kept in the ZEK folder.");
+        program.warn(status.error().describe() + "\r\nNo " + std::string(what) +
+                     " is kept in the ZEK folder.");
     }
 }
 
 }  // namespace
-
-void tellStartupProblem(Program& program, const std::string& text) {
-    program.desktop().messageBox(platform::MessageIcon::Exclamation, "ZEKSelect", text,
-                                 platform::MessageButtons::Ok);
-}
 
 void FillAircraftCodes(Program& program) {
     const gamedata::AircraftCodes codes =
         gamedata::FillAircraftCodes(program.edition().aircraftCodeTable());
     for (gamedata::AircraftSlot slot : gamedata::AircraftSlot::all()) {
         program.state().AircraftCodes[slot.index()] = std::string(codes.code(slot));
+    }
+}
+
+void recoverInterruptedWork(Program& program) {
+    const core::ModuleState& state = program.state();
+    for (const std::string& folder : {state.EAWDir, state.ZEKDir}) {
+        if (folder.empty() || !platform::folderExists(folder)) {
+            continue;
+        }
+        if (std::string message = platform::recoverFolderSwap(folder); !message.empty()) {
+            program.warn(message);
+        }
+        platform::sweepTemporaryFiles(folder);
     }
 }
 
@@ -140,26 +149,34 @@ std::vector<std::string> moveGupPackages(const std::string& zekDir) {
 
 void writeLastZekDir(Program& program) {
     const std::string path = platform::joinPath(program.state().EAWDir, "LastZEKDir");
-    if (auto status = platform::writeLines(path, {program.state().ZEKDir}); !status) {
-        tellStartupProblem(program, status.error().describe() +
-                                        "\r\nThe selector will ask for the ZEK folder at its "
-                                        "next start.");
+    auto status = platform::writeLines(path, {program.state().ZEKDir});
+    if (status) {
+        return;
     }
+    // The next start goes by what the file still says.
+    const auto lines = platform::readLines(path);
+    const std::string remembered = lines && !lines->empty() ? lines->front() : std::string();
+    if (remembered == program.state().ZEKDir) {
+        return;
+    }
+    const std::string next =
+        isCollectionFolder(remembered)
+            ? "At its next start the selector opens the collection LastZEKDir still names:\r\n" +
+                  remembered
+            : std::string("The selector will ask for the ZEK folder at its next start.");
+    program.warn(status.error().describe() + "\r\n" + next);
 }
 
 void clearKeyControlByte(Program& program) {
-    const std::string path = platform::joinPath(program.state().EAWDir, "flt.cdf");
-    if (!platform::fileExists(path)) {
-        return;
-    }
-    const std::string zero(1, '\0');
-    if (auto status = platform::patchFile(path, kFltCdfKeyControlOffset, zero); !status) {
-        tellStartupProblem(program, status.error().describe() +
-                                        "\r\nThe key-control byte of flt.cdf was not reset.");
+    const auto failures =
+        writeKeyControlByte(program.state().EAWDir, 0, KeyControlFiles::FltCdfOnly);
+    if (!failures.empty()) {
+        program.warn(describeFailures(failures) +
+                     "\r\nThe key-control byte of flt.cdf was not reset.");
     }
 }
 
-void keepPristineCopies(ZEKForm& form) {
+void keepPristineCopies(MainPages& form) {
     keepPristineCopy(form, "eaw.ini", "template of eaw.ini");
     if (form.program().edition().keepsPristineExe()) {
         keepPristineCopy(form, "eaw.exe", "pristine copy of eaw.exe");

@@ -3,16 +3,25 @@
 #include <string>
 #include <vector>
 
+namespace zek::core {
+class Program;
+}
+
 namespace zek::app {
 
-class Program;
-class ZEKForm;
+using core::Program;
+class MainPages;
 
 // The steps of the main window's start-up that make the two folders ready for work. Each one
 // tells the player about what it could not do and carries on: a start-up never stops half way.
 
 /// Fills the module-level aircraft slot-code table.
 void FillAircraftCodes(Program& program);
+
+/// Puts right what a crash of an earlier run left in the game folder and the ZEK folder: a
+/// folder swap cut short is finished or undone (the player is told which), and the temporary
+/// files of interrupted writes are removed. Runs before anything else looks at the folders.
+void recoverInterruptedWork(Program& program);
 
 /// Creates the game folder's `Savedata`, `Music` and (where the edition has the hex-dump
 /// page) `ZEKHexDumps` when no folder of that name exists in any letter case.
@@ -43,9 +52,6 @@ void clearKeyControlByte(Program& program);
 /// Keeps the ini template and (in the editions that restore the game program) the pristine
 /// `eaw.exe`: copies the game folder's `eaw.ini` and `eaw.exe` into the ZEK folder when it has
 /// no file of that name, never replacing one.
-void keepPristineCopies(ZEKForm& form);
-
-/// Shows the player a start-up problem.
-void tellStartupProblem(Program& program, const std::string& text);
+void keepPristineCopies(MainPages& form);
 
 }  // namespace zek::app

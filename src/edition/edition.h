@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zek {
 
@@ -48,6 +49,23 @@ enum class TabSet {
     Five3839,
     Six40,
     Five4145
+};
+
+/// A group of the main window's controls that one tab holds, owned by one subsystem.
+enum class PageKind {
+    CommandRow,
+    Invisibles,
+    GeneralSettings,
+    CompleteSets,
+    WorldSettings,
+    ScriptsAndConvoys,
+    SkinSelection
+};
+
+/// The page kinds of one tab of the main window, top to bottom.
+struct TabPages {
+    std::string_view caption;
+    std::span<const PageKind> kinds;
 };
 
 /// Which names `MoveIn` never copies.
@@ -329,6 +347,13 @@ class Edition {
     TabSet tabSet() const;
     /// The captions of the main window's tabs in index order (empty where a caption is unknown).
     std::span<const std::string_view> tabCaptions() const;
+    /// For each tab in index order, its caption and the page kinds it holds (none for a tab
+    /// whose pages are not built in this window).
+    std::vector<TabPages> tabPages() const;
+    /// The pages of the main window that stand on no tab (the command row, the invisibles).
+    std::span<const PageKind> windowPages() const;
+    /// The tab that holds the page kind; nothing when the edition has no such page.
+    std::optional<int> pageTab(PageKind kind) const;
 
     // --- Folder grid, code letters and file mover ----------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "gamedata/airgrid.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "gamedata/planes_table.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -54,7 +54,7 @@ const std::array<std::string_view, 30>& Airgrid::aircraftNames() {
     return kAircraftNames;
 }
 
-Airgrid::Airgrid(app::Program& program) : platform::Form(program, "Airgrid"), program_(program) {
+Airgrid::Airgrid(core::Program& program) : platform::Form(program, "Airgrid"), program_(program) {
     setCaption("Online Planes.dat binary editor");
     setFrame({.closeBox = true,
               .minButton = false,

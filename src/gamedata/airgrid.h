@@ -6,7 +6,7 @@
 #include "gamedata/aircraft_record.h"
 #include "platform/controls/controls.h"
 
-namespace zek::app {
+namespace zek::core {
 class Program;
 }
 
@@ -19,7 +19,7 @@ namespace zek::gamedata {
 /// the program made to the record since the editor read it survives.
 class Airgrid : public platform::Form {
   public:
-    explicit Airgrid(app::Program& program);
+    explicit Airgrid(core::Program& program);
 
     /// The 30 aircraft names of the slot list, slot 0 first.
     static const std::array<std::string_view, 30>& aircraftNames();
@@ -56,12 +56,12 @@ class Airgrid : public platform::Form {
     void clearRecord();
     std::string planesPath() const;
 
-    app::Program& program_;
+    core::Program& program_;
     bool recordShown_ = false;
 };
 
 /// The main window's "Edit Planes.dat": shows the editor when the game folder holds
 /// planes.dat, otherwise does nothing.
-void OpenPlanesEditor(app::Program& program);
+void OpenPlanesEditor(core::Program& program);
 
 }  // namespace zek::gamedata

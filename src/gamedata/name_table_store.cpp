@@ -1,6 +1,6 @@
 #include "gamedata/name_table_store.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "gamedata/name_table.h"
 #include "platform/controls/grid.h"
 #include "platform/files/file_ops.h"
@@ -8,11 +8,11 @@
 
 namespace zek::gamedata {
 
-std::string namesPath(const app::Program& program) {
+std::string namesPath(const core::Program& program) {
     return platform::joinPath(program.state().EAWDir, "pnames.str");
 }
 
-std::optional<std::string> saveGridAsNameTable(app::Program& program, NameTableState state,
+std::optional<std::string> saveGridAsNameTable(core::Program& program, NameTableState state,
                                                const platform::Grid& grid, NameTableWriter writer) {
     if (state != NameTableState::Read) {
         if (state == NameTableState::NeverRead) {

@@ -5,7 +5,7 @@
 
 #include "edition/edition.h"
 
-namespace zek::app {
+namespace zek::core {
 class Program;
 }
 namespace zek::platform {
@@ -18,7 +18,7 @@ namespace zek::gamedata {
 enum class NameTableState { NeverRead, Read, ReadFailed };
 
 /// The game folder's pnames.str.
-std::string namesPath(const app::Program& program);
+std::string namesPath(const core::Program& program);
 
 /// Policy: pnames.str is only ever replaced by the table that was read from it, changed by
 /// the caller. A grid that holds no table read from the file (no read yet, or a read that
@@ -28,7 +28,7 @@ std::string namesPath(const app::Program& program);
 ///
 /// Writes column 0 of `grid`, one name a row, in the writer's form. Returns the bytes written,
 /// or nothing after telling the player why the file stays as it was.
-std::optional<std::string> saveGridAsNameTable(app::Program& program, NameTableState state,
+std::optional<std::string> saveGridAsNameTable(core::Program& program, NameTableState state,
                                                const platform::Grid& grid, NameTableWriter writer);
 
 }  // namespace zek::gamedata

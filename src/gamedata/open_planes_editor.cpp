@@ -1,11 +1,10 @@
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "core/program.h"
 #include "gamedata/airgrid.h"
 #include "platform/files/paths.h"
 
 namespace zek::gamedata {
 
-void OpenPlanesEditor(app::Program& program) {
+void OpenPlanesEditor(core::Program& program) {
     if (!program.edition().hasAircraftTableEditor() ||
         !program.CheckFileExists(platform::joinPath(program.state().EAWDir, "planes.dat"))) {
         return;
@@ -14,11 +13,3 @@ void OpenPlanesEditor(app::Program& program) {
 }
 
 }  // namespace zek::gamedata
-
-namespace zek::app {
-
-void ZEKForm::wireGameData() {
-    Command13.onClick = [this] { gamedata::OpenPlanesEditor(program()); };
-}
-
-}  // namespace zek::app

@@ -1,12 +1,13 @@
 #include "gamedata/pmnuform.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
 namespace zek::gamedata {
 
-Pmnuform::Pmnuform(app::Program& program) : platform::Form(program, "Pmnuform"), program_(program) {
+Pmnuform::Pmnuform(core::Program& program)
+    : platform::Form(program, "Pmnuform"), program_(program) {
     setCaption("Bix's mnu reader");
     move(0, 0, 9600, 7200);
 

@@ -8,7 +8,7 @@
 #include "gamedata/menu_file.h"
 #include "platform/controls/controls.h"
 
-namespace zek::app {
+namespace zek::core {
 class Program;
 }
 
@@ -21,7 +21,7 @@ class Pmnuform : public platform::Form {
   public:
     static constexpr int kMaxEntries = 11;
 
-    explicit Pmnuform(app::Program& program);
+    explicit Pmnuform(core::Program& program);
 
     platform::Frame MnuFrame{*this, "MnuFrame"};
     platform::ControlArray<platform::OptionButton> CountryBut{*this, "CountryBut"};
@@ -66,7 +66,7 @@ class Pmnuform : public platform::Form {
   private:
     void clearWindow();
 
-    app::Program& program_;
+    core::Program& program_;
     // The menu whose file the window holds; none before a read or after one that failed.
     std::optional<MenuNation> menuRead_;
 };

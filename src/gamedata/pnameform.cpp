@@ -1,7 +1,6 @@
 #include "gamedata/pnameform.h"
 
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "core/program.h"
 #include "gamedata/name_table.h"
 #include "gamedata/name_table_store.h"
 #include "platform/files/file_ops.h"
@@ -9,7 +8,7 @@
 
 namespace zek::gamedata {
 
-Pnameform::Pnameform(app::Program& program)
+Pnameform::Pnameform(core::Program& program)
     : platform::Form(program, "Pnameform"), program_(program) {
     setCaption("Pnameform");
     Grid.setVisible(false);
@@ -31,12 +30,12 @@ bool Pnameform::LoadPnames() {
     Grid.clear();
     Grid.setRows(static_cast<int>(names.size()));
     // The list belongs to the main window; reading the table never loads that window.
-    auto* main = static_cast<app::ZEKForm*>(program_.loadedForm("ZEKForm"));
+    auto* planeList = core::loadedControl<platform::ListBox>(program_, "ZEKForm", "List6");
     const bool bareNames = program_.edition().planeListBareNames();
     for (std::size_t k = 0; k < names.size(); ++k) {
         Grid.setTextMatrix(static_cast<int>(k), 0, names[k]);
-        if (main != nullptr) {
-            main->List6.addItem(bareNames ? names[k] : numberedNameEntry(k, names[k]));
+        if (planeList != nullptr) {
+            planeList->addItem(bareNames ? names[k] : numberedNameEntry(k, names[k]));
         }
     }
     table_ = NameTableState::Read;

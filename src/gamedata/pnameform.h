@@ -5,7 +5,7 @@
 #include "gamedata/name_table_store.h"
 #include "platform/controls/controls.h"
 
-namespace zek::app {
+namespace zek::core {
 class Program;
 }
 
@@ -16,7 +16,7 @@ namespace zek::gamedata {
 /// other windows call its two routines. It is never shown.
 class Pnameform : public platform::Form {
   public:
-    explicit Pnameform(app::Program& program);
+    explicit Pnameform(core::Program& program);
 
     platform::Grid Grid{*this, "Grid"};
 
@@ -34,7 +34,7 @@ class Pnameform : public platform::Form {
     bool SavePnames();
 
   private:
-    app::Program& program_;
+    core::Program& program_;
     // What the last read left in the grid.
     NameTableState table_ = NameTableState::NeverRead;
 };

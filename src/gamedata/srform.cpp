@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "gamedata/little_endian.h"
 #include "gamedata/name_table.h"
 #include "gamedata/name_table_store.h"
@@ -19,7 +19,7 @@ constexpr std::size_t kShortestFile = 10;
 
 }  // namespace
 
-SRForm::SRForm(app::Program& program) : platform::Form(program, "SRForm"), program_(program) {
+SRForm::SRForm(core::Program& program) : platform::Form(program, "SRForm"), program_(program) {
     setCaption("EAW Stringfile editing/making utiliy");
     SFG1.setVisible(false);
     SFG1.setFixedRows(0);

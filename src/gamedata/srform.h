@@ -6,7 +6,7 @@
 #include "gamedata/name_table_store.h"
 #include "platform/controls/controls.h"
 
-namespace zek::app {
+namespace zek::core {
 class Program;
 }
 
@@ -21,7 +21,7 @@ namespace zek::gamedata {
 /// from 1. `SFG2` holds one string per row in column 0.
 class SRForm : public platform::Form {
   public:
-    explicit SRForm(app::Program& program);
+    explicit SRForm(core::Program& program);
 
     platform::Grid SFG1{*this, "SFG1"};
     platform::Grid SFG2{*this, "SFG2"};
@@ -43,7 +43,7 @@ class SRForm : public platform::Form {
   private:
     void showBytes(std::string_view bytes, int rows);
 
-    app::Program& program_;
+    core::Program& program_;
     // What the last read left in the grid.
     NameTableState table_ = NameTableState::NeverRead;
 };

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/program.h"
 #include "edition/edition.h"
 #include "qtview/application_setup.h"
 #include "qtview/qt_desktop.h"
 #include "qtview/qt_view.h"
+#include "selector/make_program.h"
 
 namespace zek::programs {
 extern const int kEditionNumber;
@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
         const zek::Edition edition(zek::programs::kEditionNumber);
         QApplication::setApplicationName(QString::fromStdString(edition.name()));
         zek::qtview::QtDesktop desktop;
-        zek::app::Program program(edition, desktop);
-        zek::qtview::QtView view(program);
-        program.start();
-        if (program.ended() || desktop.endRequested()) {
+        const auto program = zek::selector::makeProgram(edition, desktop);
+        zek::qtview::QtView view(*program);
+        program->start();
+        if (program->ended() || desktop.endRequested()) {
             return 0;
         }
         return app.exec();

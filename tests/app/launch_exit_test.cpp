@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::app {
@@ -20,14 +22,14 @@ const std::string kRebuilt = "[GRAPHICS]\r\nWidth=1024\r\n";
 
 // A game folder with eaw.exe and the rebuilt eaw.ini, and a ZEK folder with the template.
 struct Selector {
-    explicit Selector(int edition = 45) : program(Edition(edition), desktop), form(program) {
+    explicit Selector(int edition = 45) : program(Edition(edition), desktop), main(program) {
         dir.createFile("EAW/eaw.exe", "MZ");
         dir.createFile("EAW/eaw.ini", kRebuilt);
         dir.createFile("ZEK/eaw.ini", kTemplate);
         dir.createFile("ZEK/linkscreen");
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
-        form.FormReady = true;
+        form.window.FormReady = true;
     }
     // Runs one event as the desktop does.
     void event(const std::function<void()>& handler) { program.dispatch(handler); }
@@ -48,21 +50,22 @@ struct Selector {
     test::TestDir dir;
     platform::ScriptedDesktop desktop;
     Program program;
-    ZEKForm form;
+    test::MainWindowUnderTest main;
+    MainPages& form = main.form;
 };
 
 // --- Launching ------------------------------------------------------------------------------
 
 TEST(LaunchGame, flyStartsTheGameThenMinimisesOrEndsAsExitZekSays) {
     Selector s;
-    s.event([&] { s.form.Command5.playerClick(); });
+    s.event([&] { s.form.row.Command5.playerClick(); });
     ASSERT_EQ(s.desktop.startedPrograms(), std::vector<std::string>{s.dir.path("EAW/eaw.exe")});
-    EXPECT_EQ(s.form.windowState(), 1);
+    EXPECT_EQ(s.form.window.windowState(), 1);
     EXPECT_FALSE(s.ended());
 
-    s.form.setWindowState(0);
-    s.form.Check14.setValue(1);
-    s.event([&] { s.form.Command5.playerClick(); });
+    s.form.window.setWindowState(0);
+    s.form.row.Check14.setValue(1);
+    s.event([&] { s.form.row.Command5.playerClick(); });
     EXPECT_EQ(s.desktop.startedPrograms().size(), 2u);
     EXPECT_TRUE(s.ended());
     // The quick way out leaves the game set up as it was rebuilt.
@@ -72,12 +75,12 @@ TEST(LaunchGame, flyStartsTheGameThenMinimisesOrEndsAsExitZekSays) {
 TEST(LaunchGame, aGameThatCannotStartIsReportedAndTheSelectorStays) {
     for (int edition : {45, 34, 28}) {
         Selector s(edition);
-        s.form.Check14.setValue(1);
+        s.form.row.Check14.setValue(1);
         s.desktop.setStartFailure("eaw.exe cannot be started: Wine was not found.");
-        s.event([&] { s.form.Command5.playerClick(); });
+        s.event([&] { s.form.row.Command5.playerClick(); });
         ASSERT_EQ(s.desktop.messages().size(), 1u) << edition;
         EXPECT_EQ(s.desktop.messages()[0].text, "eaw.exe cannot be started: Wine was not found.");
-        EXPECT_EQ(s.form.windowState(), 0) << edition;
+        EXPECT_EQ(s.form.window.windowState(), 0) << edition;
         EXPECT_FALSE(s.ended()) << edition;
     }
 }
@@ -85,28 +88,28 @@ TEST(LaunchGame, aGameThatCannotStartIsReportedAndTheSelectorStays) {
 TEST(LaunchGame, aMissingGameProgramIsReportedAndNothingIsStarted) {
     Selector s;
     fs::remove(s.dir.path("EAW/eaw.exe"));
-    s.event([&] { s.form.Command5.playerClick(); });
+    s.event([&] { s.form.row.Command5.playerClick(); });
     EXPECT_TRUE(s.desktop.startedPrograms().empty());
     ASSERT_EQ(s.desktop.messages().size(), 1u);
     EXPECT_NE(s.desktop.messages()[0].text.find("eaw.exe"), std::string::npos);
-    EXPECT_EQ(s.form.windowState(), 0);
+    EXPECT_EQ(s.form.window.windowState(), 0);
 }
 
 TEST(LaunchGame, theGameProgramIsFoundInAnyLetterCase) {
     Selector s;
     fs::rename(s.dir.path("EAW/eaw.exe"), s.dir.path("EAW/EAW.EXE"));
-    s.event([&] { s.form.Command5.playerClick(); });
+    s.event([&] { s.form.row.Command5.playerClick(); });
     EXPECT_EQ(s.desktop.startedPrograms(), std::vector<std::string>{s.dir.path("EAW/EAW.EXE")});
 }
 
 TEST(LaunchGame, theEarlyLaunchButtonOnlyMinimisesWhateverExitZekSays) {
     Selector s(28);
-    EXPECT_EQ(s.form.Command5.caption(), "Launch EAW");
-    EXPECT_FALSE(s.form.Check14.visible());
-    s.form.Check14.setValue(1);
-    s.event([&] { s.form.Command5.playerClick(); });
+    EXPECT_EQ(s.form.row.Command5.caption(), "Launch EAW");
+    EXPECT_FALSE(s.form.row.Check14.visible());
+    s.form.row.Check14.setValue(1);
+    s.event([&] { s.form.row.Command5.playerClick(); });
     EXPECT_EQ(s.desktop.startedPrograms().size(), 1u);
-    EXPECT_EQ(s.form.windowState(), 1);
+    EXPECT_EQ(s.form.window.windowState(), 1);
     EXPECT_FALSE(s.ended());
 }
 
@@ -114,19 +117,19 @@ TEST(LaunchGame, theCompanionButtonsStartTheirProgramsInTheirEditionOnly) {
     Selector s(39);
     s.dir.createFile("EAW/VUX.exe");
     s.dir.createFile("EAW/VUXMSNFL.exe");
-    ASSERT_TRUE(s.form.VUX.visible());
-    ASSERT_TRUE(s.form.Command11.visible());
-    s.event([&] { s.form.VUX.playerClick(); });
-    s.event([&] { s.form.Command11.playerClick(); });
+    ASSERT_TRUE(s.form.row.VUX.visible());
+    ASSERT_TRUE(s.form.row.Command11.visible());
+    s.event([&] { s.form.row.VUX.playerClick(); });
+    s.event([&] { s.form.row.Command11.playerClick(); });
     EXPECT_EQ(
         s.desktop.startedPrograms(),
         (std::vector<std::string>{s.dir.path("EAW/VUX.exe"), s.dir.path("EAW/VUXMSNFL.exe")}));
-    EXPECT_EQ(s.form.windowState(), 1);
+    EXPECT_EQ(s.form.window.windowState(), 1);
 
     for (int edition : {38, 40, 45}) {
         Selector later(edition);
-        EXPECT_FALSE(later.form.VUX.visible()) << edition;
-        EXPECT_FALSE(later.form.Command11.visible()) << edition;
+        EXPECT_FALSE(later.form.row.VUX.visible()) << edition;
+        EXPECT_FALSE(later.form.row.Command11.visible()) << edition;
     }
 }
 
@@ -135,8 +138,8 @@ TEST(LaunchGame, theCompanionButtonsStartTheirProgramsInTheirEditionOnly) {
 TEST(ExitCommand, exitQuicklyEndsAndLeavesTheGameSetUp) {
     Selector s;
     s.writeKeyControlFiles();
-    ASSERT_TRUE(s.form.Check7.ticked());
-    s.event([&] { s.form.Command3.playerClick(); });
+    ASSERT_TRUE(s.form.row.Check7.ticked());
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(s.dir.read("EAW/eaw.ini"), kRebuilt);
     EXPECT_EQ(s.dir.read("EAW/V1V1.FLT")[1], '\x07');
@@ -146,8 +149,8 @@ TEST(ExitCommand, exitQuicklyEndsAndLeavesTheGameSetUp) {
 TEST(ExitCommand, theOrderlyExitClearsBothBytesInAnyCaseAndPutsTheTemplateBack) {
     Selector s;
     s.writeKeyControlFiles("v1v1.flt", "FLT.CDF");
-    s.form.Check7.setValue(0);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(0);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_TRUE(s.ended());
     EXPECT_TRUE(s.desktop.messages().empty());
     EXPECT_EQ(s.dir.read("EAW/eaw.ini"), kTemplate);
@@ -162,8 +165,8 @@ TEST(ExitCommand, theOrderlyExitClearsBothBytesInAnyCaseAndPutsTheTemplateBack) 
 
 TEST(ExitCommand, theOrderlyExitCreatesNoKeyControlFile) {
     Selector s;
-    s.form.Check7.setValue(0);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(0);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_TRUE(s.ended());
     EXPECT_FALSE(s.dir.exists("EAW/V1V1.FLT"));
     EXPECT_FALSE(s.dir.exists("EAW/flt.cdf"));
@@ -172,12 +175,12 @@ TEST(ExitCommand, theOrderlyExitCreatesNoKeyControlFile) {
 TEST(ExitCommand, theCheatcheckQuestionCancelledChangesNothing) {
     Selector s;
     s.writeKeyControlFiles();
-    s.form.Check7.setValue(0);
-    s.form.FormReady = false;  // tick the box without its handler rebuilding anything
-    s.form.Check4.setValue(1);
-    s.form.FormReady = true;
+    s.form.row.Check7.setValue(0);
+    s.form.window.FormReady = false;  // tick the box without its handler rebuilding anything
+    s.form.general.Check4.setValue(1);
+    s.form.window.FormReady = true;
     s.desktop.queueAnswer(platform::MessageAnswer::Cancel);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.event([&] { s.form.row.Command3.playerClick(); });
     ASSERT_EQ(s.desktop.messages().size(), 1u);
     const auto& question = s.desktop.messages()[0];
     EXPECT_EQ(question.title, "To continue with the current setting just minimise the ZEK form!");
@@ -190,7 +193,7 @@ TEST(ExitCommand, theCheatcheckQuestionCancelledChangesNothing) {
     EXPECT_EQ(s.dir.read("EAW/eaw.ini"), kRebuilt);
 
     s.desktop.queueAnswer(platform::MessageAnswer::Ok);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(s.dir.read("EAW/V1V1.FLT")[1], '\0');
 }
@@ -199,8 +202,8 @@ TEST(ExitCommand, aKeyControlFileThatCannotBeWrittenKeepsTheSelectorOpen) {
     Selector s;
     s.writeKeyControlFiles();
     s.makeReadOnly("EAW/V1V1.FLT");
-    s.form.Check7.setValue(0);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(0);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_FALSE(s.ended());
     ASSERT_EQ(s.desktop.messages().size(), 1u);
     EXPECT_NE(s.desktop.messages()[0].text.find("V1V1.FLT"), std::string::npos);
@@ -211,8 +214,8 @@ TEST(ExitCommand, aKeyControlFileThatCannotBeWrittenKeepsTheSelectorOpen) {
 TEST(ExitCommand, aShortFltCdfIsNeverExtended) {
     Selector s;
     s.dir.createFile("EAW/flt.cdf", "short");
-    s.form.Check7.setValue(0);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(0);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_FALSE(s.ended());
     EXPECT_EQ(s.dir.read("EAW/flt.cdf"), "short");
 }
@@ -220,8 +223,8 @@ TEST(ExitCommand, aShortFltCdfIsNeverExtended) {
 TEST(ExitCommand, withoutATemplateTheSelectorStaysOpen) {
     Selector s;
     fs::remove(s.dir.path("ZEK/eaw.ini"));
-    s.form.Check7.setValue(0);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(0);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_FALSE(s.ended());
     EXPECT_EQ(s.dir.read("EAW/eaw.ini"), kRebuilt);
     EXPECT_FALSE(s.desktop.messages().empty());
@@ -230,8 +233,8 @@ TEST(ExitCommand, withoutATemplateTheSelectorStaysOpen) {
 TEST(ExitCommand, theEarlyExitButtonIsAlwaysOrderly) {
     Selector s(7);
     s.writeKeyControlFiles();
-    s.form.Check7.setValue(1);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(1);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(s.dir.read("EAW/V1V1.FLT")[1], '\0');
 }
@@ -240,7 +243,7 @@ TEST(ExitCommand, campaignEditionsKeepTheSavesInTheLoadedCampaignsFolder) {
     Selector s(8);
     s.dir.createFile("EAW/Savedata/career1.sve", "one");
     s.dir.createFile("EAW/Savedata/Default1.msn", "two");
-    auto& grid = s.form.Unigrid;
+    auto& grid = *s.form.Unigrid;
     grid.setCols(3);
     grid.setRows(4);
     grid.setTextMatrix(1, 1, "Q-Battle of Britain");
@@ -248,8 +251,8 @@ TEST(ExitCommand, campaignEditionsKeepTheSavesInTheLoadedCampaignsFolder) {
     grid.setTextMatrix(2, 1, "Q-Normandy");
     grid.setTextMatrix(2, 2, "S");
     grid.setTextMatrix(3, 1, "Q-Unloaded");
-    s.form.Check7.setValue(0);
-    s.event([&] { s.form.Command3.playerClick(); });
+    s.form.row.Check7.setValue(0);
+    s.event([&] { s.form.row.Command3.playerClick(); });
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(s.dir.read("ZEK/C-Normandy/career1.sve"), "one");
     EXPECT_EQ(s.dir.read("ZEK/C-Normandy/Default1.msn"), "two");
@@ -258,12 +261,12 @@ TEST(ExitCommand, campaignEditionsKeepTheSavesInTheLoadedCampaignsFolder) {
 
     Selector later(45);
     later.dir.createFile("EAW/Savedata/career1.sve", "one");
-    later.form.Unigrid.setCols(3);
-    later.form.Unigrid.setRows(2);
-    later.form.Unigrid.setTextMatrix(1, 1, "Q-Normandy");
-    later.form.Unigrid.setTextMatrix(1, 2, "S");
-    later.form.Check7.setValue(0);
-    later.event([&] { later.form.Command3.playerClick(); });
+    later.form.Unigrid->setCols(3);
+    later.form.Unigrid->setRows(2);
+    later.form.Unigrid->setTextMatrix(1, 1, "Q-Normandy");
+    later.form.Unigrid->setTextMatrix(1, 2, "S");
+    later.form.row.Check7.setValue(0);
+    later.event([&] { later.form.row.Command3.playerClick(); });
     EXPECT_FALSE(later.dir.exists("ZEK/C-Normandy"));
 }
 
@@ -271,8 +274,8 @@ TEST(ExitCommand, campaignEditionsKeepTheSavesInTheLoadedCampaignsFolder) {
 
 TEST(WindowCommands, minimiseOnlyMinimises) {
     Selector s;
-    s.event([&] { s.form.Command8.playerClick(); });
-    EXPECT_EQ(s.form.windowState(), 1);
+    s.event([&] { s.form.row.Command8.playerClick(); });
+    EXPECT_EQ(s.form.window.windowState(), 1);
     EXPECT_FALSE(s.ended());
     EXPECT_TRUE(s.desktop.startedPrograms().empty());
 }
@@ -290,7 +293,7 @@ TEST(WindowCommands, delMsnDeletesEveryDefaultMissionSaveAndNothingElse) {
         s.dir.createFile("EAW/Savedata/" + name, "x");
     }
     s.dir.createFile("EAW/Default9.msn", "x");
-    s.event([&] { s.form.delmsn.playerClick(); });
+    s.event([&] { s.form.row.delmsn.playerClick(); });
     for (const auto& name : deleted) {
         EXPECT_FALSE(s.dir.exists("EAW/Savedata/" + name)) << name;
     }
@@ -306,7 +309,7 @@ TEST(WindowCommands, delMsnReportsASaveThatStaysAndDeletesTheOthers) {
     s.dir.createFile("EAW/Savedata/Default1.msn", "x");
     s.dir.createFile("EAW/Savedata/Default2.msn", "x");
     s.makeReadOnly("EAW/Savedata/Default1.msn");
-    s.event([&] { s.form.delmsn.playerClick(); });
+    s.event([&] { s.form.row.delmsn.playerClick(); });
     EXPECT_TRUE(s.dir.exists("EAW/Savedata/Default1.msn"));
     EXPECT_FALSE(s.dir.exists("EAW/Savedata/Default2.msn"));
     ASSERT_EQ(s.desktop.messages().size(), 1u);
@@ -315,17 +318,17 @@ TEST(WindowCommands, delMsnReportsASaveThatStaysAndDeletesTheOthers) {
 
 TEST(WindowCommands, delMsnWithoutSavedataDoesNothing) {
     Selector s;
-    s.event([&] { s.form.delmsn.playerClick(); });
+    s.event([&] { s.form.row.delmsn.playerClick(); });
     EXPECT_TRUE(s.desktop.messages().empty());
     EXPECT_FALSE(s.dir.exists("EAW/Savedata"));
 }
 
 // --- Interface level ------------------------------------------------------------------------
 
-std::vector<bool> availableTabs(const ZEKForm& form) {
+std::vector<bool> availableTabs(const MainPages& form) {
     std::vector<bool> tabs;
-    for (int i = 0; i < form.SSTab1.tabs(); ++i) {
-        tabs.push_back(form.SSTab1.tabEnabled(i));
+    for (int i = 0; i < form.window.SSTab1.tabs(); ++i) {
+        tabs.push_back(form.window.SSTab1.tabEnabled(i));
     }
     return tabs;
 }
@@ -344,10 +347,10 @@ TEST(InterfaceLevel, theExpertsInterfaceOffersTheTabsOfItsEdition) {
     };
     for (const Row& row : rows) {
         Selector s(row.edition);
-        s.event([&] { s.form.Option10[1].playerClick(); });
+        s.event([&] { s.form.general.Option10[1].playerClick(); });
         EXPECT_TRUE(s.form.ExpertsInterface());
         EXPECT_EQ(availableTabs(s.form), row.experts) << row.edition;
-        s.event([&] { s.form.Option10[0].playerClick(); });
+        s.event([&] { s.form.general.Option10[0].playerClick(); });
         EXPECT_FALSE(s.form.ExpertsInterface());
         EXPECT_EQ(availableTabs(s.form), row.basic) << row.edition;
     }
@@ -355,16 +358,16 @@ TEST(InterfaceLevel, theExpertsInterfaceOffersTheTabsOfItsEdition) {
 
 TEST(InterfaceLevel, choosingBasicOnAnExpertsTabBringsTheFirstTabToTheFront) {
     Selector s;
-    s.form.Option10[1].setValue(true);
-    s.form.SSTab1.setTab(3);
-    s.form.Option10[0].setValue(true);
-    EXPECT_EQ(s.form.SSTab1.tab(), 0);
+    s.form.general.Option10[1].setValue(true);
+    s.form.window.SSTab1.setTab(3);
+    s.form.general.Option10[0].setValue(true);
+    EXPECT_EQ(s.form.window.SSTab1.tab(), 0);
 }
 
 TEST(InterfaceLevel, editionsWithoutItOfferEveryTab) {
     Selector s(17);
-    EXPECT_FALSE(s.form.Option10[0].visible());
-    EXPECT_FALSE(s.form.Option10[1].visible());
+    EXPECT_FALSE(s.form.general.Option10[0].visible());
+    EXPECT_FALSE(s.form.general.Option10[1].visible());
     s.form.ApplyInterfaceLevel();
     for (bool available : availableTabs(s.form)) {
         EXPECT_TRUE(available);

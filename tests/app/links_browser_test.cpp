@@ -3,17 +3,20 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app_forms.h"
 #include "app/frm_browser.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::app {
 namespace {
 
 struct Selector {
-    Selector() : program(Edition(45), desktop), form(program) {
+    Selector() : program(Edition(45), desktop), main(program) {
         dir.createFile("ZEK/linkscreen", "<html><title>ZEK start</title></html>");
         dir.createFile("ZEK/helpfile.txt", "help");
         dir.createFile("ZEK/links.txt",
@@ -22,17 +25,19 @@ struct Selector {
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
         desktop.setScreenSizeTwips(800 * 15, 600 * 15);
+        registerForms(program);
     }
     void event(const std::function<void()>& handler) { program.dispatch(handler); }
     frmBrowser& open() {
-        event([&] { form.Label3.playerClick(); });
+        event([&] { form.general.Label3.playerClick(); });
         return *static_cast<frmBrowser*>(program.loadedForm("frmBrowser"));
     }
 
     test::TestDir dir;
     platform::ScriptedDesktop desktop;
     Program program;
-    ZEKForm form;
+    test::MainWindowUnderTest main;
+    MainPages& form = main.form;
 };
 
 TEST(LinksBrowser, opensOverTheWholeScreenOnTheStartPageWithTheLinksListed) {

@@ -29,6 +29,15 @@ TEST(MusicSetRules, aPlainFolderNameReachesNothingOutsideItsParent) {
     for (const Case& c : cases) {
         EXPECT_EQ(platform::isPlainName(c.name), c.plain) << "name: [" << c.name << "]";
     }
+    // No file system holds a name of more than 255 characters.
+    EXPECT_TRUE(platform::isPlainName(std::string(255, 'x')));
+    EXPECT_FALSE(platform::isPlainName(std::string(256, 'x')));
+}
+
+TEST(MusicSetRules, aLongNameIsShownShortened) {
+    EXPECT_EQ(shownName("Jazz"), "Jazz");
+    EXPECT_EQ(shownName(std::string(80, 'x')), std::string(80, 'x'));
+    EXPECT_EQ(shownName(std::string(5000000, 'x')), std::string(80, 'x') + "...");
 }
 
 TEST(MusicSetRules, musicSetFoldersBeginWithMusicHashInAnyCase) {
@@ -80,10 +89,10 @@ TEST(MusicSetRules, theSwitchRenamesMusicBackThenTheChosenSetToMusic) {
         eaw, "Jazz", "Standard", [&](const std::string& p) { return folders.count(p) != 0; });
     EXPECT_EQ(plan.refusal, "");
     ASSERT_EQ(plan.steps.size(), 2u);
-    EXPECT_EQ(plan.steps[0].from, joinPath(eaw, "Music"));
-    EXPECT_EQ(plan.steps[0].to, joinPath(eaw, "Standard"));
-    EXPECT_EQ(plan.steps[1].from, joinPath(eaw, "Jazz"));
-    EXPECT_EQ(plan.steps[1].to, joinPath(eaw, "Music"));
+    EXPECT_EQ(plan.steps[0].from, "Music");
+    EXPECT_EQ(plan.steps[0].to, "Standard");
+    EXPECT_EQ(plan.steps[1].from, "Jazz");
+    EXPECT_EQ(plan.steps[1].to, "Music");
 }
 
 TEST(MusicSetRules, aSwitchThatCannotSucceedIsRefusedOrIsNothing) {
@@ -126,10 +135,11 @@ TEST(MusicSetRules, theMusicHashSwapGoesThroughMusictempAndNeedsItFree) {
 
     MusicSwitchPlan plan = planMusicTempSwap(eaw, chosen, exists);
     ASSERT_EQ(plan.steps.size(), 3u);
-    EXPECT_EQ(plan.steps[0].to, joinPath(eaw, "Musictemp"));
-    EXPECT_EQ(plan.steps[1].from, joinPath(eaw, "Music"));
-    EXPECT_EQ(plan.steps[1].to, chosen);
-    EXPECT_EQ(plan.steps[2].to, joinPath(eaw, "Music"));
+    EXPECT_EQ(plan.steps[0].from, "MUSIC#1");
+    EXPECT_EQ(plan.steps[0].to, "Musictemp");
+    EXPECT_EQ(plan.steps[1].from, "Music");
+    EXPECT_EQ(plan.steps[1].to, "MUSIC#1");
+    EXPECT_EQ(plan.steps[2].to, "Music");
 
     folders.insert(joinPath(eaw, "Musictemp"));
     plan = planMusicTempSwap(eaw, chosen, exists);
@@ -137,55 +147,6 @@ TEST(MusicSetRules, theMusicHashSwapGoesThroughMusictempAndNeedsItFree) {
     EXPECT_NE(plan.refusal, "");
 
     EXPECT_TRUE(planMusicTempSwap(eaw, "", exists).refusal.empty());
-}
-
-// A rename that fails at one step of a switch: the steps made before are undone, newest first.
-TEST(MusicSetRules, aFailedRenameUndoesTheOnesBeforeIt) {
-    const std::vector<RenameStep> steps = {{"A", "B"}, {"C", "D"}, {"E", "F"}};
-    for (std::size_t failing = 0; failing < steps.size(); ++failing) {
-        std::vector<std::string> done;
-        const auto rename = [&](const std::string& from, const std::string& to) {
-            if (from == steps[failing].from && to == steps[failing].to) {
-                return platform::Status(platform::fail("access is denied"));
-            }
-            done.push_back(from + ">" + to);
-            return platform::Status();
-        };
-        const platform::Status status = renameAllOrNone(steps, rename);
-        ASSERT_FALSE(status) << "failing step " << failing;
-        EXPECT_NE(status.error().message.find("access is denied"), std::string::npos);
-        std::vector<std::string> expected;
-        for (std::size_t i = 0; i < failing; ++i) {
-            expected.push_back(steps[i].from + ">" + steps[i].to);
-        }
-        for (std::size_t i = failing; i-- > 0;) {
-            expected.push_back(steps[i].to + ">" + steps[i].from);
-        }
-        EXPECT_EQ(done, expected) << "failing step " << failing;
-    }
-}
-
-TEST(MusicSetRules, anUndoThatFailsTooIsReported) {
-    const std::vector<RenameStep> steps = {{"Music", "Standard"}, {"Jazz", "Music"}};
-    const auto rename = [](const std::string& from, const std::string&) {
-        return from == "Music" ? platform::Status() : platform::Status(platform::fail("in use"));
-    };
-    const platform::Status status = renameAllOrNone(steps, rename);
-    ASSERT_FALSE(status);
-    EXPECT_NE(status.error().message.find("could not get its name \"Music\" back"),
-              std::string::npos)
-        << status.error().message;
-}
-
-TEST(MusicSetRules, allRenamesMadeIsSuccess) {
-    int calls = 0;
-    const platform::Status status =
-        renameAllOrNone({{"A", "B"}, {"C", "D"}}, [&](const std::string&, const std::string&) {
-            ++calls;
-            return platform::Status();
-        });
-    EXPECT_TRUE(status);
-    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::app {
 namespace {
 
 struct Selector {
-    explicit Selector(int edition = 45) : program(Edition(edition), desktop), form(program) {
+    explicit Selector(int edition = 45) : program(Edition(edition), desktop), main(program) {
         dir.createDir("EAW");
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
@@ -20,8 +22,8 @@ struct Selector {
     void event(const std::function<void()>& handler) { program.dispatch(handler); }
     std::vector<std::string> offered() const {
         std::vector<std::string> names;
-        for (int i = 0; i < form.List4.listCount(); ++i) {
-            names.push_back(form.List4.list(i));
+        for (int i = 0; i < form.List4->listCount(); ++i) {
+            names.push_back(form.List4->list(i));
         }
         return names;
     }
@@ -29,7 +31,8 @@ struct Selector {
     test::TestDir dir;
     platform::ScriptedDesktop desktop;
     Program program;
-    ZEKForm form;
+    test::MainWindowUnderTest main;
+    MainPages& form = main.form;
 };
 
 TEST(MusicSets, switchingGivesTheActiveSetItsNameBackAndMakesTheChosenOneMusic) {
@@ -39,15 +42,15 @@ TEST(MusicSets, switchingGivesTheActiveSetItsNameBackAndMakesTheChosenOneMusic) 
     s.dir.createFile("EAW/Jazz/jazz.bgm", "J");
     s.dir.createFile("EAW/Swing/swing.bgm", "W");
     s.form.ListMusicSets();
-    EXPECT_EQ(s.form.Label11.caption(), "Standard");
+    EXPECT_EQ(s.form.Label11->caption(), "Standard");
     EXPECT_EQ(s.offered(), (std::vector<std::string>{"Jazz", "Swing"}));
-    EXPECT_EQ(s.form.MusicNames[1], "Jazz");
+    EXPECT_EQ(s.form.window.MusicNames[1], "Jazz");
 
-    s.event([&] { s.form.List4.playerSelect(1); });
+    s.event([&] { s.form.List4->playerSelect(1); });
     EXPECT_EQ(s.dir.read("EAW/Music/swing.bgm"), "W");
     EXPECT_EQ(s.dir.read("EAW/Standard/standard.bgm"), "S");
     EXPECT_FALSE(s.dir.exists("EAW/Swing"));
-    EXPECT_EQ(s.form.Label11.caption(), "Swing");
+    EXPECT_EQ(s.form.Label11->caption(), "Swing");
     EXPECT_EQ(s.offered(), (std::vector<std::string>{"Standard", "Jazz"}));
     EXPECT_TRUE(s.desktop.messages().empty());
 }
@@ -58,7 +61,7 @@ TEST(MusicSets, anEntryNamedMusicIsListedButChangesNothing) {
     s.dir.createFile("EAW/Music/standard.bgm", "S");
     s.form.ListMusicSets();
     ASSERT_EQ(s.offered(), std::vector<std::string>{"Music"});
-    s.event([&] { s.form.List4.playerSelect(0); });
+    s.event([&] { s.form.List4->playerSelect(0); });
     EXPECT_EQ(s.dir.read("EAW/Music/standard.bgm"), "S");
     EXPECT_FALSE(s.dir.exists("EAW/Standard"));
     EXPECT_TRUE(s.desktop.messages().empty());
@@ -72,7 +75,7 @@ TEST(MusicSets, aNameThatIsNoPlainFolderNameIsRefusedOnceAndNeverRenamed) {
     s.dir.createFile("Outside/keep.txt", "K");
     s.form.ListMusicSets();
     EXPECT_EQ(s.offered(), std::vector<std::string>{"Jazz"});
-    EXPECT_EQ(s.form.Label11.caption(), "Standard");
+    EXPECT_EQ(s.form.Label11->caption(), "Standard");
     ASSERT_EQ(s.desktop.messages().size(), 1u);
     EXPECT_NE(s.desktop.messages()[0].text.find("..\\Outside"), std::string::npos);
 
@@ -87,8 +90,8 @@ TEST(MusicSets, withoutAKnownActiveSetTheSwitchIsRefusedAndNothingMoves) {
     s.dir.createFile("EAW/Music/standard.bgm", "S");
     s.dir.createFile("EAW/Jazz/jazz.bgm", "J");
     s.form.ListMusicSets();
-    EXPECT_EQ(s.form.Label11.caption(), "");
-    s.event([&] { s.form.List4.playerSelect(0); });
+    EXPECT_EQ(s.form.Label11->caption(), "");
+    s.event([&] { s.form.List4->playerSelect(0); });
     ASSERT_EQ(s.desktop.messages().size(), 1u);
     EXPECT_EQ(s.dir.read("EAW/Music/standard.bgm"), "S");
     EXPECT_EQ(s.dir.read("EAW/Jazz/jazz.bgm"), "J");
@@ -101,7 +104,7 @@ TEST(MusicSets, anEmptyOrMissingMusicIniOffersNothing) {
     s.dir.createFile("EAW/Music.ini", "");
     s.form.ListMusicSets();
     EXPECT_TRUE(s.offered().empty());
-    EXPECT_EQ(s.form.Label11.caption(), "");
+    EXPECT_EQ(s.form.Label11->caption(), "");
     EXPECT_TRUE(s.desktop.messages().empty());
 }
 
@@ -114,13 +117,13 @@ TEST(MusicSets, theMusicHashEditionsSwapThroughMusictemp) {
     s.dir.createFile("EAW/MUSIC#3/music.txt", "");
     s.form.ListMusicSets();
     EXPECT_EQ(s.offered(), (std::vector<std::string>{"Big Band", "MUSIC#3"}));
-    EXPECT_EQ(s.form.Label11.caption(), "Standard");
+    EXPECT_EQ(s.form.Label11->caption(), "Standard");
 
-    s.event([&] { s.form.List4.playerSelect(0); });
+    s.event([&] { s.form.List4->playerSelect(0); });
     EXPECT_EQ(s.dir.read("EAW/Music/bigband.bgm"), "B");
     EXPECT_EQ(s.dir.read("EAW/MUSIC#1/music.txt"), "Standard\r\n");
     EXPECT_FALSE(s.dir.exists("EAW/Musictemp"));
-    EXPECT_EQ(s.form.Label11.caption(), "Big Band");
+    EXPECT_EQ(s.form.Label11->caption(), "Big Band");
     EXPECT_EQ(s.offered(), (std::vector<std::string>{"Standard", "MUSIC#3"}));
 }
 
@@ -130,7 +133,7 @@ TEST(MusicSets, aLeftoverMusictempStopsTheSwap) {
     s.dir.createFile("EAW/MUSIC#1/music.txt", "Big Band\r\n");
     s.dir.createFile("EAW/Musictemp/old.bgm", "O");
     s.form.ListMusicSets();
-    s.event([&] { s.form.List4.playerSelect(0); });
+    s.event([&] { s.form.List4->playerSelect(0); });
     ASSERT_EQ(s.desktop.messages().size(), 1u);
     EXPECT_EQ(s.dir.read("EAW/Music/music.txt"), "Standard\r\n");
     EXPECT_EQ(s.dir.read("EAW/Musictemp/old.bgm"), "O");

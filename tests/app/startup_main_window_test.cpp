@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app_forms.h"
 #include "app/form2.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::app {
@@ -72,6 +75,7 @@ class StartupTest : public ::testing::Test {
         desktop = std::make_unique<platform::ScriptedDesktop>();
         desktop->setCurrentDirectory(eaw());
         program = std::make_unique<Program>(Edition(45), *desktop);
+        selector::registerWindows(*program);
         program->setObserver(&recorder);
         recorder.captions.clear();
         program->start();
@@ -80,13 +84,15 @@ class StartupTest : public ::testing::Test {
     /// The player picks the collection in the waiting locator and presses OK.
     void pickCollection() {
         program->dispatch([this] {
-            Form2& locator = program->form2();
+            Form2& locator = app::locator(*program);
             locator.Dir1.setPath(zek());
             locator.Command1.playerClick();
         });
     }
 
-    ZEKForm& main() { return *static_cast<ZEKForm*>(program->loadedForm("ZEKForm")); }
+    MainPages& main() {
+        return *static_cast<core::MainWindow*>(program->loadedForm("ZEKForm"))->page<MainPages>();
+    }
 
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
@@ -107,7 +113,7 @@ TEST_F(StartupTest, FirstStartWithANewCollection) {
     ASSERT_FALSE(program->isLoaded("ZEKForm")) << "the locator waits for the player";
     pickCollection();
     ASSERT_TRUE(program->isLoaded("ZEKForm"));
-    ZEKForm& form = main();
+    MainPages& form = main();
     const std::string edition = Edition(45).caption();
 
     // The clean-up ran under its caption, and the edition's caption came back.
@@ -116,7 +122,7 @@ TEST_F(StartupTest, FirstStartWithANewCollection) {
         std::find(recorder.captions.begin(), recorder.captions.end(), "Please wait... cleaning up"),
         recorder.captions.end());
     EXPECT_EQ(recorder.captions.back(), edition);
-    EXPECT_EQ(form.caption(), edition);
+    EXPECT_EQ(form.window.caption(), edition);
     EXPECT_FALSE(dir.exists("EAW/planes.dat"));
     EXPECT_FALSE(dir.exists("EAW/readme.txt"));
     EXPECT_TRUE(dir.exists("EAW/HOF.DAT"));
@@ -154,8 +160,8 @@ TEST_F(StartupTest, FirstStartWithANewCollection) {
     EXPECT_EQ(cdf[kKeyControlOffset - 1], '\x07');
     EXPECT_EQ(cdf[kKeyControlOffset + 1], '\x07');
 
-    EXPECT_EQ(form.Label35.caption(), "Current ZEK directory: ZEK");
-    EXPECT_TRUE(form.FormReady);
+    EXPECT_EQ(form.general.Label35.caption(), "Current ZEK directory: ZEK");
+    EXPECT_TRUE(form.window.FormReady);
     EXPECT_EQ(program->state().AircraftCodes[0], "p38h");
     EXPECT_EQ(program->state().AircraftCodes[29], "v1v1");
     EXPECT_TRUE(messages().empty()) << messages().front();
@@ -191,7 +197,7 @@ TEST_F(StartupTest, ACollectionSpeltInAnotherLetterCaseCountsAsAChange) {
     // player picks the same collection spelt in lower case.
     program->dispatch([this] {
         program->unload("ZEKForm");
-        Form2& locator = program->form2();
+        Form2& locator = app::locator(*program);
         locator.show();
         locator.Dir1.setPath(dir.path("zek"));
         locator.Command1.playerClick();
@@ -209,21 +215,21 @@ TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
     dir.createDir("ZEK/autoscripts2");
     start();
     pickCollection();
-    ZEKForm& form = main();
+    MainPages& form = main();
 
     std::vector<std::string> list;
-    for (int i = 0; i < form.List3.listCount(); ++i) {
-        list.push_back(form.List3.list(i));
+    for (int i = 0; i < form.List3->listCount(); ++i) {
+        list.push_back(form.List3->list(i));
     }
     EXPECT_EQ(list, (std::vector<std::string>{"Show ALL", "Show Selections", "Flight models",
                                               "Missions", "Online missions", "Again", "Scripts"}));
-    EXPECT_EQ(form.CategoryLetters[0], "F");
-    EXPECT_EQ(form.CategoryLetters[2], "m");
-    EXPECT_EQ(form.CategoryLetters[4], "A");
-    EXPECT_EQ(form.CategoryLetters[5], "");
-    EXPECT_EQ(form.List3.listIndex(), 0);
+    EXPECT_EQ(form.window.CategoryLetters[0], "F");
+    EXPECT_EQ(form.window.CategoryLetters[2], "m");
+    EXPECT_EQ(form.window.CategoryLetters[4], "A");
+    EXPECT_EQ(form.window.CategoryLetters[5], "");
+    EXPECT_EQ(form.List3->listIndex(), 0);
 
-    const platform::Grid& grid = form.Unigrid;
+    const platform::Grid& grid = *form.Unigrid;
     std::vector<std::string> names;
     for (int r = 1; r < grid.rows(); ++r) {
         names.push_back(grid.textMatrix(r, 1));
@@ -240,8 +246,8 @@ TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
     EXPECT_TRUE(grid.visible());
 
     std::vector<std::string> flight;
-    for (int i = 0; i < form.List10.listCount(); ++i) {
-        flight.push_back(form.List10.list(i));
+    for (int i = 0; i < form.List10->listCount(); ++i) {
+        flight.push_back(form.List10->list(i));
     }
     EXPECT_EQ(flight, (std::vector<std::string>{"F-Alpha", "F-Beta", "F-Alpha", "F-Beta"}));
 }
@@ -249,12 +255,12 @@ TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
 TEST_F(StartupTest, TabsZeroAndOneAreAvailableInTheBasicInterface) {
     start();
     pickCollection();
-    ZEKForm& form = main();
-    EXPECT_EQ(form.SSTab1.tab(), 0);
-    EXPECT_TRUE(form.SSTab1.tabEnabled(0));
-    EXPECT_TRUE(form.SSTab1.tabEnabled(1));
+    MainPages& form = main();
+    EXPECT_EQ(form.window.SSTab1.tab(), 0);
+    EXPECT_TRUE(form.window.SSTab1.tabEnabled(0));
+    EXPECT_TRUE(form.window.SSTab1.tabEnabled(1));
     for (int i = 2; i < 5; ++i) {
-        EXPECT_FALSE(form.SSTab1.tabEnabled(i)) << "tab " << i;
+        EXPECT_FALSE(form.window.SSTab1.tabEnabled(i)) << "tab " << i;
     }
 }
 
@@ -265,21 +271,21 @@ TEST_F(StartupTest, SkinSetsPictureAndLists) {
     dir.createFile("EAW/BACKGROUND", "picture");
     start();
     pickCollection();
-    ZEKForm& form = main();
+    MainPages& form = main();
 
-    EXPECT_EQ(form.Label48.caption(), "Winter");
-    ASSERT_EQ(form.List8.listCount(), 1);
-    EXPECT_EQ(form.List8.list(0), "Desert");
-    EXPECT_EQ(form.SkinSetCount, 3);
-    EXPECT_EQ(form.SkinSetNames[1], "Desert");
-    EXPECT_EQ(form.SK1.textMatrix(0, 0), "Available skins");
+    EXPECT_EQ(form.Label48->caption(), "Winter");
+    ASSERT_EQ(form.List8->listCount(), 1);
+    EXPECT_EQ(form.List8->list(0), "Desert");
+    EXPECT_EQ(form.window.SkinSetCount, 3);
+    EXPECT_EQ(form.window.SkinSetNames[1], "Desert");
+    EXPECT_EQ(form.SK1->textMatrix(0, 0), "Available skins");
 
-    EXPECT_EQ(std::filesystem::path(form.Image3.picture()).filename(), "NewPic");
-    EXPECT_EQ(form.Image4.picture(), form.Image3.picture());
+    EXPECT_EQ(std::filesystem::path(form.general.Image3.picture()).filename(), "NewPic");
+    EXPECT_EQ(form.Image4->picture(), form.general.Image3.picture());
     EXPECT_EQ(program->state().BackgroundPicture, eaw() + "\\BACKGROUND");
-    EXPECT_EQ(form.Image2.picture(), program->state().BackgroundPicture);
-    EXPECT_EQ(form.GUPC.listCount(), 1);
-    EXPECT_EQ(form.File10.path(), dir.path("ZEK/Autoscripts/GUPS"));
+    EXPECT_EQ(form.Image2->picture(), program->state().BackgroundPicture);
+    EXPECT_EQ(form.GUPC->listCount(), 1);
+    EXPECT_EQ(form.File10->path(), dir.path("ZEK/Autoscripts/GUPS"));
 }
 
 TEST_F(StartupTest, MissingDataGivesEmptyListsAndMessagesNeverAStop) {
@@ -289,12 +295,12 @@ TEST_F(StartupTest, MissingDataGivesEmptyListsAndMessagesNeverAStop) {
     start();
     pickCollection();
     ASSERT_TRUE(program->isLoaded("ZEKForm"));
-    ZEKForm& form = main();
+    MainPages& form = main();
     EXPECT_TRUE(program->lastUnhandledError().empty()) << program->lastUnhandledError();
-    EXPECT_TRUE(form.FormReady);
-    EXPECT_EQ(form.List3.listCount(), 2);
-    EXPECT_EQ(form.Unigrid.rows(), 1);
-    EXPECT_EQ(form.Image3.picture(), "");
+    EXPECT_TRUE(form.window.FormReady);
+    EXPECT_EQ(form.List3->listCount(), 2);
+    EXPECT_EQ(form.Unigrid->rows(), 1);
+    EXPECT_EQ(form.general.Image3.picture(), "");
     EXPECT_FALSE(dir.exists("EAW/flt.cdf")) << "flt.cdf is never created";
     EXPECT_FALSE(dir.exists("ZEK/eaw.ini"));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -9,11 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/program.h"
-#include "app/zek_form.h"
-#include "app/zek_form_layout_pages.h"
+#include "app/main_pages.h"
+#include "app/main_window_under_test.h"
+#include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "platform/desktop/text_metrics.h"
+#include "selector/make_program.h"
 
 namespace zek::app {
 namespace {
@@ -23,10 +25,21 @@ using platform::ControlKind;
 
 // The window as it is created: design values only, before the start-up fills anything.
 struct Window {
-    explicit Window(int edition) : program(Edition(edition), desktop), form(program) {}
+    explicit Window(int edition) : program(Edition(edition), desktop), main(program) {}
     platform::ScriptedDesktop desktop;
     Program program;
-    ZEKForm form;
+    test::MainWindowUnderTest main;
+    core::MainWindow& form = main.window;
+    MainPages& pages = main.form;
+
+    template <typename T>
+    T& control(const std::string& name) const {
+        T* found = form.control<T>(name);
+        if (found == nullptr) {
+            throw std::runtime_error("no control " + name);
+        }
+        return *found;
+    }
 
     Control& operator[](const std::string& reference) const {
         Control* control = form.findControl(reference);
@@ -86,20 +99,28 @@ struct PageRow {
 
 TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
     const PageRow rows[] = {
-        {45, 0, 1, 2, 3, 4}, {40, 0, 1, 2, 3, 4}, {29, 0, 1, 2, 3, 4},
-        {9, 0, -1, 1, 3, 2}, {7, 0, 1, 1, 3, 2},  {3, 0, -1, 1, 4, 2},
+        {45, 0, 1, 2, 3, 4},
+        {40, 0, 1, 2, 3, 4},
+        {29, 0, 1, 2, 3, 4},
+        {9, 0, -1, 1, 3, 2},
+        {7, 0, 1, 1, 3, 2},
+        {3, 0, -1, 1, 4, 2},
+        // The early selection screen's General tab holds the settings and nothing else.
+        {1, 0, -1, -1, -1, -1},
+        {2, 0, -1, -1, -1, -1},
     };
     for (const PageRow& row : rows) {
         Window w(row.edition);
+        // A group the edition has no page for is not in its window at all.
         const auto expectOn = [&](const char* reference, int page) {
-            const Control& c = w[reference];
             SCOPED_TRACE(std::string("ZEKSelect") + std::to_string(row.edition) + " " + reference);
-            EXPECT_EQ(c.container(), &w.form.SSTab1);
             if (page < 0) {
-                EXPECT_FALSE(c.visible());
-            } else {
-                EXPECT_EQ(c.containerPage(), page);
+                EXPECT_EQ(w.form.findControl(reference), nullptr);
+                return;
             }
+            const Control& c = w[reference];
+            EXPECT_EQ(c.container(), &w.form.SSTab1);
+            EXPECT_EQ(c.containerPage(), page);
         };
         for (const char* c : {"Frame13", "Frame2", "Frame10", "Frame4", "Frame17", "Frame12",
                               "Label3", "Command9", "Command2"}) {
@@ -114,24 +135,6 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
             expectOn(c, row.skins);
         }
     }
-}
-
-TEST(MainWindowLayout, TabsWithoutCaptionTakeTheFolderGridThenTheSkins) {
-    const std::array<std::string_view, 4> captions = {"General", "", "", "Autoscripts"};
-    const LayoutPages pages = layoutPagesFor(captions);
-    EXPECT_EQ(pages.general, 0);
-    EXPECT_EQ(pages.world, 1);
-    EXPECT_EQ(pages.skins, 2);
-    EXPECT_EQ(pages.scripts, 3);
-    EXPECT_EQ(pages.completeSets, -1);
-
-    const std::array<std::string_view, 3> named = {"general settings", "Planes and Skins",
-                                                   "WORLD SETTINGS AND COMPLETE SETS"};
-    const LayoutPages both = layoutPagesFor(named);
-    EXPECT_EQ(both.world, 2);
-    EXPECT_EQ(both.completeSets, 2);
-    EXPECT_EQ(both.skins, 1);
-    EXPECT_EQ(both.scripts, -1);
 }
 
 // --- Design values ----------------------------------------------------------------------------
@@ -366,6 +369,77 @@ TEST(MainWindowLayout, ChoicesAndTicksAreThoseOfANewWindow) {
     }
 }
 
+// A control name means one control in each window of each edition: no two single controls
+// share a name, no array member appears twice, and no single control is named like an array.
+TEST(MainWindowLayout, NoTwoControlsShareAName) {
+    const auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        return text;
+    };
+    for (int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        Window w(edition);
+        std::set<std::string> references;
+        std::set<std::string> singles;
+        std::set<std::string> arrays;
+        for (const Control* c : w.form.controls()) {
+            EXPECT_TRUE(references.insert(upper(c->reference())).second) << c->reference();
+            (c->index() < 0 ? singles : arrays).insert(upper(c->name()));
+        }
+        for (const std::string& name : singles) {
+            EXPECT_EQ(arrays.count(name), 0u) << name << " is a control and an array";
+        }
+    }
+}
+
+TEST(MainWindowLayout, TheWindowHoldsExactlyTheEditionsPages) {
+    for (int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        const Edition e(edition);
+        std::vector<PageKind> expected(e.windowPages().begin(), e.windowPages().end());
+        for (const TabPages& tab : e.tabPages()) {
+            expected.insert(expected.end(), tab.kinds.begin(), tab.kinds.end());
+        }
+        Window w(edition);
+        EXPECT_EQ(w.form.pageKinds(), expected);
+        // The selector's own part comes with the command row and the settings.
+        EXPECT_NE(w.form.page<MainPages>(), nullptr);
+    }
+}
+
+// The Magic Number maker comes with the Magic Number (from 08), the convoy sizes and the skin
+// sets with the editions of July 2006 (from 38); before, the window holds none of them.
+TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
+    struct Row {
+        int edition;
+        bool magicNumber, convoys, skinSets;
+    };
+    const Row rows[] = {{3, false, false, false}, {7, false, false, false}, {8, true, false, false},
+                        {37, true, false, false}, {38, true, true, true},   {45, true, true, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edition);
+        Window w(row.edition);
+        // A panel the edition lacks is not in its window; one it has is shown.
+        const auto expectPanel = [&](const char* name, bool present) {
+            const Control* c = w.form.findControl(name);
+            EXPECT_EQ(c != nullptr, present) << name;
+            if (c != nullptr) {
+                EXPECT_TRUE(c->visible()) << name;
+            }
+        };
+        for (const char* magic : {"Frame14", "Text8", "Command22", "ClipClear", "Command10"}) {
+            expectPanel(magic, row.magicNumber);
+        }
+        for (const char* convoys : {"Frame20", "Text12", "Text13", "Text15", "Label58"}) {
+            expectPanel(convoys, row.convoys);
+        }
+        for (const char* skinSets : {"List8", "Label48", "Label49"}) {
+            expectPanel(skinSets, row.skinSets);
+        }
+    }
+}
+
 TEST(MainWindowLayout, HiddenUntilTheProgramShowsThem) {
     Window w(45);
     for (const char* hidden :
@@ -380,10 +454,10 @@ TEST(MainWindowLayout, HiddenUntilTheProgramShowsThem) {
     // The folder lists, file lists and variables live inside the frame that is never shown.
     for (const char* invisible : {"Dir5", "Dir6", "File1", "File2", "File4", "backfile", "Label1",
                                   "Label2", "Label27", "PcLabel", "Frame1"}) {
-        EXPECT_EQ(w[invisible].container(), &w.form.Frame19) << invisible;
+        EXPECT_EQ(w[invisible].container(), &w.pages.hidden.Frame19) << invisible;
     }
     for (const char* keyControl : {"G7", "Command15", "DispLab", "HUDLab"}) {
-        EXPECT_EQ(w[keyControl].container(), &w.form.Frame1) << keyControl;
+        EXPECT_EQ(w[keyControl].container(), &w.pages.hidden.Frame1) << keyControl;
     }
 }
 
@@ -403,32 +477,32 @@ TEST(MainWindowLayout, CommandsShowTheirColours) {
         EXPECT_EQ(button.backColor(), row.colour) << row.reference;
         EXPECT_EQ(button.style(), 1) << row.reference;
     }
-    EXPECT_EQ(w.form.Check14.backColor(), platform::rgb(0, 0, 255));
-    EXPECT_EQ(w.form.Check14.foreColor(), platform::rgb(255, 255, 255));
-    EXPECT_EQ(w.form.Check4.foreColor(), platform::rgb(255, 0, 0));
-    EXPECT_EQ(w.form.SK1.backColor(), platform::rgb(255, 255, 192));
+    EXPECT_EQ(w.pages.row.Check14.backColor(), platform::rgb(0, 0, 255));
+    EXPECT_EQ(w.pages.row.Check14.foreColor(), platform::rgb(255, 255, 255));
+    EXPECT_EQ(w.pages.general.Check4.foreColor(), platform::rgb(255, 0, 0));
+    EXPECT_EQ(w.pages.SK1->backColor(), platform::rgb(255, 255, 192));
 }
 
 TEST(MainWindowLayout, KeyControlsStandInThreeColumnsOfTen) {
     Window w(45);
     for (int i = 0; i < 30; ++i) {
-        const Control& option = w.form.Option13[i];
-        const Control& columnHead = w.form.Option13[(i / 10) * 10];
-        const Control& rowHead = w.form.Option13[i % 10];
-        EXPECT_EQ(option.container(), &w.form.Frame13);
+        const Control& option = w.pages.general.Option13[i];
+        const Control& columnHead = w.pages.general.Option13[(i / 10) * 10];
+        const Control& rowHead = w.pages.general.Option13[i % 10];
+        EXPECT_EQ(option.container(), &w.pages.general.Frame13);
         EXPECT_EQ(option.left(), columnHead.left()) << i;
         EXPECT_EQ(option.top(), rowHead.top()) << i;
         if (i % 10 != 0) {
-            EXPECT_GT(option.top(), w.form.Option13[i - 1].top()) << i;
+            EXPECT_GT(option.top(), w.pages.general.Option13[i - 1].top()) << i;
         }
     }
-    EXPECT_LT(w.form.Option13[0].left(), w.form.Option13[10].left());
-    EXPECT_LT(w.form.Option13[10].left(), w.form.Option13[20].left());
+    EXPECT_LT(w.pages.general.Option13[0].left(), w.pages.general.Option13[10].left());
+    EXPECT_LT(w.pages.general.Option13[10].left(), w.pages.general.Option13[20].left());
 }
 
 TEST(MainWindowLayout, FolderGridShowsNameAndMarkWithoutScrollingSideways) {
     Window w(45);
-    const auto& grid = w.form.Unigrid;
+    const auto& grid = w.control<platform::Grid>("Unigrid");
     ASSERT_EQ(grid.cols(), 3);
     EXPECT_EQ(grid.fixedCols(), 0);
     EXPECT_EQ(grid.colWidth(0), 0);
@@ -440,13 +514,13 @@ TEST(MainWindowLayout, FolderGridShowsNameAndMarkWithoutScrollingSideways) {
 
 TEST(MainWindowLayout, MissionBytesHaveThreeRowsOfTwentyWithoutHeaders) {
     Window w(45);
-    EXPECT_EQ(w.form.MISN.rows(), 3);
-    EXPECT_EQ(w.form.MISN.cols(), 20);
-    EXPECT_EQ(w.form.MISN.fixedRows(), 0);
-    EXPECT_EQ(w.form.MISN.fixedCols(), 0);
-    EXPECT_EQ(w.form.G7.cols(), 40);
-    EXPECT_EQ(w.form.G7.fixedRows(), 0);
-    EXPECT_EQ(w.form.G7.fixedCols(), 0);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").rows(), 3);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").cols(), 20);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").fixedRows(), 0);
+    EXPECT_EQ(w.control<platform::Grid>("MISN").fixedCols(), 0);
+    EXPECT_EQ(w.pages.hidden.G7.cols(), 40);
+    EXPECT_EQ(w.pages.hidden.G7.fixedRows(), 0);
+    EXPECT_EQ(w.pages.hidden.G7.fixedCols(), 0);
 }
 
 // --- Geometry ---------------------------------------------------------------------------------

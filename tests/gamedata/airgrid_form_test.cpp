@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/zek_form.h"
 #include "gamedata/airgrid.h"
 #include "gamedata/game_data_form_fixture.h"
 
@@ -293,16 +292,6 @@ TEST(AirgridForm, theFirstEditionHasNoEditor) {
     EXPECT_FALSE(f.program.isRegistered("Airgrid"));
     f.act([&] { OpenPlanesEditor(f.program); });
     EXPECT_FALSE(f.program.isLoaded("Airgrid"));
-}
-
-TEST(AirgridForm, theMainWindowsButtonOpensTheEditor) {
-    GameDataFixture f;
-    f.program.state().PrevZEKDir = f.program.state().ZEKDir;
-    f.putGameFile("planes.dat", planesBytes());
-    f.act([&] { f.program.zekForm(); });
-    f.act([&] { f.program.zekForm().Command13.playerClick(); });
-    ASSERT_TRUE(f.program.isLoaded("Airgrid"));
-    EXPECT_TRUE(f.program.form<Airgrid>("Airgrid").visible());
 }
 
 }  // namespace

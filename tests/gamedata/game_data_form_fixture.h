@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "edition/edition.h"
 #include "gamedata/game_file_bytes.h"
+#include "gamedata/gamedata_forms.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
@@ -23,6 +24,7 @@ struct GameDataFixture {
         dir.createDir("ZEK");
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
+        registerForms(program);
     }
 
     /// Runs one event; an error that no handler dealt with fails the test.
@@ -45,7 +47,7 @@ struct GameDataFixture {
 
     zek::test::TestDir dir;
     platform::ScriptedDesktop desktop;
-    app::Program program;
+    core::Program program;
 };
 
 /// A string file built by hand: the given size field and count, the entries, then the

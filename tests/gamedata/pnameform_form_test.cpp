@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/zek_form.h"
 #include "gamedata/game_data_form_fixture.h"
 #include "gamedata/pnameform.h"
 
@@ -13,6 +13,12 @@ namespace {
 using test::GameDataFixture;
 using test::slotNames;
 using test::stringFileBytes;
+
+// A main window as small as the name table needs: the aircraft list `List6`.
+struct StandInMainWindow : platform::Form {
+    explicit StandInMainWindow(platform::Application& app) : platform::Form(app, "ZEKForm") {}
+    platform::ListBox List6{*this, "List6"};
+};
 
 std::vector<std::string> gridRows(const Pnameform& form) {
     std::vector<std::string> rows;
@@ -95,8 +101,11 @@ TEST(PnameformForm, listsTheNamesAfterWhatTheAircraftListHeld) {
         SCOPED_TRACE(edition);
         NamesFixture f(edition);
         f.program.state().PrevZEKDir = f.program.state().ZEKDir;
-        f.act([&] { f.program.zekForm(); });
-        platform::ListBox& list = f.program.zekForm().List6;
+        // The list belongs to the main window, which the name table knows by name only.
+        f.program.registerForm("ZEKForm", [](platform::Application& app) {
+            return std::make_unique<StandInMainWindow>(app);
+        });
+        platform::ListBox& list = f.program.form<StandInMainWindow>("ZEKForm").List6;
         f.act([&] {
             list.clear();
             list.addItem("kept");
@@ -176,7 +185,9 @@ TEST(PnameformForm, aTableTheFileCannotHoldIsRefusedWhole) {
     NamesFixture f;
     f.putGameFile("pnames.str", stringFileBytes(slotNames(), false));
     ASSERT_TRUE(f.load());
-    f.rename(3, std::string("Bf\0109", 6));
+    f.rename(3, std::string("Bf\0"
+                            "109",
+                            6));
     EXPECT_FALSE(f.save());
     f.rename(3, "P-47D");
     f.rename(4, std::string(33000, 'x'));

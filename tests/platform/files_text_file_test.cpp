@@ -34,6 +34,10 @@ TEST(TextLines, EndAtCrLfLoneCrOrLoneLf) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(splitLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+        const std::vector<std::string_view> views = lineViews(c.bytes);
+        EXPECT_EQ(Lines(views.begin(), views.end()), c.lines) << testing::PrintToString(c.bytes);
+        const std::vector<std::string_view> first = lineViews(c.bytes, 1);
+        EXPECT_EQ(first.size(), std::min<std::size_t>(1, c.lines.size()));
     }
 }
 

@@ -11,13 +11,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/app_forms.h"
 #include "app/form2.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "app/main_pages.h"
+#include "core/program.h"
 #include "edition/edition.h"
 #include "qt_test_support.h"
 #include "qtview/form_window.h"
 #include "qtview/qt_view.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::test {
@@ -38,7 +40,7 @@ class SelectorWindowTest : public testing::Test {
         desktop_ = std::make_unique<RecordingQtDesktop>(
             qtview::QtDesktop::Options{.currentDirectory = dir_.path("EAW"),
                                        .lockPath = QString::fromStdString(dir_.path("lock"))});
-        program_ = std::make_unique<app::Program>(Edition(45), *desktop_);
+        program_ = selector::makeProgram(Edition(45), *desktop_);
         view_ = std::make_unique<qtview::QtView>(*program_);
         program_->start();
     }
@@ -57,7 +59,7 @@ class SelectorWindowTest : public testing::Test {
 
     TestDir dir_;
     std::unique_ptr<RecordingQtDesktop> desktop_;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<core::Program> program_;
     std::unique_ptr<qtview::QtView> view_;
 };
 
@@ -68,7 +70,7 @@ TEST_F(SelectorWindowTest, locatorWaitsWithItsControlsDrawn) {
     EXPECT_TRUE(locator->isVisible());
     EXPECT_EQ(locator->windowTitle(), "ZEK/EAW Directory Locator");
     // 5595 x 7500 twips outside; the inner area is laid out at 15 twips to the pixel.
-    EXPECT_EQ(locator->width(), program_->form2().scaleWidth() / 15);
+    EXPECT_EQ(locator->width(), app::locator(*program_).scaleWidth() / 15);
 
     auto* zekMode = widget<QRadioButton>("Form2", "Option1(0)");
     auto* eawMode = widget<QRadioButton>("Form2", "Option1(1)");
@@ -93,7 +95,7 @@ TEST_F(SelectorWindowTest, clickingAnOptionButtonSetsTheModelAndOnlyTheModelClea
     ASSERT_TRUE(zekMode && eawMode);
 
     QTest::mouseClick(eawMode, Qt::LeftButton);
-    app::Form2& form2 = program_->form2();
+    app::Form2& form2 = app::locator(*program_);
     EXPECT_TRUE(form2.Option1[1].value());
     EXPECT_FALSE(form2.Option1[0].value());
     EXPECT_TRUE(eawMode->isChecked());
@@ -108,7 +110,7 @@ TEST_F(SelectorWindowTest, clickingAnOptionButtonSetsTheModelAndOnlyTheModelClea
 
 TEST_F(SelectorWindowTest, modelChangesShowAtOnce) {
     start();
-    app::Form2& form2 = program_->form2();
+    app::Form2& form2 = app::locator(*program_);
     auto* instruction = widget<QLabel>("Form2", "Label2");
     auto* ok = widget<QPushButton>("Form2", "Command1");
     ASSERT_TRUE(instruction && ok);
@@ -146,10 +148,10 @@ TEST_F(SelectorWindowTest, openingTheCollectionEnablesOkAndOkShowsTheMainWindow)
     const QString testFolder =
         QString::fromStdString(std::filesystem::path(dir_.path()).filename().string());
     open(testFolder);
-    EXPECT_EQ(program_->form2().Dir1.path(), dir_.path());
+    EXPECT_EQ(app::locator(*program_).Dir1.path(), dir_.path());
     EXPECT_FALSE(ok->isEnabled());
     open("ZEK");
-    EXPECT_EQ(program_->form2().Label1.caption(), dir_.path("ZEK"));
+    EXPECT_EQ(app::locator(*program_).Label1.caption(), dir_.path("ZEK"));
     EXPECT_TRUE(ok->isEnabled()) << "the collection holds linkscreen";
 
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -220,7 +222,7 @@ TEST_F(SelectorWindowTest, minimiseAndExitButtonsActOnTheWindows) {
     ASSERT_TRUE(minimise && exit);
 
     QTest::mouseClick(minimise, Qt::LeftButton);
-    EXPECT_EQ(program_->zekForm().windowState(), 1);
+    EXPECT_EQ(app::mainPages(*program_).window.windowState(), 1);
     EXPECT_TRUE(main->windowState().testFlag(Qt::WindowMinimized));
 
     // "Exit quickly" is ticked at start: Exit ends at once, from inside the window's own
@@ -250,7 +252,8 @@ TEST_F(SelectorWindowTest, aSecondSelectorOfTheSameUserShowsTheDuplicateMessageA
     RecordingQtDesktop second(
         qtview::QtDesktop::Options{.currentDirectory = dir_.path("EAW"),
                                    .lockPath = QString::fromStdString(dir_.path("lock"))});
-    app::Program program(Edition(45), second);
+    const auto selector = selector::makeProgram(Edition(45), second);
+    core::Program& program = *selector;
     qtview::QtView view(program);
     program.start();
     ASSERT_EQ(second.messages.size(), 1u);

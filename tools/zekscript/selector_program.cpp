@@ -1,15 +1,15 @@
 #include "zekscript/selector_program.h"
 
-#include "app/program.h"
+#include "selector/make_program.h"
 
 namespace zek::script {
 
 ProgramFactory selectorProgram() {
     return {
         [](const Edition& edition, platform::ScriptedDesktop& desktop) {
-            return std::make_unique<app::Program>(edition, desktop);
+            return selector::makeProgram(edition, desktop);
         },
-        [](platform::Application& program) { static_cast<app::Program&>(program).start(); },
+        [](platform::Application& program) { static_cast<core::Program&>(program).start(); },
     };
 }
 

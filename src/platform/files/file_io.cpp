@@ -186,7 +186,70 @@ Status findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
 
 namespace {
 
-// A hidden name that no listing shows and no file of the program uses.
+// Makes the rename itself durable; a failure here leaves a complete file either way.
+void syncFolder(const fs::path& folder) {
+    FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.valid()) {
+        ::fsync(handle.get());
+    }
+}
+
+// An unnamed file in the folder (O_TMPFILE) that gets a name only when it is complete, so a
+// crash while it is filled leaves nothing behind. Linking it needs /proc; without that, or on
+// a file system without unnamed files, the named temporary file serves.
+FileHandle openUnnamed(const fs::path& folder) {
+#ifdef O_TMPFILE
+    static const bool canLink = ::access("/proc/self/fd", X_OK) == 0;
+    if (canLink) {
+        return FileHandle(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    }
+#endif
+    (void)folder;
+    return FileHandle();
+}
+
+// Gives the unnamed file a free temporary name in the folder.
+Status linkUnnamed(int fd, const fs::path& folder, fs::path& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder / temporaryName();
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return {};
+        }
+        if (errno != EEXIST) {
+            const int error = errno;
+            name.clear();
+            return systemError(error);
+        }
+    }
+    name.clear();
+    return systemError(EEXIST);
+}
+
+// Policy: where the folder refuses a new file but the file itself may be written (a
+// write-protected game folder holding a writable eaw.ini), the file is rewritten in place and
+// flushed: a crash in the middle could tear it, but not writing it at all loses the change
+// for certain.
+Status writeInPlace(const fs::path& target, const Filler& fill) {
+    FileHandle handle(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (!handle.valid()) {
+        return systemError(errno, target);
+    }
+    if (Status filled = fill(handle.get()); !filled) {
+        return filled;
+    }
+    const off_t end = ::lseek(handle.get(), 0, SEEK_CUR);
+    if (end < 0 || ::ftruncate(handle.get(), end) != 0 || ::fsync(handle.get()) != 0) {
+        return systemError(errno);
+    }
+    if (const int error = handle.close(); error != 0) {
+        return systemError(error);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string temporaryName() {
     static std::mt19937_64 generator{std::random_device{}()};
     static const char kDigits[] = "0123456789abcdef";
@@ -199,15 +262,20 @@ std::string temporaryName() {
     return name + ".tmp";
 }
 
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void syncFolder(const fs::path& folder) {
-    FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.valid()) {
-        ::fsync(handle.get());
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view kPrefix = ".zek-";
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() != kPrefix.size() + 12 + kSuffix.size() || !name.starts_with(kPrefix) ||
+        !name.ends_with(kSuffix)) {
+        return false;
     }
+    for (char c : name.substr(kPrefix.size(), 12)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
 }
-
-}  // namespace
 
 Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
     const fs::path folder = target.parent_path();
@@ -215,17 +283,24 @@ Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
     const bool replacing = ::stat(target.c_str(), &old) == 0;
 
     fs::path temporary;
-    FileHandle handle;
+    FileHandle handle = openUnnamed(folder);
+    const bool unnamed = handle.valid();
+    int openError = 0;
     for (int attempt = 0; attempt < 100 && !handle.valid(); ++attempt) {
         temporary = folder / temporaryName();
         handle =
             FileHandle(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!handle.valid() && errno != EEXIST) {
-            return systemError(errno, temporary);
+        openError = handle.valid() ? 0 : errno;
+        if (openError != 0 && openError != EEXIST) {
+            break;
         }
     }
     if (!handle.valid()) {
-        return systemError(EEXIST);
+        if ((openError == EACCES || openError == EPERM) && replacing && S_ISREG(old.st_mode) &&
+            !isReadOnly(old)) {
+            return writeInPlace(target, fill);
+        }
+        return systemError(openError, temporary);
     }
 
     Status status = fill(handle.get());
@@ -238,6 +313,9 @@ Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
     if (status && ::fsync(handle.get()) != 0) {
         status = systemError(errno);
     }
+    if (status && unnamed) {
+        status = linkUnnamed(handle.get(), folder, temporary);
+    }
     if (const int closeError = handle.close(); status && closeError != 0) {
         status = systemError(closeError);
     }
@@ -246,7 +324,9 @@ Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
     }
     if (!status) {
         handle.reset();
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         return status;
     }
     syncFolder(folder);

@@ -69,11 +69,23 @@ Status findWriteTarget(std::string_view ansiPath, WriteTarget& target);
 /// Fills a new file through its descriptor; the cause when it fails.
 using Filler = std::function<Status(int fd)>;
 
+/// A fresh name for a temporary file: hidden, listed by no file list, used by no file of the
+/// program, and recognised by isTemporaryName.
+std::string temporaryName();
+
+/// True for the name of a temporary file that replaceFile writes before it renames it over its
+/// target (".zek-" with 12 hexadecimal digits and ".tmp"). One found later was left by a write
+/// that never finished.
+bool isTemporaryName(std::string_view name);
+
 /// Replaces (or creates) the file at `target` so that a crash leaves the old or the new content,
 /// never a part: `fill` writes a temporary file in the same folder, which is flushed to disk and
 /// renamed over the target. The new file keeps the old one's permissions, or takes `newMode`
-/// (when not 0) for a file that did not exist. On failure the temporary file is removed, the
-/// target is untouched, and the cause is returned.
+/// (when not 0) for a file that did not exist. The temporary file has no name until it is
+/// complete where the system allows that. When the folder refuses a new file but the target is
+/// writable, the target is rewritten in place and flushed instead. On failure the temporary
+/// file is removed, the target is untouched (unless rewritten in place), and the cause is
+/// returned.
 Status replaceFile(const std::filesystem::path& target, const Filler& fill, mode_t newMode = 0);
 
 }  // namespace zek::platform::detail

@@ -44,11 +44,14 @@ fs::path spellingAsGiven(std::string_view ansiPath) {
 
 // Moves across disks: an atomic copy at the target, then the original is deleted.
 Status copyThenDelete(const fs::path& from, const fs::path& to, const struct stat& info) {
-    FileHandle input(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle input(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!input.valid()) {
         Error error = systemError(errno);
         error.message = "the original could not be read (" + error.message + ")";
         return error;
+    }
+    if (struct stat opened{}; ::fstat(input.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return detail::cause(ErrorKind::NotAFile, "the original is not an ordinary file");
     }
     const int source = input.get();
     const timespec modified = info.st_mtim;

@@ -20,9 +20,19 @@ bool fileExists(std::string_view path);
 /// True when a folder (not a file) exists at the path, hidden folders included.
 bool folderExists(std::string_view path);
 
-/// The whole content of the file.
-Result<std::string> readFile(std::string_view path);
-/// Exactly `length` bytes from the offset (counted from 0); an error when the file is shorter.
+/// The size limit of files read without a limit of their own: no data file of the game or the
+/// collection that the program reads comes near it.
+inline constexpr std::uint64_t kReadLimit = 64ull << 20;
+/// The size limit of the text files (eaw.ini and its template, KC, Music.ini, Skins.ini,
+/// zek.ini, links.txt, LastZEKDir, ...): they hold a few kilobytes; a megabyte leaves room for
+/// any file edited by hand.
+inline constexpr std::uint64_t kTextFileLimit = 1ull << 20;
+
+/// The whole content of the file. Only an ordinary file of at most `limit` bytes is read; a
+/// pipe, a device or a larger file is refused at once with the reason.
+Result<std::string> readFile(std::string_view path, std::uint64_t limit = kReadLimit);
+/// Exactly `length` bytes from the offset (counted from 0) of an ordinary file; an error when
+/// the file is shorter.
 Result<std::string> readFileRange(std::string_view path, std::uint64_t offset, std::size_t length);
 
 /// Replaces the file's content with `bytes`, or creates the file: a temporary file in the same

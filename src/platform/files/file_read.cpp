@@ -8,6 +8,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
+#include "platform/files/regular_file.h"
 
 namespace zek::platform {
 
@@ -24,25 +25,6 @@ bool statResolved(std::string_view path, struct stat& info) {
     return ::stat(detail::resolveNative(path).c_str(), &info) == 0;
 }
 
-// Opens an ordinary file for reading; the cause when it cannot.
-Status openForReading(std::string_view path, FileHandle& handle, struct stat& info) {
-    if (path.empty()) {
-        return detail::cause(ErrorKind::BadName, "the file name is missing");
-    }
-    const auto native = detail::resolveNative(path);
-    handle = FileHandle(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!handle.valid()) {
-        return systemError(errno, native);
-    }
-    if (::fstat(handle.get(), &info) != 0) {
-        return systemError(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return systemError(EISDIR);
-    }
-    return {};
-}
-
 }  // namespace
 
 bool fileExists(std::string_view path) {
@@ -55,18 +37,21 @@ bool folderExists(std::string_view path) {
     return statResolved(path, info) && S_ISDIR(info.st_mode);
 }
 
-Result<std::string> readFile(std::string_view path) {
+Result<std::string> readFile(std::string_view path, std::uint64_t limit) {
     FileHandle handle;
     struct stat info {};
-    if (Status opened = openForReading(path, handle, info); !opened) {
+    if (Status opened = detail::openRegularFile(path, limit, handle, info); !opened) {
         return fileFailure("read", path, opened.error());
     }
     std::string bytes;
-    if (S_ISREG(info.st_mode)) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     if (const int error = detail::readToEnd(handle.get(), bytes); error != 0) {
         return fileFailure("read", path, systemError(error));
+    }
+    if (bytes.size() > limit) {
+        return fileFailure("read", path,
+                           detail::cause(ErrorKind::TooLarge,
+                                         "the file grew past its size limit while it was read"));
     }
     return bytes;
 }
@@ -74,7 +59,7 @@ Result<std::string> readFile(std::string_view path) {
 Result<std::string> readFileRange(std::string_view path, std::uint64_t offset, std::size_t length) {
     FileHandle handle;
     struct stat info {};
-    if (Status opened = openForReading(path, handle, info); !opened) {
+    if (Status opened = detail::openRegularFile(path, UINT64_MAX, handle, info); !opened) {
         return fileFailure("read", path, opened.error());
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);

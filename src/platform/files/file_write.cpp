@@ -10,6 +10,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
+#include "platform/files/regular_file.h"
 
 namespace zek::platform {
 
@@ -95,22 +96,21 @@ Status copyFile(std::string_view source, std::string_view target) {
         return fileFailure("copy", source, target,
                            cause(ErrorKind::BadName, "the file name is missing"));
     }
-    const auto sourceNative = detail::resolveNative(source);
-    FileHandle input(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!input.valid()) {
-        Error error = detail::ofTheOriginal(systemError(errno, sourceNative));
-        if (error.kind != ErrorKind::NotFound && error.kind != ErrorKind::PathNotFound) {
-            error.message = "the original could not be read (" + error.message + ")";
-        }
-        return fileFailure("copy", source, target, std::move(error));
-    }
+    FileHandle input;
     struct stat sourceInfo {};
-    if (::fstat(input.get(), &sourceInfo) != 0) {
-        return fileFailure("copy", source, target, systemError(errno));
-    }
-    if (S_ISDIR(sourceInfo.st_mode)) {
-        return fileFailure("copy", source, target,
-                           cause(ErrorKind::NotAFile, "the original is a folder"));
+    if (Status opened = detail::openRegularFile(source, UINT64_MAX, input, sourceInfo); !opened) {
+        if (!input.valid()) {
+            Error error = detail::ofTheOriginal(opened.error());
+            if (error.kind != ErrorKind::NotFound && error.kind != ErrorKind::PathNotFound) {
+                error.message = "the original could not be read (" + error.message + ")";
+            }
+            return fileFailure("copy", source, target, std::move(error));
+        }
+        if (S_ISDIR(sourceInfo.st_mode)) {
+            return fileFailure("copy", source, target,
+                               cause(ErrorKind::NotAFile, "the original is a folder"));
+        }
+        return fileFailure("copy", source, target, opened.error());
     }
     WriteTarget destination;
     if (Status found = detail::findWriteTarget(target, destination); !found) {

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
@@ -76,19 +75,6 @@ int kernelCopy(int source, int target, std::uint64_t size) {
         }
         offset += got;
     }
-}
-
-// A hidden name that no listing shows, for the new content of a file being replaced.
-std::string temporaryName() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static const char kDigits[] = "0123456789abcdef";
-    std::string name = ".zek-";
-    std::uint64_t value = generator();
-    for (int i = 0; i < 12; ++i) {
-        name += kDigits[value & 0xF];
-        value >>= 4;
-    }
-    return name + ".tmp";
 }
 
 // Fills the open target from the source and gives it the source's permissions (made writable)
@@ -200,9 +186,11 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
                            cause(ErrorKind::BadName, "the name is not a plain file name"));
     }
     std::filesystem::path sourceNative = detail::nativeFromAnsi(source);
-    FileHandle input(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a pipe in place of a file is refused below instead of waited on.
+    FileHandle input(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!input.valid() && errno == ENOENT) {
-        input = FileHandle(::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC));
+        input = FileHandle(
+            ::open(detail::resolveNative(source).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     }
     if (!input.valid()) {
         return fileFailure("copy", source, target, systemError(errno));
@@ -242,7 +230,7 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
         std::string temporary;
         FileHandle output;
         for (int attempt = 0; attempt < 100 && !output.valid(); ++attempt) {
-            temporary = temporaryName();
+            temporary = detail::temporaryName();
             output = FileHandle(
                 ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
             if (!output.valid() && errno != EEXIST) {

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kLongestName = 255;
+
 bool entryExists(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
@@ -87,6 +89,13 @@ std::string ansiFromNative(const fs::path& native) {
 fs::path resolveNative(std::string_view ansiPath) {
     if (ansiPath.empty()) {
         return {};
+    }
+    // No file system holds a name longer than 255 bytes: a path with one reaches nothing, and
+    // no folder is searched for it.
+    for (std::string_view component : splitComponents(ansiPath)) {
+        if (component.size() > kLongestName) {
+            return nativeFromAnsi(ansiPath);
+        }
     }
     fs::path current;
     if (isSeparator(ansiPath.front())) {

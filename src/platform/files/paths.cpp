@@ -195,7 +195,7 @@ std::vector<std::string> listDrives() {
 
 bool isPlainName(std::string_view name) {
     constexpr std::string_view kRefused = "\\/:*?\"<>|";
-    if (name.empty() || name == "." || name == "..") {
+    if (name.empty() || name == "." || name == ".." || name.size() > 255) {
         return false;
     }
     for (char c : name) {

@@ -22,7 +22,8 @@ std::string joinPath(std::string_view folder, std::string_view name);
 
 /// True when `name` can only mean an entry directly inside its folder: not empty, not "." or
 /// "..", no separator, drive colon, wildcard or other character Windows refuses in a name,
-/// and no blank or dot at its end (Windows drops them and reaches another entry). Names read
+/// no blank or dot at its end (Windows drops them and reaches another entry), and at most 255
+/// characters (no file system holds a longer name). Names read
 /// from the collection's files must pass this before they are joined to a folder.
 bool isPlainName(std::string_view name);
 

@@ -4,24 +4,25 @@
 
 namespace zek::platform {
 
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> lineViews(std::string_view bytes, std::size_t most) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const char c = bytes[pos];
-        if (c != '\r' && c != '\n') {
-            ++pos;
-            continue;
+    while (start < bytes.size() && lines.size() < most) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
         }
-        lines.emplace_back(bytes.substr(start, pos - start));
-        pos += (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
-        start = pos;
-    }
-    if (start < bytes.size()) {
-        lines.emplace_back(bytes.substr(start));
+        lines.push_back(bytes.substr(start, end - start));
+        start = end +
+                ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    const std::vector<std::string_view> views = lineViews(bytes);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string joinLinesCrLf(const std::vector<std::string>& lines) {
@@ -38,8 +39,8 @@ std::string joinLinesCrLf(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-Result<std::vector<std::string>> readLines(std::string_view path) {
-    Result<std::string> bytes = readFile(path);
+Result<std::vector<std::string>> readLines(std::string_view path, std::uint64_t limit) {
+    Result<std::string> bytes = readFile(path, limit);
     if (!bytes) {
         return bytes.error();
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_ops.h"
 #include "platform/result.h"
 
 namespace zek::platform {
@@ -16,11 +18,17 @@ namespace zek::platform {
 /// end is still a line; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+/// The lines as splitLines finds them, as views into `bytes` (nothing is copied); at most
+/// `most` lines.
+std::vector<std::string_view> lineViews(std::string_view bytes, std::size_t most = SIZE_MAX);
+
 /// The lines, each followed by CR LF.
 std::string joinLinesCrLf(const std::vector<std::string>& lines);
 
-/// The lines of the file, as splitLines gives them.
-Result<std::vector<std::string>> readLines(std::string_view path);
+/// The lines of the file, as splitLines gives them; the file is read as readFile reads it,
+/// up to the size limit of text files.
+Result<std::vector<std::string>> readLines(std::string_view path,
+                                           std::uint64_t limit = kTextFileLimit);
 
 /// Writes the lines, each followed by CR LF, replacing the file atomically.
 Status writeLines(std::string_view path, const std::vector<std::string>& lines);

@@ -18,6 +18,10 @@ std::string upperAnsi(std::string_view text);
 /// The text with every character lower-cased as lowerAnsi does.
 std::string lowerAnsi(std::string_view text);
 
+/// True when the text holds a control character (bytes 0 to 31 and 127): such a text cannot
+/// stand on one line of a text file.
+bool hasControlCharacter(std::string_view text);
+
 /// True when the two texts are equal once both are upper-cased.
 bool equalsNoCase(std::string_view a, std::string_view b);
 

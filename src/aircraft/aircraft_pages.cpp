@@ -1,0 +1,14 @@
+#include "aircraft/aircraft_pages.h"
+
+#include "aircraft/skin_selection_page.h"
+
+namespace zek::aircraft {
+
+void registerPages(core::Program& program) {
+    program.pages().add(PageKind::SkinSelection,
+                        [](core::MainWindow& window, core::PagePlace place) {
+                            return std::make_unique<SkinSelectionPage>(window, place);
+                        });
+}
+
+}  // namespace zek::aircraft

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/program.h"
+
+namespace zek::aircraft {
+
+/// Offers the main window's skin-selection page.
+void registerPages(core::Program& program);
+
+}  // namespace zek::aircraft

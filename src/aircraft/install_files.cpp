@@ -1,0 +1,173 @@
+#include "aircraft/install_files.h"
+
+#include "aircraft/loadout_patches.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+
+namespace zek::aircraft {
+
+namespace {
+
+using platform::joinPath;
+
+// The file's bytes, nothing when it does not exist, or the error that kept it unread.
+platform::Result<std::optional<std::string>> readIfPresent(const std::string& path) {
+    if (!platform::fileExists(path)) {
+        return std::optional<std::string>();
+    }
+    auto bytes = platform::readFile(path);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return std::optional<std::string>(std::move(*bytes));
+}
+
+platform::Status readNamed(const std::string& folder, const std::optional<std::string>& name,
+                           std::optional<NamedFile>& out) {
+    if (!name) {
+        return {};
+    }
+    auto bytes = platform::readFile(joinPath(folder, *name));
+    if (!bytes) {
+        return bytes.error();
+    }
+    out = NamedFile{*name, std::move(*bytes)};
+    return {};
+}
+
+}  // namespace
+
+platform::Result<InstallInputs> readInstallInputs(const InstallRequest& request,
+                                                  const InstallOptions& options) {
+    InstallInputs inputs;
+    inputs.ownSlot = request.ownSlot;
+    inputs.targetSlot = request.targetSlot;
+    inputs.targetCode = request.targetCode;
+    inputs.fuel = request.fuel;
+
+    const auto zekFiles = platform::listFiles(request.aircraftFolder, "*.zek");
+    if (zekFiles.empty()) {
+        return platform::fail("The aircraft folder " + request.aircraftFolder +
+                              " holds no aircraft file (*.zek).");
+    }
+    auto aircraft = platform::readFile(joinPath(request.aircraftFolder, zekFiles.front()));
+    if (!aircraft) {
+        return aircraft.error();
+    }
+    inputs.aircraftFile = NamedFile{zekFiles.front(), std::move(*aircraft)};
+
+    const auto gameFile = [&](std::string_view name, std::optional<std::string>& out) {
+        auto bytes = readIfPresent(joinPath(request.eawDir, name));
+        if (!bytes) {
+            return platform::Status(bytes.error());
+        }
+        out = std::move(*bytes);
+        return platform::Status();
+    };
+    for (auto [name, out] :
+         {std::pair{"planes.dat", &inputs.planesDat}, std::pair{"pnames.str", &inputs.pnamesStr},
+          std::pair{"loadout.dat", &inputs.loadoutDat}}) {
+        if (auto read = gameFile(name, *out); !read) {
+            return read.error();
+        }
+    }
+    for (std::size_t i = 0; i < gamedata::kMenuWriteOrder.size(); ++i) {
+        const auto& layout = gamedata::menuLayout(gamedata::kMenuWriteOrder[i]);
+        if (auto read = gameFile(layout.fileName, inputs.menus[i]); !read) {
+            return read.error();
+        }
+    }
+
+    if (usesStartTable(options.loadoutForm)) {
+        auto loaded = platform::readFile(joinPath(request.zekDir, "FoldersLoaded.txt"));
+        if (!loaded) {
+            return loaded.error();
+        }
+        auto set = loadedFlightModelSet(*loaded);
+        if (!set) {
+            return set.error();
+        }
+        if (*set) {
+            auto offsets =
+                readIfPresent(joinPath(joinPath(request.zekDir, **set), "LoadoutOffsets"));
+            if (!offsets) {
+                return offsets.error();
+            }
+            inputs.loadoutOffsets = std::move(*offsets);
+        }
+    }
+
+    const PatchFiles patches =
+        choosePatchFiles(platform::listFiles(request.aircraftFolder, "*.*"), options.loadoutForm);
+    for (auto [name, out] :
+         {std::pair{&patches.lox, &inputs.lox}, std::pair{&patches.lo1, &inputs.lo1},
+          std::pair{&patches.lo2, &inputs.lo2}}) {
+        if (auto read = readNamed(request.aircraftFolder, *name, *out); !read) {
+            return read.error();
+        }
+    }
+    inputs.flightFile = patches.flight;
+    return inputs;
+}
+
+platform::Status writeInstallation(const InstallRequest& request, const InstallPlan& plan) {
+    const auto eaw = [&](std::string_view name) { return joinPath(request.eawDir, name); };
+    if (auto written =
+            platform::patchFile(eaw("planes.dat"), plan.planesPatch.offset, plan.planesPatch.bytes);
+        !written) {
+        return written;
+    }
+    if (plan.pnamesPatch) {
+        if (auto written = platform::patchFile(eaw("pnames.str"), plan.pnamesPatch->offset,
+                                               plan.pnamesPatch->bytes);
+            !written) {
+            return written;
+        }
+    }
+    std::vector<FileReplacement> replacements = plan.menus;
+    if (plan.pnames) {
+        replacements.insert(replacements.begin(), *plan.pnames);
+    }
+    for (const auto& file : replacements) {
+        // A file that vanished since it was read is not made anew.
+        if (!platform::fileExists(eaw(file.name))) {
+            return platform::fail("The game folder no longer holds " + file.name + ".");
+        }
+        if (auto written = platform::writeFileAtomically(eaw(file.name), file.bytes); !written) {
+            return written;
+        }
+    }
+    for (const auto& patch : plan.loadoutPatches) {
+        if (auto written = platform::patchFile(eaw("loadout.dat"), patch.offset, patch.bytes);
+            !written) {
+            return written;
+        }
+    }
+    if (plan.flight) {
+        if (auto copied = platform::copyFile(joinPath(request.aircraftFolder, plan.flight->source),
+                                             eaw(plan.flight->target));
+            !copied) {
+            return copied;
+        }
+    }
+    return {};
+}
+
+platform::Result<InstallPlan> installAircraft(const InstallRequest& request,
+                                              const InstallOptions& options) {
+    auto inputs = readInstallInputs(request, options);
+    if (!inputs) {
+        return inputs.error();
+    }
+    auto plan = planInstallation(*inputs, options);
+    if (!plan) {
+        return plan.error();
+    }
+    if (auto written = writeInstallation(request, *plan); !written) {
+        return written.error();
+    }
+    return plan;
+}
+
+}  // namespace zek::aircraft

@@ -1,0 +1,73 @@
+#include "app/command_row.h"
+
+#include "core/page_layout.h"
+#include "core/program.h"
+
+namespace zek::app {
+
+using namespace core::layout;
+
+// Policy: the command row stands on the window at the top right, in the band of the tab
+// captions, which keep the left part of that band: the buttons in one line, "Exit ZEK" under
+// "FLY" and "Exit quickly" under "Minimise" and "Exit".
+CommandRow::CommandRow(core::MainWindow& window) : core::Page(window) {
+    CommandRow& f = *this;
+    constexpr int kTop = 60;
+    constexpr int kHeight = 330;
+    constexpr int kGap = 30;
+    constexpr int kBoxTop = kTop + kHeight + 15;
+    int left = kTabLeft + kTabWidth - 30;
+    const auto fromRight = [&](platform::Control& control, int width) {
+        left -= width;
+        place(control, nullptr, left, kTop, width, kHeight);
+        left -= kGap;
+    };
+    fromRight(f.Command3, 600);
+    fromRight(f.Command8, 975);
+    fromRight(f.Command1, 960);
+    fromRight(f.delmsn, 930);
+    fromRight(f.Command13, 1470);
+    // The launch button of the early editions reads "Launch EAW".
+    const bool longLaunch = f.program().edition().launchForm() == LaunchForm::LaunchEaw;
+    fromRight(f.Command5, longLaunch ? 1410 : 840);
+
+    f.Command5.setCaption("FLY");
+    f.Command5.setFontBold(true);
+    colourButton(f.Command5, platform::rgb(128, 128, 255));
+    f.Command13.setCaption("Edit Planes.dat");
+    colourButton(f.Command13, platform::rgb(255, 128, 255));
+    f.delmsn.setCaption("Del MSN");
+    f.delmsn.setToolTipText("Deletes \"DefaultXXX.msn\"");
+    colourButton(f.delmsn, platform::rgb(0, 128, 128));
+    f.Command1.setCaption("Reset All");
+    f.Command1.setToolTipText(
+        "Moves all extra files added by this software to the EAW folder back to their original "
+        "folders.");
+    colourButton(f.Command1, platform::rgb(255, 0, 0));
+    f.Command8.setCaption("Minimise");
+    colourButton(f.Command8, platform::rgb(192, 192, 192));
+    f.Command3.setCaption("Exit");
+    colourButton(f.Command3, platform::rgb(255, 192, 192));
+
+    place(f.Check14, nullptr, f.Command5.left(), kBoxTop, 1110, 225);
+    f.Check14.setCaption("Exit ZEK");
+    f.Check14.setBackColor(platform::rgb(0, 0, 255));
+    f.Check14.setForeColor(platform::rgb(255, 255, 255));
+    place(f.Check7, nullptr, f.Command8.left(), kBoxTop,
+          f.Command3.left() + f.Command3.width() - f.Command8.left(), 225);
+    f.Check7.setCaption("Exit quickly");
+    f.Check7.setValue(1);
+
+    // The companion buttons stand left of the launch button.
+    const Edition& edition = program().edition();
+    Command11.setCaption("VUX msn");
+    colourButton(Command11, platform::rgb(0, 255, 0));
+    place(Command11, nullptr, Command5.left() - 60 - 975, Command5.top(), 975, Command5.height());
+    VUX.setCaption("VUX");
+    colourButton(VUX, platform::rgb(255, 255, 0));
+    place(VUX, nullptr, Command11.left() - 60 - 735, Command5.top(), 735, Command5.height());
+    VUX.setVisible(edition.hasCompanionButtons());
+    Command11.setVisible(edition.hasCompanionButtons());
+}
+
+}  // namespace zek::app

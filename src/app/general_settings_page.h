@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/main_window.h"
+#include "core/page.h"
+
+namespace zek::app {
+
+/// "General Settings": interface level, key controls, the game's options, online code entry.
+class GeneralSettingsPage : public core::Page {
+  public:
+    GeneralSettingsPage(core::MainWindow& window, core::PagePlace place);
+
+    Label Label3{window_, "Label3"};  // opens the links browser
+    Array<Image> Image1{window_, "Image1"};
+    Label Label32{window_, "Label32"};            // credits
+    Array<Option> Option10{window_, "Option10"};  // interface level
+    Frame Frame13{window_, "Frame13"};            // "Key Controls (KC)"
+    Array<Option> Option13{window_, "Option13"};
+    Check Check4{window_, "Check4"};    // "Activate the cheatcheck"
+    Label Label40{window_, "Label40"};  // KC code
+    Label Label35{window_, "Label35"};  // current ZEK directory
+    Label Label19{window_, "Label19"};
+    Label Label18{window_, "Label18"};  // description of the hovered key-control line
+    Image Image3{window_, "Image3"};
+    Label Label20{window_, "Label20"};
+    Label Label21{window_, "Label21"};  // the chosen key-control option's caption
+    Button IniEdit{window_, "IniEdit"};
+    Frame Frame21{window_, "Frame21"};  // the ini editor, "Click to hide"
+    Text Text14{window_, "Text14"};
+    Button InSaver{window_, "InSaver"};
+    Check Check13{window_, "Check13"};     // "Also in ZEK Directory"
+    Button Command9{window_, "Command9"};  // "New ZEK Directory"
+    Button Command2{window_, "Command2"};  // "Restore my original eaw.ini"
+    Frame Frame2{window_, "Frame2"};       // "Screen resolution:"
+    Array<Option> Option2{window_, "Option2"};
+    Array<Text> ScreenWidth{window_, "ScreenWidth"};
+    Frame Frame10{window_, "Frame10"};
+    Check Check2{window_, "Check2"};            // "No AIs"
+    Check Check1{window_, "Check1"};            // "Start on ground"
+    Check Check3{window_, "Check3"};            // "Allow Respawn"
+    Array<Option> Option8{window_, "Option8"};  // sync rates
+    Frame Frame4{window_, "Frame4"};            // "Extra Squads"
+    Array<Option> Option4{window_, "Option4"};
+    Frame Frame17{window_, "Frame17"};  // "Set night game (host only)"
+    Check Check12{window_, "Check12"};  // "Night"
+    Frame Frame12{window_, "Frame12"};  // "Special Online Code Entry"
+    Label Label36{window_, "Label36"};
+    Label Label38{window_, "Label38"};
+    Button Command23{window_, "Command23"};     // "Auto Set-up"
+    Array<Option> Option7{window_, "Option7"};  // season
+    Label Label37{window_, "Label37"};          // "Associated Skins"
+    Check Check9{window_, "Check9"};
+    Frame Frame15{window_, "Frame15"};  // "Do Not Delete!", never shown
+    Text Text6{window_, "Text6"};
+    Button Command21{window_, "Command21"};  // "Do the Gups"
+    Text Text7{window_, "Text7"};
+    Button Command20{window_, "Command20"};  // "Do the AIs"
+};
+
+}  // namespace zek::app

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the pages of the main window share for their design values. Positions are in twips; on
+// a tab page they count from the tab control's top left corner, tab captions included, as on
+// the desktop the program was made for.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "platform/controls/controls.h"
+
+namespace zek::core::layout {
+
+// The tab control and the band at its top that the tab captions and the window's command row
+// share. Page contents start below the band.
+constexpr int kTabLeft = 45;
+constexpr int kTabTop = 45;
+constexpr int kTabWidth = 12030;
+constexpr int kTabHeight = 7770;
+constexpr int kPageTop = 660;
+constexpr int kPageLeft = 60;
+constexpr int kPageWidth = kTabWidth - 2 * kPageLeft;
+constexpr int kPageBottom = kTabHeight - 60;
+
+/// Places `control` in a frame (or on the window itself when `container` is null).
+void place(platform::Control& control, platform::Control* container, int left, int top, int width,
+           int height);
+/// Places `control` on page `page` of a tab control.
+void placeOnPage(platform::Control& control, platform::TabControl& tabs, int page, int left,
+                 int top, int width, int height);
+/// A button that shows its own colour.
+void colourButton(platform::CommandButton& button, std::int64_t colour);
+/// Hides each control.
+void hide(std::initializer_list<platform::Control*> controls);
+/// A label the player clicks like a button.
+void linkLabel(platform::Label& label);
+
+}  // namespace zek::core::layout

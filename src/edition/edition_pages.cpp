@@ -1,0 +1,75 @@
+// The pages of the main window: which tab holds which group of controls, per tab set.
+
+#include <array>
+
+#include "edition/edition.h"
+
+namespace zek {
+
+namespace {
+
+using Kinds = std::span<const PageKind>;
+
+constexpr std::array kGeneral = {PageKind::GeneralSettings};
+constexpr std::array kCompleteSets = {PageKind::CompleteSets};
+constexpr std::array kWorld = {PageKind::WorldSettings};
+// "World settings and complete sets": the folder grid above, the set list below.
+constexpr std::array kWorldAndSets = {PageKind::WorldSettings, PageKind::CompleteSets};
+constexpr std::array kScripts = {PageKind::ScriptsAndConvoys};
+constexpr std::array kSkins = {PageKind::SkinSelection};
+
+// The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
+std::vector<Kinds> kindsOf(TabSet set) {
+    switch (set) {
+        case TabSet::EarlyScreen14:
+            // The selection screen's own pages are not part of the grid window.
+            return {kGeneral};
+        case TabSet::Grid03:
+            // The blank tabs 1 and 2 hold the folder grid and the skins.
+            return {kGeneral, kWorld, kSkins, {}, kScripts, {}};
+        case TabSet::Four0408:
+            return {kGeneral, kWorldAndSets, kSkins, kScripts};
+        case TabSet::Four09:
+        case TabSet::Five1022:
+            return {kGeneral, kWorld, kSkins, kScripts};
+        case TabSet::Six2328:
+        case TabSet::Seven2934:
+        case TabSet::Five3537:
+        case TabSet::Five3839:
+        case TabSet::Six40:
+        case TabSet::Five4145:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<TabPages> Edition::tabPages() const {
+    const auto captions = tabCaptions();
+    const std::vector<Kinds> kinds = kindsOf(tabSet());
+    std::vector<TabPages> pages;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        pages.push_back({captions[i], i < kinds.size() ? kinds[i] : Kinds()});
+    }
+    return pages;
+}
+
+std::span<const PageKind> Edition::windowPages() const {
+    static constexpr std::array kOffTab = {PageKind::CommandRow, PageKind::Invisibles};
+    return kOffTab;
+}
+
+std::optional<int> Edition::pageTab(PageKind kind) const {
+    const std::vector<TabPages> pages = tabPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        for (PageKind k : pages[i].kinds) {
+            if (k == kind) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zek

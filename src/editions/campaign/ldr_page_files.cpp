@@ -1,0 +1,193 @@
+#include "editions/campaign/ldr_page_files.h"
+
+#include "editions/campaign/ldr_patching.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/paths.h"
+
+namespace zek::editions::campaign {
+
+namespace {
+
+constexpr std::string_view kProgram = "eaw.exe";
+
+bool isInside(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.size() <= folder.size() + 1 ||
+        path.compare(0, folder.size(), folder) != 0) {
+        return false;
+    }
+    return path[folder.size()] == platform::pathSeparator() ||
+           folder.back() == platform::pathSeparator();
+}
+
+bool hasParentStep(std::string_view path) {
+    std::size_t begin = 0;
+    while (begin <= path.size()) {
+        std::size_t end = path.find_first_of("\\/", begin);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        if (path.substr(begin, end - begin) == "..") {
+            return true;
+        }
+        begin = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string LdrPageFolders::exePath() const {
+    return platform::joinPath(eawDir, kProgram);
+}
+
+std::string LdrPageFolders::pristinePath() const {
+    return platform::joinPath(zekDir, kProgram);
+}
+
+std::string LdrPageFolders::hexDumpFolder() const {
+    return platform::joinPath(eawDir, kHexDumpFolder);
+}
+
+std::string LdrPageFolders::appliedListPath() const {
+    return platform::joinPath(eawDir, kAppliedListFile);
+}
+
+std::optional<std::string> LdrPageFolders::entryPath(std::string_view entry) const {
+    if (platform::isPlainName(entry)) {
+        return platform::joinPath(hexDumpFolder(), entry);
+    }
+    if (hasParentStep(entry)) {
+        return std::nullopt;
+    }
+    const std::string resolved = platform::resolvePath(entry);
+    if (!isInside(resolved, platform::resolvePath(zekDir))) {
+        return std::nullopt;
+    }
+    return resolved;
+}
+
+platform::Result<AppliedLdrList> startLdrPage(const LdrPageFolders& folders,
+                                              const LdrPageOptions& options) {
+    if (!platform::folderExists(folders.hexDumpFolder())) {
+        if (auto created = platform::createFolder(folders.hexDumpFolder()); !created) {
+            return created.error();
+        }
+    }
+    if (!options.savesList) {
+        return AppliedLdrList{};
+    }
+    const std::string listPath = folders.appliedListPath();
+    if (!platform::fileExists(listPath)) {
+        if (auto created = platform::writeFileAtomically(listPath, ""); !created) {
+            return created.error();
+        }
+        return AppliedLdrList{};
+    }
+    auto bytes = platform::readFile(listPath, platform::kTextFileLimit);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return AppliedLdrList::fromFileText(*bytes);
+}
+
+platform::Status saveAppliedList(const LdrPageFolders& folders, const AppliedLdrList& list,
+                                 const LdrPageOptions& options) {
+    if (!options.savesList) {
+        return {};
+    }
+    return platform::writeFileAtomically(folders.appliedListPath(), list.fileText());
+}
+
+platform::Status applyLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
+                              std::string_view entry, AppliedLdrList& list,
+                              const LdrPageOptions& options) {
+    auto ldr = platform::readFile(ldrPath);
+    if (!ldr) {
+        return ldr.error();
+    }
+    auto exe = platform::readFile(folders.exePath());
+    if (!exe) {
+        return exe.error();
+    }
+    auto patched = withLdrApplied(*ldr, std::move(*exe), ldrPath);
+    if (!patched) {
+        return patched.error();
+    }
+    if (auto written = platform::writeFileAtomically(folders.exePath(), *patched); !written) {
+        return written.error();
+    }
+    list.add(entry, options.noDuplicates);
+    return saveAppliedList(folders, list, options);
+}
+
+platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
+                                std::string_view entry, AppliedLdrList& list,
+                                const LdrPageOptions& options) {
+    auto ldr = platform::readFile(ldrPath);
+    if (!ldr) {
+        return ldr.error();
+    }
+    auto exe = platform::readFile(folders.exePath());
+    if (!exe) {
+        return exe.error();
+    }
+    auto pristine = platform::readFile(folders.pristinePath());
+    if (!pristine) {
+        return pristine.error();
+    }
+    auto restored = withLdrTakenOff(*ldr, std::move(*exe), *pristine, ldrPath);
+    if (!restored) {
+        return restored.error();
+    }
+    if (auto written = platform::writeFileAtomically(folders.exePath(), *restored); !written) {
+        return written.error();
+    }
+    list.removeLast(entry);
+    return saveAppliedList(folders, list, options);
+}
+
+platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders& folders,
+                                                            AppliedLdrList& list,
+                                                            const LdrPageOptions& options) {
+    std::vector<std::string> problems;
+    if (!list.empty() && platform::fileExists(folders.exePath())) {
+        auto exe = platform::readFile(folders.exePath());
+        if (!exe) {
+            return exe.error();
+        }
+        auto pristine = platform::readFile(folders.pristinePath());
+        if (!pristine) {
+            return pristine.error();
+        }
+        std::vector<AppliedLdrSource> sources;
+        for (const std::string& entry : list.entries()) {
+            const std::optional<std::string> path = folders.entryPath(entry);
+            if (!path) {
+                sources.push_back(
+                    {entry, platform::fail("it names no file of ZEKHexDumps or the ZEK folder.")});
+                continue;
+            }
+            sources.push_back({entry, platform::readFile(*path)});
+        }
+        ForgetPlan plan = planForgetAll(sources, std::move(*exe), *pristine);
+        if (auto written = platform::writeFileAtomically(folders.exePath(), plan.exe); !written) {
+            return written.error();
+        }
+        list = std::move(plan.kept);
+        problems = std::move(plan.problems);
+    } else {
+        list.clear();
+    }
+    if (auto saved = saveAppliedList(folders, list, options); !saved) {
+        return saved.error();
+    }
+    return problems;
+}
+
+platform::Status forgetAfterExeRestored(const LdrPageFolders& folders, AppliedLdrList& list,
+                                        const LdrPageOptions& options) {
+    list.clear();
+    return saveAppliedList(folders, list, options);
+}
+
+}  // namespace zek::editions::campaign

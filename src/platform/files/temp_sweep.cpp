@@ -1,0 +1,51 @@
+#include "platform/files/temp_sweep.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files/file_io.h"
+#include "platform/files/native_path.h"
+
+namespace zek::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int sweepOne(const fs::path& folder, bool withSubfolders) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code statError;
+        const fs::file_status status = it->symlink_status(statError);
+        if (statError) {
+            continue;
+        }
+        if (fs::is_directory(status)) {
+            if (withSubfolders) {
+                removed += sweepOne(it->path(), false);
+            }
+            continue;
+        }
+        if (fs::is_regular_file(status) &&
+            detail::isTemporaryName(detail::ansiFromNative(it->path().filename()))) {
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) {
+                ++removed;
+            }
+        }
+    }
+    return removed;
+}
+
+}  // namespace
+
+int sweepTemporaryFiles(std::string_view folder) {
+    if (folder.empty()) {
+        return 0;
+    }
+    return sweepOne(detail::resolveNative(folder), true);
+}
+
+}  // namespace zek::platform

@@ -1,0 +1,27 @@
+#include "selector/make_program.h"
+
+#include "aircraft/aircraft_pages.h"
+#include "app/app_forms.h"
+#include "core/main_window.h"
+#include "folders/folder_pages.h"
+#include "gamedata/gamedata_forms.h"
+
+namespace zek::selector {
+
+void registerWindows(core::Program& p) {
+    p.registerForm("ZEKForm",
+                   [&p](platform::Application&) { return std::make_unique<core::MainWindow>(p); });
+    app::registerForms(p);
+    app::registerPages(p);
+    folders::registerPages(p);
+    aircraft::registerPages(p);
+    gamedata::registerForms(p);
+}
+
+std::unique_ptr<core::Program> makeProgram(const Edition& edition, platform::Desktop& desktop) {
+    auto program = std::make_unique<core::Program>(edition, desktop);
+    registerWindows(*program);
+    return program;
+}
+
+}  // namespace zek::selector

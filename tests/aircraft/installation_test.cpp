@@ -1,0 +1,313 @@
+#include "aircraft/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "aircraft/aircraft_fixture.h"
+#include "aircraft/install_files.h"
+#include "support/test_dir.h"
+
+namespace zek::aircraft {
+namespace {
+
+using gamedata::MenuNation;
+using test::aircraftFileText;
+using test::aircraftValues;
+
+constexpr const char* kGameFiles[] = {"planes.dat",  "pnames.str",  "picplnb.mnu",
+                                      "picplna.mnu", "picplng.mnu", "loadout.dat"};
+
+// A game folder, a ZEK folder with one loaded flight-model set, and one aircraft folder in
+// it holding a Mustang for slot 5 with every kind of patch file.
+struct InstallFixture {
+    zek::test::TestDir dir;
+    InstallRequest request;
+
+    InstallFixture() {
+        for (const char* name : kGameFiles) {
+            dir.createFile(std::string("EAW/") + name, original(name));
+        }
+        dir.createFile("ZEK/FoldersLoaded.txt", "F-Old set\r\nF-Mustangs\r\nA-05 skin\r\n");
+        dir.createFile("ZEK/F-Mustangs/P-05 Mustang/mustang.zek",
+                       aircraftFileText("  Mustang  Mk III  ", aircraftValues(5, 1000, "p51d")));
+        dir.createFile("ZEK/F-Mustangs/P-05 Mustang/fix.lox", "101\r\n7\r\n9000\r\n8\r\n");
+        dir.createFile("ZEK/F-Mustangs/P-05 Mustang/load.lo1", "0\r\n1\r\n2\r\n3\r\n");
+        dir.createFile("ZEK/F-Mustangs/P-05 Mustang/load.lo2", "0\r\n4\r\n5\r\n");
+        dir.createFile("ZEK/F-Mustangs/P-05 Mustang/mustang.flt", "flight model");
+        request.eawDir = dir.path("EAW");
+        request.zekDir = dir.path("ZEK");
+        request.aircraftFolder = dir.path("ZEK/F-Mustangs/P-05 Mustang");
+        request.ownSlot = 5;
+    }
+
+    static std::string original(std::string_view name) {
+        const auto names = test::slotNames();
+        if (name == "planes.dat")
+            return test::planesDatBytes();
+        if (name == "pnames.str")
+            return test::pnamesBytes(names);
+        if (name == "picplnb.mnu")
+            return test::menuFor(MenuNation::British, names);
+        if (name == "picplna.mnu")
+            return test::menuFor(MenuNation::American, names);
+        if (name == "picplng.mnu")
+            return test::menuFor(MenuNation::German, names);
+        return test::loadoutBytes();
+    }
+
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const char* name : kGameFiles) {
+            files[name] = dir.exists(std::string("EAW/") + name)
+                              ? dir.read(std::string("EAW/") + name)
+                              : "<missing>";
+        }
+        files["p51d.flt"] = dir.exists("EAW/p51d.flt") ? "present" : "<missing>";
+        return files;
+    }
+};
+
+std::string expectedRecordBytes(int slot, int fuel, const std::array<int, 168>& values) {
+    std::string bytes;
+    for (int v : values) {
+        bytes.push_back(static_cast<char>(v));
+    }
+    bytes[0] = static_cast<char>(slot);
+    bytes[36] = static_cast<char>(fuel % 256);
+    bytes[37] = static_cast<char>(fuel / 256);
+    return bytes;
+}
+
+TEST(Installation, WritesEveryGameFileByteForByte) {
+    InstallFixture f;
+    f.request.fuel = FuelOption::ThreeQuarters;
+    auto plan = installAircraft(f.request, InstallOptions::of(Edition(45)));
+    ASSERT_TRUE(plan.ok()) << plan.error().describe();
+    EXPECT_EQ(plan->slot.number(), 5);
+    EXPECT_EQ(plan->maxFuel, 1000);
+    EXPECT_EQ(plan->fuelWritten, 750);
+    EXPECT_TRUE(plan->notices.empty());
+
+    // planes.dat: bytes 0 to 167 of record 5, fuel 750 = 238, 2; bytes 168 to 215 kept.
+    std::string planes = test::planesDatBytes();
+    planes.replace(4 + 216 * 5, 168, expectedRecordBytes(5, 750, aircraftValues(5, 1000, "p51d")));
+    EXPECT_EQ(f.dir.read("EAW/planes.dat"), planes);
+    EXPECT_EQ(static_cast<unsigned char>(planes[4 + 216 * 5 + 36]), 238);
+
+    // pnames.str: the name, trimmed outside only, in string 5; the others kept.
+    auto names = test::slotNames();
+    names[5] = "Mustang  Mk III";
+    EXPECT_EQ(f.dir.read("EAW/pnames.str"), test::pnamesBytes(names));
+
+    // The menus with the new name where slot 5 stands (the American one only).
+    EXPECT_EQ(f.dir.read("EAW/picplna.mnu"), test::menuFor(MenuNation::American, names));
+    EXPECT_EQ(f.dir.read("EAW/picplnb.mnu"), test::menuFor(MenuNation::British, names));
+    EXPECT_EQ(f.dir.read("EAW/picplng.mnu"), test::menuFor(MenuNation::German, names));
+
+    // loadout.dat: the *.lox pairs, the *.lo1 values from slot 5's start (1545) with the slot
+    // in the first byte, the *.lo2 values from 7929 + 300.
+    std::string loadout = test::loadoutBytes();
+    loadout[100] = 7;
+    loadout[8999] = 8;
+    loadout.replace(1544, 3, std::string{5, 2, 3});
+    loadout.replace(8228, 2, std::string{5, 5});
+    EXPECT_EQ(f.dir.read("EAW/loadout.dat"), loadout);
+
+    // The flight file under the aircraft's code.
+    EXPECT_EQ(f.dir.read("EAW/p51d.flt"), "flight model");
+}
+
+TEST(Installation, TargetSlotAndCodeDecideRecordNameAndFlightFile) {
+    InstallFixture f;
+    f.request.targetSlot = "7";
+    f.request.targetCode = "b24a";
+    auto plan = installAircraft(f.request, InstallOptions::of(Edition(44)));
+    ASSERT_TRUE(plan.ok()) << plan.error().describe();
+    std::string planes = test::planesDatBytes();
+    planes.replace(4 + 216 * 7, 168, expectedRecordBytes(7, 1000, aircraftValues(5, 1000, "p51d")));
+    EXPECT_EQ(f.dir.read("EAW/planes.dat"), planes);
+    auto names = test::slotNames();
+    names[7] = "Mustang  Mk III";
+    EXPECT_EQ(f.dir.read("EAW/pnames.str"), test::pnamesBytes(names));
+    EXPECT_EQ(f.dir.read("EAW/b24a.flt"), "flight model");
+    EXPECT_FALSE(f.dir.exists("EAW/p51d.flt"));
+    // *.lo1 from slot 7's start 1985, stamped 7.
+    EXPECT_EQ(f.dir.read("EAW/loadout.dat").substr(1984, 3), (std::string{7, 2, 3}));
+}
+
+TEST(Installation, LoadoutOffsetsOfTheLastLoadedSetMoveTheStart) {
+    InstallFixture f;
+    std::string offsets;
+    for (int slot = 0; slot < 30; ++slot) {
+        offsets += std::to_string(slot == 5 ? 3000 : defaultLoadoutStarts()[slot]) + "\r\n";
+    }
+    f.dir.createFile("ZEK/F-Mustangs/LoadoutOffsets", offsets);
+    f.dir.createFile("ZEK/F-Old set/LoadoutOffsets", "garbage");
+    ASSERT_TRUE(installAircraft(f.request, InstallOptions::of(Edition(45))).ok());
+    EXPECT_EQ(f.dir.read("EAW/loadout.dat").substr(2999, 3), (std::string{5, 2, 3}));
+    EXPECT_EQ(f.dir.read("EAW/loadout.dat")[1544], static_cast<char>(200));
+}
+
+TEST(Installation, OlderEditionsWriteValuesAsReadAndKeepTheFlightFilesName) {
+    InstallFixture f;
+    f.request.fuel = FuelOption::Quarter;
+    auto plan = installAircraft(f.request, InstallOptions::of(Edition(37)));
+    ASSERT_TRUE(plan.ok()) << plan.error().describe();
+    EXPECT_EQ(plan->fuelWritten, 1000);
+    EXPECT_EQ(f.dir.read("EAW/mustang.flt"), "flight model");
+    EXPECT_EQ(f.dir.read("EAW/loadout.dat").substr(1544, 3), (std::string{1, 2, 3}));
+
+    InstallFixture lox;
+    ASSERT_TRUE(installAircraft(lox.request, InstallOptions::of(Edition(23))).ok());
+    std::string loadout = test::loadoutBytes();
+    loadout[100] = 7;
+    loadout[8999] = 8;
+    EXPECT_EQ(lox.dir.read("EAW/loadout.dat"), loadout);
+}
+
+TEST(Installation, AFlightFileNameThatIsNoPlainCodeIsNotCopied) {
+    InstallFixture f;
+    f.dir.createFile("ZEK/F-Mustangs/P-05 Mustang/mustang.zek",
+                     aircraftFileText("Mustang", aircraftValues(5, 1000, "../x")));
+    auto plan = installAircraft(f.request, InstallOptions::of(Edition(45)));
+    ASSERT_TRUE(plan.ok()) << plan.error().describe();
+    ASSERT_EQ(plan->notices.size(), 1u);
+    EXPECT_NE(plan->notices[0].find("not copied"), std::string::npos);
+    EXPECT_FALSE(f.dir.exists("x.flt"));
+    EXPECT_FALSE(f.dir.exists("ZEK/F-Mustangs/x.flt"));
+    // Everything else was installed.
+    EXPECT_EQ(f.dir.read("EAW/planes.dat")[4 + 216 * 5 + 164], '.');
+}
+
+TEST(Installation, EveryRefusedInputLeavesEveryFileUnchanged) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallFixture&)> spoil;
+        const char* message;
+    };
+    const std::string zek = "ZEK/F-Mustangs/P-05 Mustang/";
+    const Case cases[] = {
+        {"no aircraft file",
+         [&](InstallFixture& f) { f.request.aircraftFolder = f.dir.path("ZEK/F-Mustangs"); },
+         "*.zek"},
+        {"aircraft file of 168 lines",
+         [&](InstallFixture& f) {
+             std::string text = aircraftFileText("M", aircraftValues(5, 1, "p51d"));
+             f.dir.createFile(zek + "mustang.zek", text.substr(0, text.size() - 5));
+         },
+         "168 lines"},
+        {"value 256",
+         [&](InstallFixture& f) {
+             auto values = aircraftValues(5, 1, "p51d");
+             values[100] = 256;
+             f.dir.createFile(zek + "mustang.zek", aircraftFileText("M", values));
+         },
+         "Line 102"},
+        {"blank name",
+         [&](InstallFixture& f) {
+             f.dir.createFile(zek + "mustang.zek",
+                              aircraftFileText("   ", aircraftValues(5, 1, "p51d")));
+         },
+         "name"},
+        {"own slot 30", [&](InstallFixture& f) { f.request.ownSlot = 30; }, "slot 30"},
+        {"target slot 30", [&](InstallFixture& f) { f.request.targetSlot = "30"; }, "slot 30"},
+        {"target slot not a number", [&](InstallFixture& f) { f.request.targetSlot = "7a"; },
+         "\"7a\""},
+        {"no planes.dat",
+         [&](InstallFixture& f) { std::filesystem::remove(f.dir.path("EAW/planes.dat")); },
+         "planes.dat"},
+        {"short planes.dat",
+         [&](InstallFixture& f) {
+             f.dir.createFile("EAW/planes.dat", test::planesDatBytes().substr(0, 4 + 216 * 30 - 1));
+         },
+         "planes.dat"},
+        {"no pnames.str",
+         [&](InstallFixture& f) { std::filesystem::remove(f.dir.path("EAW/pnames.str")); },
+         "pnames.str"},
+        {"pnames.str without menu slot 24",
+         [&](InstallFixture& f) {
+             auto names = test::slotNames();
+             names.resize(24);
+             f.dir.createFile("EAW/pnames.str", test::pnamesBytes(names));
+         },
+         "picplng.mnu"},
+        {"pnames.str without the target slot",
+         [&](InstallFixture& f) {
+             auto names = test::slotNames();
+             names.resize(25);
+             f.dir.createFile("EAW/pnames.str", test::pnamesBytes(names));
+             f.request.targetSlot = "27";
+         },
+         "pnames.str"},
+        {"no German menu",
+         [&](InstallFixture& f) { std::filesystem::remove(f.dir.path("EAW/picplng.mnu")); },
+         "picplng.mnu"},
+        {"cut British menu",
+         [&](InstallFixture& f) { f.dir.createFile("EAW/picplnb.mnu", "short"); }, "picplnb.mnu"},
+        {"name too long for a menu",
+         [&](InstallFixture& f) {
+             f.dir.createFile(zek + "mustang.zek", aircraftFileText(std::string(260, 'M'),
+                                                                    aircraftValues(5, 1, "p51d")));
+         },
+         "picpln"},
+        {"no loadout.dat",
+         [&](InstallFixture& f) { std::filesystem::remove(f.dir.path("EAW/loadout.dat")); },
+         "loadout.dat"},
+        {"loadout.dat too short for a *.lox position",
+         [&](InstallFixture& f) { f.dir.createFile("EAW/loadout.dat", std::string(8999, 'x')); },
+         "loadout.dat"},
+        {"odd *.lox",
+         [&](InstallFixture& f) { f.dir.createFile(zek + "fix.lox", "101\r\n7\r\n102\r\n"); },
+         "fix.lox"},
+        {"*.lo1 value 999",
+         [&](InstallFixture& f) { f.dir.createFile(zek + "load.lo1", "0\r\n1\r\n999\r\n"); },
+         "load.lo1"},
+        {"*.lo2 value -1",
+         [&](InstallFixture& f) { f.dir.createFile(zek + "load.lo2", "0\r\n-1\r\n"); }, "load.lo2"},
+        {"LoadoutOffsets of 3 lines",
+         [&](InstallFixture& f) {
+             f.dir.createFile("ZEK/F-Mustangs/LoadoutOffsets", "1\r\n2\r\n3\r\n");
+         },
+         "LoadoutOffsets"},
+        {"FoldersLoaded.txt naming a path",
+         [&](InstallFixture& f) { f.dir.createFile("ZEK/FoldersLoaded.txt", "F-..\\..\\EAW\r\n"); },
+         "FoldersLoaded.txt"},
+    };
+    for (const auto& c : cases) {
+        InstallFixture f;
+        c.spoil(f);
+        const auto before = f.snapshot();
+        auto plan = installAircraft(f.request, InstallOptions::of(Edition(45)));
+        ASSERT_FALSE(plan.ok()) << c.what;
+        EXPECT_NE(plan.error().describe().find(c.message), std::string::npos)
+            << c.what << ": " << plan.error().describe();
+        EXPECT_EQ(f.snapshot(), before) << c.what;
+        EXPECT_FALSE(f.dir.exists("EAW/planes.dat") && before.at("planes.dat") == "<missing>")
+            << c.what;
+    }
+}
+
+TEST(Installation, NoPatchesNeedNoLoadoutDat) {
+    InstallFixture f;
+    for (const char* name : {"fix.lox", "load.lo1", "load.lo2"}) {
+        std::filesystem::remove(f.dir.path(std::string("ZEK/F-Mustangs/P-05 Mustang/") + name));
+    }
+    std::filesystem::remove(f.dir.path("EAW/loadout.dat"));
+    ASSERT_TRUE(installAircraft(f.request, InstallOptions::of(Edition(45))).ok());
+    EXPECT_FALSE(f.dir.exists("EAW/loadout.dat"));
+}
+
+TEST(InstallSlot, TargetSlotTextMustBeASlotNumber) {
+    EXPECT_EQ(installSlot(5, "")->number(), 5);
+    EXPECT_EQ(installSlot(5, " 29 ")->number(), 29);
+    EXPECT_EQ(installSlot(5, "07")->number(), 7);
+    for (const char* bad : {"30", "-1", "7.5", "x", "99999999999"}) {
+        EXPECT_FALSE(installSlot(5, bad).ok()) << bad;
+    }
+    EXPECT_FALSE(installSlot(-1, "").ok());
+}
+
+}  // namespace
+}  // namespace zek::aircraft

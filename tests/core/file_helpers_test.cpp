@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/program.h"
+#include "edition/edition.h"
+#include "platform/desktop/scripted_desktop.h"
+#include "support/test_dir.h"
+
+namespace zek::core {
+namespace {
+
+struct FileHelpers : ::testing::Test {
+    FileHelpers() : program(Edition(45), desktop) {
+        dir.createDir("EAW/Music/Set One");
+        dir.createFile("EAW/Music.ini", "Set One\r\n");
+        dir.createFile("EAW/.hidden", "x");
+    }
+
+    zek::test::TestDir dir;
+    platform::ScriptedDesktop desktop;
+    Program program;
+};
+
+TEST_F(FileHelpers, eachExistenceTestAnswersAndKeepsItsAnswer) {
+    struct Case {
+        const char* path;
+        bool file;
+        bool folder;
+    };
+    const Case cases[] = {
+        {"EAW/Music.ini", true, false},
+        {"EAW/MUSIC.INI", true, false},  // letter case does not matter
+        {"EAW/.hidden", true, false},    // a hidden file counts
+        {"EAW/Music", false, true},
+        {"eaw/music/set one", false, true},
+        {"EAW/Nothing", false, false},
+        {"EAW/Nothing/Music.ini", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string path = dir.path(c.path);
+        EXPECT_EQ(program.CheckFileExists(path), c.file);
+        EXPECT_EQ(program.state().FileExistsResult, c.file);
+        EXPECT_EQ(program.CheckFolderExists(path), c.folder);
+        EXPECT_EQ(program.state().FolderExistsResult, c.folder);
+    }
+}
+
+TEST_F(FileHelpers, theFlagsAreFalseBeforeTheFirstCallAndFollowTheLastOne) {
+    EXPECT_FALSE(program.state().FileExistsResult);
+    EXPECT_FALSE(program.state().FolderExistsResult);
+    EXPECT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
+    EXPECT_FALSE(program.CheckFileExists(dir.path("EAW/Planeset.txt")));
+    EXPECT_FALSE(program.state().FileExistsResult);
+    EXPECT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
+    EXPECT_TRUE(program.state().FileExistsResult);
+    // Each helper keeps its own flag.
+    EXPECT_FALSE(program.CheckFolderExists(dir.path("EAW/Music.ini")));
+    EXPECT_TRUE(program.state().FileExistsResult);
+}
+
+TEST_F(FileHelpers, deletingTouchesOnlyAFileThatExistsAndSetsNoFlag) {
+    ASSERT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
+    EXPECT_FALSE(program.DeleteFileIfExists(dir.path("EAW/skin.bmp")));
+    EXPECT_TRUE(program.state().FileExistsResult);
+    // A folder is not a file: it is neither deleted nor reported.
+    EXPECT_FALSE(program.DeleteFileIfExists(dir.path("EAW/Music")));
+    EXPECT_TRUE(dir.exists("EAW/Music/Set One"));
+
+    ASSERT_FALSE(program.CheckFileExists(dir.path("EAW/skin.bmp")));
+    EXPECT_TRUE(program.DeleteFileIfExists(dir.path("EAW/music.INI")));
+    EXPECT_FALSE(dir.exists("EAW/Music.ini"));
+    EXPECT_FALSE(program.state().FileExistsResult);
+    EXPECT_TRUE(program.DeleteFileIfExists(dir.path("EAW/.hidden")));
+    EXPECT_FALSE(dir.exists("EAW/.hidden"));
+    EXPECT_TRUE(desktop.messages().empty());
+}
+
+}  // namespace
+}  // namespace zek::core

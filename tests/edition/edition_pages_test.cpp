@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "edition/edition.h"
+
+namespace zek {
+namespace {
+
+// Every deliverable lists one entry per tab caption, holds each page kind on one tab at most,
+// and keeps the settings on its first tab; the tab a kind is found on is the one listing it.
+TEST(EditionPages, eachKindSitsOnOneTabOfTheEditionsOwn) {
+    for (int number : Edition::deliverables()) {
+        const Edition edition(number);
+        SCOPED_TRACE(edition.name());
+        const auto pages = edition.tabPages();
+        ASSERT_EQ(pages.size(), edition.tabCaptions().size());
+        std::map<PageKind, int> seen;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(pages[i].caption, edition.tabCaptions()[i]);
+            for (PageKind kind : pages[i].kinds) {
+                EXPECT_TRUE(seen.emplace(kind, static_cast<int>(i)).second) << "twice";
+            }
+        }
+        EXPECT_EQ(edition.pageTab(PageKind::GeneralSettings), 0);
+        for (PageKind kind : {PageKind::CompleteSets, PageKind::WorldSettings,
+                              PageKind::ScriptsAndConvoys, PageKind::SkinSelection}) {
+            const auto found = seen.find(kind);
+            EXPECT_EQ(edition.pageTab(kind),
+                      found == seen.end() ? std::nullopt : std::optional<int>(found->second));
+        }
+        // The grid window's pages are there exactly when the edition has the folder grid.
+        EXPECT_EQ(edition.pageTab(PageKind::WorldSettings).has_value(), edition.hasFolderGrid());
+    }
+}
+
+}  // namespace
+}  // namespace zek
