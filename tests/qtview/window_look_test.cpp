@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "app/app_forms.h"
 #include "app/form2.h"
-#include "app/program.h"
-#include "app/zek_form.h"
+#include "core/program.h"
 #include "edition/edition.h"
 #include "gamedata/airgrid.h"
 #include "platform/controls/controls.h"
@@ -26,6 +26,7 @@
 #include "qtview/form_window.h"
 #include "qtview/qt_view.h"
 #include "qtview/tab_strip.h"
+#include "selector/make_program.h"
 #include "support/test_dir.h"
 
 namespace zek::test {
@@ -179,13 +180,13 @@ class EditionWindowsTest : public testing::Test {
         desktop_ = std::make_unique<RecordingQtDesktop>(
             qtview::QtDesktop::Options{.currentDirectory = dir_.path("EAW"),
                                        .lockPath = QString::fromStdString(dir_.path("lock"))});
-        program_ = std::make_unique<app::Program>(Edition(edition), *desktop_);
+        program_ = selector::makeProgram(Edition(edition), *desktop_);
         view_ = std::make_unique<qtview::QtView>(*program_);
         program_->start();
         // An edition that keeps no last collection asks for the folders each time.
         p::Form* locator = program_->loadedForm("Form2");
         if (locator != nullptr && locator->visible()) {
-            app::Form2& form2 = program_->form2();
+            app::Form2& form2 = app::locator(*program_);
             form2.Label1.setCaption(dir_.path("ZEK"));
             form2.Label3.setCaption(dir_.path("EAW"));
             program_->dispatch([&form2] { form2.Command1.playerClick(); });
@@ -201,8 +202,15 @@ class EditionWindowsTest : public testing::Test {
 
     TestDir dir_;
     std::unique_ptr<RecordingQtDesktop> desktop_;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<core::Program> program_;
     std::unique_ptr<qtview::QtView> view_;
+
+    // A player's click on a control of the main window.
+    void clickMain(const char* control) {
+        p::Control* found = program_->form("ZEKForm").findControl(control);
+        ASSERT_NE(found, nullptr) << control;
+        program_->dispatch([found] { found->playerClick(); });
+    }
 };
 
 TEST_F(EditionWindowsTest, everyTabOfEveryEditionCanBeReadAndClicked) {
@@ -252,7 +260,7 @@ TEST_F(EditionWindowsTest, theLocatorAndTheBrowserStayOutOfTheTaskBar) {
     ASSERT_NE(locator, nullptr);
     EXPECT_EQ(locator->windowType(), Qt::Tool);
 
-    program_->dispatch([this] { program_->zekForm().Label3.playerClick(); });
+    clickMain("Label3");
     qtview::FormWindow* browser = view_->window("frmBrowser");
     ASSERT_NE(browser, nullptr);
     EXPECT_NE(browser->windowType(), Qt::Window);
@@ -261,7 +269,7 @@ TEST_F(EditionWindowsTest, theLocatorAndTheBrowserStayOutOfTheTaskBar) {
 
 TEST_F(EditionWindowsTest, theBrowserFillsTheScreenWithItsFrameOnIt) {
     start(45);
-    program_->dispatch([this] { program_->zekForm().Label3.playerClick(); });
+    clickMain("Label3");
     qtview::FormWindow* browser = view_->window("frmBrowser");
     ASSERT_NE(browser, nullptr);
     QTest::qWait(300);
@@ -273,7 +281,7 @@ TEST_F(EditionWindowsTest, theBrowserFillsTheScreenWithItsFrameOnIt) {
 
 TEST_F(EditionWindowsTest, theAircraftTableEditorOpensWithNoAircraftChosen) {
     start(45);
-    program_->dispatch([this] { program_->zekForm().Command13.playerClick(); });
+    clickMain("Command13");
     qtview::FormWindow* editor = view_->window("Airgrid");
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());

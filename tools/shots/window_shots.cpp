@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "demo_collection.h"
 #include "platform/controls/basic_controls.h"
 #include "platform/controls/file_controls.h"
@@ -19,6 +19,7 @@
 #include "qtview/form_window.h"
 #include "qtview/qt_desktop.h"
 #include "qtview/qt_view.h"
+#include "selector/make_program.h"
 
 namespace zek::shots {
 
@@ -74,16 +75,16 @@ class Session {
         : desktop_(qtview::QtDesktop::Options{
               .currentDirectory = (root / "EAW").string(),
               .lockPath = QString::fromStdString((root / "selector.lock").string())}),
-          program_(edition, desktop_),
-          view_(program_) {
-        program_.start();
+          program_(selector::makeProgram(edition, desktop_)),
+          view_(*program_) {
+        program_->start();
         settle(200);
     }
     ~Session() { settle(50); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    app::Program& program() { return program_; }
+    core::Program& program() { return *program_; }
     qtview::QtView& view() { return view_; }
 
     // Runs a player's action through the front end, as a click would.
@@ -94,7 +95,7 @@ class Session {
 
   private:
     UnattendedDesktop desktop_;
-    app::Program program_;
+    std::unique_ptr<core::Program> program_;
     qtview::QtView view_;
 };
 
