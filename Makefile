@@ -1,5 +1,6 @@
 # The two commands of the README:
-#   make run   - install what is missing, build, write the demo collection, start ZEKSelect45
+#   make run   - install what is missing, build the edition and the demo generator, write the
+#                demo collection anew, start ZEKSelect45 (EDITION=ZEKSelectNN for another)
 #   make test  - install what is missing, build everything, run every test; then build the
 #                tree without Qt under AddressSanitizer and UndefinedBehaviorSanitizer and
 #                run its tests again
@@ -13,11 +14,12 @@ DEMO_DIR ?= demo
 EDITION ?= ZEKSelect45
 
 BUILD_PACKAGES = cmake g++ make ninja-build libgtest-dev qt6-base-dev qt6-webengine-dev libgl-dev clang libclang-rt-14-dev
-RUN_PACKAGES = xvfb xauth
+RUN_PACKAGES = xvfb xauth x11vnc
+SHOTS_DIR ?= shots
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps run-deps configure build test test-asan run clean format
+.PHONY: all deps run-deps configure build test test-asan run run-build shots clean format
 
 all: build
 
@@ -65,21 +67,28 @@ test-asan: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j$(JOBS) -LE fuzz
 
-# Writes a fresh demo game folder and collection, then starts the newest edition in the
-# game folder. Without a display the window opens on a virtual X server.
-run: build run-deps
-	$(BUILD_DIR)/bin/zek_demo_collection $(DEMO_DIR)
-	@cd $(DEMO_DIR)/EAW && \
-	if [ "$$(id -u)" = 0 ]; then export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"; fi; \
-	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  exec $(CURDIR)/$(BUILD_DIR)/bin/$(EDITION); \
-	else \
-	  echo "No display found: starting $(EDITION) on a virtual X server (xvfb-run)."; \
-	  exec xvfb-run -a $(CURDIR)/$(BUILD_DIR)/bin/$(EDITION); \
-	fi
+# Builds only what `make run` starts: the edition and the demo generator.
+run-build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(EDITION) zek_demo_collection
+
+# Writes a fresh demo game folder and collection (demo/ is replaced each time), then starts
+# the edition in the game folder; FIRST_START=1 leaves the game folder without LastZEKDir,
+# so the folder locator asks for the folders as on a first start. Without a display the
+# window opens on a virtual screen that a VNC viewer can reach.
+run: run-build run-deps
+	$(BUILD_DIR)/bin/zek_demo_collection $(DEMO_DIR) $(if $(FIRST_START),--first-start)
+	@echo "Wrote $(DEMO_DIR)/EAW (game folder) and $(DEMO_DIR)/ZEK (collection) anew."
+	@tools/run/run_edition.sh $(CURDIR)/$(BUILD_DIR)/bin/$(EDITION) $(DEMO_DIR)/EAW
+
+# Pictures of every edition's windows (each tab in front), drawn off screen into shots/.
+shots: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target zek_shots
+	rm -rf $(SHOTS_DIR)
+	QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" QT_QPA_PLATFORM=offscreen \
+	  $(BUILD_DIR)/bin/zek_shots $(SHOTS_DIR) $(SHOTS_EDITIONS)
 
 format:
 	find src tests tools fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(DEMO_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(DEMO_DIR) $(SHOTS_DIR)

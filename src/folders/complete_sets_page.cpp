@@ -42,14 +42,15 @@ void completeSets(CompleteSetsPage& f, int page, int top, int height) {
 
     const int pictureTop = height >= 3000 ? 300 : 270;
     const int pictureWidth = kPageWidth - 120 - pictureLeft;
-    place(f.Image4, frame, pictureLeft, pictureTop, pictureWidth, bottom - pictureTop);
-    f.Image4.setStretch(true);
-    place(f.Label51, frame, pictureLeft + 120, pictureTop + 120, pictureWidth - 240,
-          bottom - pictureTop - 240);
-    f.Label51.setBackStyle(0);
-    f.Label51.setForeColor(platform::rgb(255, 255, 255));
+    // The set's picture at its own size above, its description below: a picture is shown as
+    // drawn, never stretched over the frame.
+    const int descriptionHeight = (bottom - pictureTop) * 2 / 5;
+    const int pictureHeight = bottom - pictureTop - descriptionHeight - 120;
+    place(f.Image4, frame, pictureLeft, pictureTop, pictureWidth, pictureHeight);
+    f.Image4.setStretch(false);
+    place(f.Label51, frame, pictureLeft, pictureTop + pictureHeight + 120, pictureWidth,
+          descriptionHeight);
     f.Label51.setFontBold(true);
-    f.Label51.setFontSize(12);
 
     place(f.List9, frame, pictureLeft, pictureTop, 1200, 240);
     f.List9.setVisible(false);

@@ -51,6 +51,14 @@ QColor systemColour(int index, const QPalette& p) {
 
 }  // namespace
 
+QColor greyText() {
+    return {128, 128, 128};
+}
+
+QColor greyTextHighlight() {
+    return {255, 255, 255};
+}
+
 bool isSystemColour(std::int64_t colour) {
     return (colour & 0xFFFFFF00LL) == 0x80000000LL;
 }

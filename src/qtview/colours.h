@@ -16,4 +16,10 @@ bool isSystemColour(std::int64_t colour);
 /// The colour a program value stands for, system colours read from `palette`.
 QColor qtColour(std::int64_t colour, const QPalette& palette);
 
+/// The text colour of an unavailable control, whatever its own colours: the desktop's 3-D
+/// shadow grey, which stays readable on light and on strong backgrounds.
+QColor greyText();
+/// The highlight drawn one pixel below and right of greyed text on a coloured button.
+QColor greyTextHighlight();
+
 }  // namespace zek::qtview

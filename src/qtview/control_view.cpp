@@ -86,6 +86,8 @@ QWidget* ControlView::childHost(int) {
     return nullptr;
 }
 
+void ControlView::neighbourChanged(const platform::Control&) {}
+
 void ControlView::setWidget(QWidget* widget) {
     widget_ = widget;
     widget->setObjectName(QString::fromStdString(control_->reference()));
@@ -154,10 +156,7 @@ void ControlView::syncCommon() {
         widget_->setParent(host);
         window_.restackAll();
     }
-    const QRect geometry(pixels(c.left()), pixels(c.top()), pixels(c.width()), pixels(c.height()));
-    if (widget_->geometry() != geometry) {
-        widget_->setGeometry(geometry);
-    }
+    placeWidget();
     // The widget's own flag: a control inside a disabled frame is greyed by the frame, yet
     // keeps its own Enabled.
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == c.enabled()) {
@@ -173,6 +172,18 @@ void ControlView::syncCommon() {
     }
 }
 
+void ControlView::placeWidget() {
+    if (!widget_) {
+        return;
+    }
+    const platform::Control& c = *control_;
+    const QRect geometry = shownGeometry(
+        QRect(pixels(c.left()), pixels(c.top()), pixels(c.width()), pixels(c.height())));
+    if (widget_->geometry() != geometry) {
+        widget_->setGeometry(geometry);
+    }
+}
+
 void ControlView::syncLook() {
     const platform::Control& c = *control_;
     const QPalette& system = QApplication::palette();
@@ -181,10 +192,18 @@ void ControlView::syncLook() {
     // than a label, and a style may use either.
     const QColor back = qtColour(c.backColor(), system);
     const QColor fore = qtColour(c.foreColor(), system);
-    palette.setColor(backRole_, back);
-    palette.setColor(widget_->backgroundRole(), back);
-    palette.setColor(foreRole_, fore);
-    palette.setColor(widget_->foregroundRole(), fore);
+    // The control's colours hold while it is available; an unavailable control keeps its
+    // background and shows its text greyed, as the desktop greys it.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, backRole_, back);
+        palette.setColor(group, widget_->backgroundRole(), back);
+        palette.setColor(group, foreRole_, fore);
+        palette.setColor(group, widget_->foregroundRole(), fore);
+    }
+    palette.setColor(QPalette::Disabled, backRole_, back);
+    palette.setColor(QPalette::Disabled, widget_->backgroundRole(), back);
+    palette.setColor(QPalette::Disabled, foreRole_, greyText());
+    palette.setColor(QPalette::Disabled, widget_->foregroundRole(), greyText());
     if (palette != widget_->palette()) {
         widget_->setPalette(palette);
     }

@@ -37,6 +37,9 @@ class ControlView {
     virtual QWidget* childHost(int page);
     /// True for frames and tab controls, which lie under the other controls beside them.
     virtual bool isContainer() const { return false; }
+    /// Another control of the form changed (its place, size or visibility may be new), for
+    /// views that asked the window to hear of it.
+    virtual void neighbourChanged(const platform::Control& neighbour);
 
     /// Brings the whole widget in step with the model. Content that costs much to fill
     /// (list entries, grid cells) waits while the player cannot see the control.
@@ -65,6 +68,11 @@ class ControlView {
 
     /// The kind's own state: caption, value, entries, cells.
     virtual void syncContent() = 0;
+    /// Where the widget stands for the control's place and size in pixels; a kind that
+    /// draws only whole rows makes itself shorter.
+    virtual QRect shownGeometry(const QRect& modelGeometry) const { return modelGeometry; }
+    /// Puts the widget at the control's place again (after what decides its height changed).
+    void placeWidget();
     /// True for kinds whose content may wait until the control can be seen.
     virtual bool costlyContent() const { return false; }
 

@@ -1,5 +1,7 @@
 #include "qtview/file_list_views.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -61,9 +63,16 @@ void DirListView::syncContent() {
     QStyle* style = QApplication::style();
     const QIcon opened = style->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style->standardIcon(QStyle::SP_DirIcon);
+    // Small folder pictures, as high as a line of the list's text.
+    const int side = std::max(list_->fontMetrics().height(), 12);
+    if (list_->iconSize() != QSize(side, side)) {
+        list_->setIconSize(QSize(side, side));
+    }
     for (int row = 0; row < list_->count(); ++row) {
         list_->item(row)->setIcon(row < open ? opened : closed);
     }
+    // The pictures set the height of a row: the list shows whole rows of that height.
+    placeWidget();
 }
 
 void DirListView::choose(int row) {

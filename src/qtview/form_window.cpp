@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <unordered_set>
 
@@ -22,6 +24,9 @@ namespace {
 // desktop the program was made for; within each layer the later control lies on top.
 // Pictures lie lowest, so that captions written over them stay readable; then labels; then
 // frames and other containers; then the controls a player works with.
+// How long the window manager may take to frame a window that was just shown.
+constexpr int kFramingDelayMs = 150;
+
 int layerOf(const ControlView& view) {
     const auto kind = view.control().kind();
     if (kind == platform::ControlKind::Image) {
@@ -50,6 +55,7 @@ FormWindow::FormWindow(QtView& view, platform::Form& form)
 
 FormWindow::~FormWindow() {
     attached_ = false;
+    neighbourFollowers_.clear();
     watched_.clear();
     deferred_.clear();
     pending_.clear();
@@ -59,7 +65,12 @@ FormWindow::~FormWindow() {
 
 void FormWindow::applyFlags() {
     const platform::Form::Frame& frame = form_->frame();
-    Qt::WindowFlags flags = frame.toolWindow ? Qt::Tool : Qt::Window;
+    // A window kept out of the task bar is, on the desktops this runs on, one that belongs
+    // to the application rather than standing alone: a tool window keeps its small caption,
+    // any other becomes a dialog-type window with a caption of the ordinary kind.
+    Qt::WindowFlags flags = frame.toolWindow       ? Qt::Tool
+                            : !frame.showInTaskbar ? Qt::Dialog
+                                                   : Qt::Window;
     if (frame.borderless) {
         setWindowFlags(flags | Qt::FramelessWindowHint);
         return;
@@ -90,6 +101,11 @@ void FormWindow::build() {
     }
     building_ = false;
     restackAll();
+    // Every control stands at its place now: the views that fit themselves round their
+    // neighbours look once at all of them.
+    for (ControlView* follower : neighbourFollowers_) {
+        follower->neighbourChanged(follower->control());
+    }
 }
 
 ControlView* FormWindow::addView(platform::Control& control) {
@@ -196,6 +212,21 @@ QWidget* FormWindow::hostFor(const platform::Control& control) const {
     return host ? host : const_cast<FormWindow*>(this);
 }
 
+void FormWindow::followNeighbours(ControlView* view) {
+    neighbourFollowers_.push_back(view);
+}
+
+void FormWindow::tellNeighbours(const platform::Control& changed) {
+    if (building_) {
+        return;
+    }
+    for (ControlView* follower : neighbourFollowers_) {
+        if (&follower->control() != &changed && !follower->retired()) {
+            follower->neighbourChanged(changed);
+        }
+    }
+}
+
 void FormWindow::noteDeferred(ControlView* view) {
     deferred_.push_back(view);
 }
@@ -287,6 +318,9 @@ void FormWindow::retire(const platform::Control* control) {
     std::unique_ptr<ControlView> view = std::move(it->second);
     views_.erase(it);
     deferred_.erase(std::remove(deferred_.begin(), deferred_.end(), view.get()), deferred_.end());
+    neighbourFollowers_.erase(
+        std::remove(neighbourFollowers_.begin(), neighbourFollowers_.end(), view.get()),
+        neighbourFollowers_.end());
     view->retire();
     retired_.push_back(std::move(view));
     view_.collectSoon();
@@ -306,6 +340,7 @@ void FormWindow::controlChanged(platform::Control& control) {
     if (ControlView* view = viewOf(control)) {
         view->sync();
         flushDeferred();
+        tellNeighbours(control);
     }
 }
 
@@ -348,10 +383,12 @@ void FormWindow::syncForm() {
     }
     setAutoFillBackground(true);
 
+    bool placed = false;
     if (form.left() != applied_.left || form.top() != applied_.top) {
         applied_.left = form.left();
         applied_.top = form.top();
         move(pixels(form.left()), pixels(form.top()));
+        placed = true;
     }
     const int width = std::max(pixels(form.scaleWidth()), 1);
     const int height = std::max(pixels(form.scaleHeight()), 1);
@@ -360,6 +397,7 @@ void FormWindow::syncForm() {
         applied_.width = width;
         applied_.height = height;
         applied_.fixedSize = fixed;
+        placed = true;
         if (fixed) {
             setFixedSize(width, height);
         } else {
@@ -375,6 +413,7 @@ void FormWindow::syncForm() {
         if (!form.visible()) {
             hide();
         } else {
+            placed = true;
             // What waited for the window to be seen is filled before it shows.
             flushDeferred();
             if (form.windowState() == 1) {
@@ -388,11 +427,58 @@ void FormWindow::syncForm() {
             }
         }
     }
+    if (placed && form.visible() && form.windowState() == 0) {
+        keepFrameOnScreen(false);
+        // The window manager adds the frame a moment after the window shows; a size that
+        // must shrink is the model's news, told outside this update as a resize.
+        for (const int delay : {kFramingDelayMs, 4 * kFramingDelayMs}) {
+            QTimer::singleShot(delay, this, [this] {
+                if (attached_ && form_->visible() && form_->windowState() == 0) {
+                    keepFrameOnScreen(true);
+                }
+            });
+        }
+    }
     if (form.visible()) {
         flushDeferred();
     }
     if (outer) {
         syncingForm_ = false;
+    }
+}
+
+// Policy: a window the program places or sizes keeps its whole frame on the screen, title
+// bar and close box included. A window placed at the screen's corner with the screen's size
+// (the browser) then fills the screen frame and all, as on the desktop the program was made
+// for, where its size and place were those of the frame. The player may still drag it off.
+void FormWindow::keepFrameOnScreen(bool mayResize) {
+    QWindow* handle = windowHandle();
+    QScreen* screen = this->screen();
+    if (handle == nullptr || screen == nullptr || !isVisible()) {
+        return;
+    }
+    // The window system's own answer: the widget's idea of its frame may lag behind it.
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = handle->frameMargins();
+    QSize inner = handle->geometry().size();
+    const QPoint frameCorner = handle->geometry().topLeft() - QPoint(margins.left(), margins.top());
+    if (mayResize && form_->frame().resizable) {
+        inner = inner.boundedTo(QSize(available.width() - margins.left() - margins.right(),
+                                      available.height() - margins.top() - margins.bottom()));
+    }
+    const QSize outer(inner.width() + margins.left() + margins.right(),
+                      inner.height() + margins.top() + margins.bottom());
+    QPoint corner = frameCorner;
+    corner.setX(
+        std::max(std::min(corner.x(), available.right() + 1 - outer.width()), available.left()));
+    corner.setY(
+        std::max(std::min(corner.y(), available.bottom() + 1 - outer.height()), available.top()));
+    if (inner != size()) {
+        resize(inner);  // the resize event tells the model, as for the player's resize
+    }
+    if (corner != frameCorner) {
+        // Placed by its inner corner, which every window system takes as given.
+        handle->setPosition(corner + QPoint(margins.left(), margins.top()));
     }
 }
 

@@ -51,6 +51,8 @@ class FormWindow : public QWidget, public platform::FormObserver {
     /// Puts every control's widget at its place among its siblings (after a change of host).
     void restackAll();
     void noteDeferred(ControlView* view);
+    /// The view hears of every change of the form's other controls (`neighbourChanged`).
+    void followNeighbours(ControlView* view);
     void watch(QObject* part, ControlView* view);
     void unwatchAll(ControlView* view);
     /// The view whose widget holds `widget` (the nearest control around it), or null.
@@ -76,10 +78,14 @@ class FormWindow : public QWidget, public platform::FormObserver {
     ControlView* addView(platform::Control& control);
     void syncForm();
     void applyFlags();
+    /// Moves the window (and, with `mayResize`, shrinks a sizable one) so that its frame
+    /// lies on the screen.
+    void keepFrameOnScreen(bool mayResize);
     void flushDeferred();
     void checkMembership();
     void materializePending();
     void retire(const platform::Control* control);
+    void tellNeighbours(const platform::Control& changed);
 
     // The window state last taken from the model, so that the player's own moves and sizes
     // are not undone when the model changes something else.
@@ -101,6 +107,7 @@ class FormWindow : public QWidget, public platform::FormObserver {
     std::unordered_map<const QObject*, ControlView*> watched_;
     std::vector<platform::Control*> pending_;
     std::vector<ControlView*> deferred_;
+    std::vector<ControlView*> neighbourFollowers_;
     std::vector<std::unique_ptr<ControlView>> retired_;
 };
 

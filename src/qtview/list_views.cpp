@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "platform/controls/list_box.h"
 #include "qtview/qt_text.h"
@@ -36,8 +37,31 @@ void showEntries(QComboBox& combo, const QStringList& items, int chosen) {
     }
 }
 
+namespace {
+
+// A list that gets the focus keeps the entry the program chose, or none: it does not move to
+// its first entry by itself, which would choose that entry for the player.
+class ChoiceList : public QListWidget {
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (currentIndex().isValid() || selectionModel() == nullptr) {
+            QListWidget::focusInEvent(event);
+            return;
+        }
+        const QSignalBlocker quietList(this);
+        const QSignalBlocker quietSelection(selectionModel());
+        QListWidget::focusInEvent(event);
+        if (currentIndex().isValid()) {
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+        viewport()->update();
+    }
+};
+
+}  // namespace
+
 ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, ChooseOn chooseOn)
-    : ControlView(window, control), list_(new QListWidget) {
+    : ControlView(window, control), list_(new ChoiceList) {
     backRole_ = QPalette::Base;
     foreRole_ = QPalette::Text;
     fillsBackground_ = false;
@@ -69,12 +93,26 @@ ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, C
     });
 }
 
+QRect ListWidgetView::shownGeometry(const QRect& modelGeometry) const {
+    const int frame = 2 * list_->frameWidth();
+    const int row =
+        list_->count() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height() + 2;
+    if (row <= 0 || modelGeometry.height() <= frame + row) {
+        return modelGeometry;
+    }
+    const int rows = (modelGeometry.height() - frame) / row;
+    QRect shown = modelGeometry;
+    shown.setHeight(rows * row + frame);
+    return shown;
+}
+
 void ListWidgetView::choose(int row) {
     act([row](platform::Control& c) { c.playerSelect(row); });
 }
 
 void ListWidgetView::syncContent() {
     showEntries(*list_, entries());
+    placeWidget();
     const int row = chosenRow();
     if (list_->currentRow() != row) {
         list_->setCurrentRow(row);
@@ -99,6 +137,7 @@ void ListBoxView::syncContent() {
         list_->setSelectionMode(QAbstractItemView::NoSelection);
     }
     showEntries(*list_, entries());
+    placeWidget();
     const int row = chosenRow();
     if (list_->currentRow() != row) {
         list_->setCurrentRow(row, QItemSelectionModel::NoUpdate);

@@ -38,6 +38,9 @@ class ListWidgetView : public ControlView {
     /// The player chose `row`.
     virtual void choose(int row);
     void mousePressed() override { rowChosenByPress_ = -1; }
+    /// A list shows whole entries only: it is as much shorter than the control as the part
+    /// of an entry that would not fit, as the desktop's lists are.
+    QRect shownGeometry(const QRect& modelGeometry) const override;
 
     QListWidget* list_;
 

@@ -2,10 +2,14 @@
 
 #include <QFrame>
 #include <QResizeEvent>
-#include <QTabBar>
+#include <algorithm>
 
+#include "platform/controls/form.h"
 #include "platform/controls/tab_control.h"
+#include "qtview/form_window.h"
 #include "qtview/qt_text.h"
+#include "qtview/tab_strip.h"
+#include "qtview/twips.h"
 
 namespace zek::qtview {
 
@@ -27,21 +31,48 @@ class TabView::Container : public QWidget {
 TabView::TabView(FormWindow& window, platform::Control& control)
     : ControlView(window, control),
       container_(new Container(*this)),
-      bar_(new QTabBar(container_)),
+      strip_(new TabStrip(container_)),
       panel_(new QFrame(container_)) {
     // The strip beside the tabs shows what lies under the control; the panel has its colour.
     fillsBackground_ = false;
     panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     panel_->setAutoFillBackground(true);
-    bar_->setDrawBase(false);
-    bar_->setExpanding(false);
-    QObject::connect(bar_, &QTabBar::currentChanged, guard(), [this](int index) {
-        if (index >= 0) {
-            act([index](platform::Control& c) { c.playerSelect(index); });
-        }
-    });
+    strip_->setObjectName(QString::fromStdString(control.reference()) + "/tabs");
+    strip_->onChosen = [this](int index) {
+        act([index](platform::Control& c) { c.playerSelect(index); });
+    };
+    strip_->setFreeWidth([this](int top, int height) { return freeWidth(top, height); });
     setWidget(container_);
-    watch(bar_);
+    watch(strip_);
+    window.followNeighbours(this);
+}
+
+int TabView::freeWidth(int top, int height) const {
+    const platform::Control& tabs = control();
+    const QRect band(pixels(tabs.left()), pixels(tabs.top()) + top, pixels(tabs.width()), height);
+    // A hair's gap before the control that ends the row.
+    constexpr int kGap = 2;
+    int free = band.width();
+    for (const platform::Control* other : tabs.form().controls()) {
+        if (other == &tabs || other->container() != tabs.container() ||
+            other->containerPage() != tabs.containerPage() || !other->visible() ||
+            other->kind() == platform::ControlKind::Timer) {
+            continue;
+        }
+        const QRect area(pixels(other->left()), pixels(other->top()), pixels(other->width()),
+                         pixels(other->height()));
+        if (area.isEmpty() || !area.intersects(band)) {
+            continue;
+        }
+        free = std::min(free, area.left() - band.left() - kGap);
+    }
+    return std::max(free, 0);
+}
+
+void TabView::neighbourChanged(const platform::Control& neighbour) {
+    if (&neighbour == &control() || neighbour.container() == control().container()) {
+        layoutParts();
+    }
 }
 
 QWidget* TabView::childHost(int page) {
@@ -65,48 +96,33 @@ void TabView::ensurePages(int count) {
 
 void TabView::layoutParts() {
     const QSize size = container_->size();
-    const int barHeight = bar_->sizeHint().height();
-    bar_->setGeometry(0, 0, std::min(bar_->sizeHint().width(), size.width()), barHeight);
-    panel_->setGeometry(0, barHeight - 1, size.width(), std::max(size.height() - barHeight + 1, 0));
+    strip_->setGeometry(0, 0, size.width(), strip_->stripHeight());
+    strip_->relayout();
+    const int stripHeight = strip_->stripHeight();
+    if (strip_->height() != stripHeight) {
+        strip_->setGeometry(0, 0, size.width(), stripHeight);
+    }
+    panel_->setGeometry(0, stripHeight - 1, size.width(),
+                        std::max(size.height() - stripHeight + 1, 0));
     for (QWidget* page : pages_) {
         page->setGeometry(0, 0, size.width(), size.height());
     }
     // Pages lie over the panel and under the tabs, so the tabs stay clickable.
     panel_->lower();
-    bar_->raise();
+    strip_->raise();
 }
 
 void TabView::syncContent() {
     const auto& model = static_cast<const platform::TabControl&>(control());
-    // Narrow tabs in the control's own font: the window's command row sits right of the tab
-    // captions.
-    const QString style = QStringLiteral("QTabBar::tab { padding: 2px 3px; font-size: %1pt; }")
-                              .arg(model.fontSize() > 0 ? model.fontSize() : 8);
-    if (bar_->styleSheet() != style) {
-        bar_->setStyleSheet(style);
-    }
-    while (bar_->count() > model.tabs()) {
-        bar_->removeTab(bar_->count() - 1);
-    }
-    while (bar_->count() < model.tabs()) {
-        bar_->addTab(QString());
-    }
+    std::vector<TabStrip::Tab> tabs;
+    tabs.reserve(static_cast<std::size_t>(model.tabs()));
     for (int i = 0; i < model.tabs(); ++i) {
-        const QString caption = toQt(model.tabCaption(i));
-        if (bar_->tabText(i) != caption) {
-            bar_->setTabText(i, caption);
-        }
-        if (bar_->isTabEnabled(i) != model.tabEnabled(i)) {
-            bar_->setTabEnabled(i, model.tabEnabled(i));
-        }
-        if (bar_->isTabVisible(i) != model.tabVisible(i)) {
-            bar_->setTabVisible(i, model.tabVisible(i));
-        }
+        tabs.push_back({toQt(model.tabCaption(i)), model.tabEnabled(i), model.tabVisible(i)});
     }
-    if (bar_->currentIndex() != model.tab()) {
-        bar_->setCurrentIndex(model.tab());
-    }
+    strip_->setTabs(std::move(tabs));
+    strip_->setCurrent(model.tab());
     ensurePages(model.tabs());
+    layoutParts();
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const bool front = static_cast<int>(i) == model.tab();
         if (pages_[i]->isHidden() == front) {

@@ -5,18 +5,22 @@
 #include "qtview/control_view.h"
 
 class QFrame;
-class QTabBar;
 
 namespace zek::qtview {
 
-/// A tab control: a row of tabs over a panel, and one page per tab holding the controls
+class TabStrip;
+
+/// A tab control: rows of tabs over a panel, and one page per tab holding the controls
 /// placed on it, relative to the tab control's own corner. Only the page of the tab in front
-/// is shown; an unavailable tab is greyed and cannot be chosen.
+/// is shown; an unavailable tab is greyed and cannot be chosen. The tabs take the rows they
+/// need beside the controls that stand over the tab control's top edge (a row of commands
+/// right of the tabs), so that every tab can be read and clicked.
 class TabView : public ControlView {
   public:
     TabView(FormWindow& window, platform::Control& control);
     QWidget* childHost(int page) override;
     bool isContainer() const override { return true; }
+    void neighbourChanged(const platform::Control& neighbour) override;
 
   protected:
     void syncContent() override;
@@ -25,9 +29,12 @@ class TabView : public ControlView {
     class Container;
     void layoutParts();
     void ensurePages(int count);
+    /// The width left free for tabs in a band of the strip: up to the nearest control of
+    /// the same container that stands in that band.
+    int freeWidth(int top, int height) const;
 
     Container* container_;
-    QTabBar* bar_;
+    TabStrip* strip_;
     QFrame* panel_;
     std::vector<QWidget*> pages_;
 };

@@ -43,6 +43,12 @@ ToolbarView::ToolbarView(FormWindow& window, platform::Control& control)
     bar_->setFloatable(false);
     bar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar_->setIconSize(QSize(16, 16));  // small pictures, so the captions fit under them
+    // The buttons keep no room above and below beyond their picture and caption: the bar is
+    // only as high as the window's design gives it.
+    bar_->setContentsMargins(0, 0, 0, 0);
+    bar_->setStyleSheet(
+        QStringLiteral("QToolBar { padding: 0px; spacing: 2px; border: none; }"
+                       " QToolButton { padding: 0px 2px; margin: 0px; }"));
     setWidget(bar_);
 }
 

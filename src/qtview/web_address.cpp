@@ -46,14 +46,15 @@ QUrl urlFromAddress(const std::string& address) {
     return QUrl::fromUserInput(text);
 }
 
-std::optional<QByteArray> untypedWebPage(const QUrl& url) {
+std::optional<QByteArray> sniffedWebPage(const QUrl& url) {
     // What a page given whole to the engine may weigh.
     constexpr qint64 kLargestPage = 1'500'000;
     if (!url.isLocalFile()) {
         return std::nullopt;
     }
     const QFileInfo file(url.toLocalFile());
-    if (!file.isFile() || !file.suffix().isEmpty() || file.size() > kLargestPage) {
+    const QString suffix = file.suffix().toLower();
+    if (!file.isFile() || (!suffix.isEmpty() && suffix != u"txt") || file.size() > kLargestPage) {
         return std::nullopt;
     }
     QFile in(file.filePath());

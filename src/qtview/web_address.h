@@ -21,11 +21,13 @@ QUrl urlFromAddress(const std::string& address);
 /// True when the browser may show `url`.
 bool isAllowedNavigation(const QUrl& url);
 
-// A collection's start page is a web page in a file without extension ("linkscreen"), which
-// the browser engine would show as plain text: such a file is given to it as HTML.
+// A collection's start page is a web page in a file without extension ("linkscreen"), and
+// its help file may be one in a ".txt" file: the browser engine would show either as plain
+// text, so such a file is given to it as HTML when its content is a web page, as the
+// desktop's own browser judged by the content. Text that is no web page stays text.
 
-/// The content of a local file without extension that holds a web page, or nothing (a
-/// file with an extension, a file that is no web page, or one too large to pass whole).
-std::optional<QByteArray> untypedWebPage(const QUrl& url);
+/// The content of a local file without extension or with ".txt" that holds a web page, or
+/// nothing (another file, a file that is no web page, or one too large to pass whole).
+std::optional<QByteArray> sniffedWebPage(const QUrl& url);
 
 }  // namespace zek::qtview

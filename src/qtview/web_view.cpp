@@ -72,7 +72,7 @@ void WebBrowserView::navigate(const std::string& address) {
     }
     busy_ = true;
     const QUrl url = urlFromAddress(address);
-    if (auto page = untypedWebPage(url)) {
+    if (auto page = sniffedWebPage(url)) {
         shown_ = url;
         view_->page()->setContent(*page, QStringLiteral("text/html"), url);
     } else {

@@ -534,8 +534,8 @@ const std::set<std::string> kShownLater = {"Frame6", "Command6",  "Label7",
 // Opened over the controls under them and closed again.
 const std::set<std::string> kOverlays = {"Frame21", "Frame18"};
 // Transparent labels written over a picture.
-const std::set<std::pair<std::string, std::string>> kOverPicture = {
-    {"Label18", "Image3"}, {"Label51", "Image4"}, {"MyLabel", "MyImage"}};
+const std::set<std::pair<std::string, std::string>> kOverPicture = {{"Label18", "Image3"},
+                                                                    {"MyLabel", "MyImage"}};
 
 bool maySee(const Control& c) {
     return (c.visible() || kShownLater.count(c.reference()) > 0) &&

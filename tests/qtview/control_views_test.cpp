@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -24,6 +23,7 @@
 #include "platform/desktop/scripted_desktop.h"
 #include "qtview/form_window.h"
 #include "qtview/qt_view.h"
+#include "qtview/tab_strip.h"
 #include "support/test_dir.h"
 
 namespace zek::test {
@@ -316,12 +316,12 @@ TEST_F(ControlViewsTest, movingOverAGridCellIsAMouseMoveWithThatCell) {
 TEST_F(ControlViewsTest, tabPagesShowTheControlsOfTheTabInFrontAndUnavailableTabsAreGrey) {
     p::TabControl& tabs = form_->Tabs;
     tabs.setTabEnabled(2, false);
-    auto* bar = window_->findChild<QTabBar*>();
+    auto* bar = window_->findChild<qtview::TabStrip*>();
     auto* onPage = widget<QLabel>(form_->OnPage1);
     ASSERT_TRUE(bar && onPage);
     EXPECT_EQ(bar->count(), 3);
-    EXPECT_EQ(bar->tabText(1), "Two");
-    EXPECT_FALSE(bar->isTabEnabled(2));
+    EXPECT_EQ(bar->tab(1).caption, "Two");
+    EXPECT_FALSE(bar->tab(2).enabled);
     EXPECT_FALSE(onPage->isVisibleTo(window_));
     // Placed relative to the tab control's own corner.
     EXPECT_EQ(onPage->mapTo(window_, QPoint(0, 0)), QPoint((4800 + 300) / 15, (2700 + 600) / 15));
@@ -338,7 +338,7 @@ TEST_F(ControlViewsTest, tabPagesShowTheControlsOfTheTabInFrontAndUnavailableTab
     EXPECT_EQ(clicks, 1);
 
     tabs.setTab(0);
-    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_EQ(bar->current(), 0);
     EXPECT_FALSE(onPage->isVisibleTo(window_));
 }
 

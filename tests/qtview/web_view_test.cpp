@@ -33,20 +33,25 @@ TEST(WebAddress, addressesBecomeUrls) {
     }
 }
 
-TEST(WebAddress, aWebPageInAFileWithoutExtensionIsGivenAsHtml) {
+TEST(WebAddress, aWebPageInAFileWithoutExtensionOrInATextFileIsGivenAsHtml) {
     TestDir dir;
     dir.createFile("linkscreen", "<HTML><title>Links</title></HTML>");
+    dir.createFile("helpfile.txt", "<html><body><h1>Help</h1></body></html>");
+    dir.createFile("readme.TXT", "Plain words about <b> tags");
     dir.createFile("notes", "just words");
     dir.createFile("page.htm", "<html></html>");
     auto url = [&](const char* name) {
         return QUrl::fromLocalFile(QString::fromStdString(dir.path(name)));
     };
-    EXPECT_EQ(qtview::untypedWebPage(url("linkscreen")),
+    EXPECT_EQ(qtview::sniffedWebPage(url("linkscreen")),
               QByteArray("<HTML><title>Links</title></HTML>"));
-    EXPECT_FALSE(qtview::untypedWebPage(url("notes")));
-    EXPECT_FALSE(qtview::untypedWebPage(url("page.htm"))) << "the engine knows it by its name";
-    EXPECT_FALSE(qtview::untypedWebPage(url("missing")));
-    EXPECT_FALSE(qtview::untypedWebPage(QUrl("http://example.com/linkscreen")));
+    EXPECT_EQ(qtview::sniffedWebPage(url("helpfile.txt")),
+              QByteArray("<html><body><h1>Help</h1></body></html>"));
+    EXPECT_FALSE(qtview::sniffedWebPage(url("readme.TXT"))) << "plain text stays text";
+    EXPECT_FALSE(qtview::sniffedWebPage(url("notes")));
+    EXPECT_FALSE(qtview::sniffedWebPage(url("page.htm"))) << "the engine knows it by its name";
+    EXPECT_FALSE(qtview::sniffedWebPage(url("missing")));
+    EXPECT_FALSE(qtview::sniffedWebPage(QUrl("http://example.com/linkscreen")));
 }
 
 TEST(WebAddress, onlyPagesMayBeShown) {
