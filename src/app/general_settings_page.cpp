@@ -110,6 +110,10 @@ void onlineCodeEntry(GeneralSettingsPage& f, int page) {
     place(f.Check9, frame, 120, 2040, 4200, 255);
     f.Check9.setCaption("Unload loaded skins before re-loading");
     f.Check9.setValue(1);
+    // The editions before the Magic Number have no code to paste here.
+    if (f.program().edition().magicNumberForm() == MagicNumberForm::None) {
+        f.Frame12.setVisible(false);
+    }
 }
 
 // The game's own options, each in its frame.

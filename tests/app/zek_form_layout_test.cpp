@@ -437,6 +437,8 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
         for (const char* skinSets : {"List8", "Label48", "Label49"}) {
             expectPanel(skinSets, row.skinSets);
         }
+        // The guest's entry of a Magic Number shows only where there is one to enter.
+        EXPECT_EQ(w["Frame12"].visible(), row.magicNumber);
     }
 }
 
