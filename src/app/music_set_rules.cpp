@@ -21,10 +21,6 @@ std::string shownName(std::string_view name) {
     return std::string(name.substr(0, kShown)) + "...";
 }
 
-bool isMusicSetFolderName(std::string_view name) {
-    return name.size() >= 6 && platform::upperAnsi(name.substr(0, 6)) == "MUSIC#";
-}
-
 MusicIniListing listMusicIni(const std::vector<std::string>& lines,
                              const std::function<bool(const std::string& name)>& folderExists) {
     MusicIniListing listing;

@@ -20,10 +20,6 @@ inline constexpr std::size_t kMaxMusicSets = 11;
 /// A name read from Music.ini as a message shows it: at most 80 characters, then "...".
 std::string shownName(std::string_view name);
 
-/// True for the folder name of a music set kept beside `Music` in the editions that swap
-/// sets through `Musictemp`: it begins with "MUSIC#" in any letter case.
-bool isMusicSetFolderName(std::string_view name);
-
 /// What `Music.ini` and the game folder's folders say about the music sets.
 struct MusicIniListing {
     /// The file's first kMaxMusicSets lines, in file order.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music_folder_names.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -87,7 +88,7 @@ void listMusicFolderSets(MainPages& form) {
     form.List4->clear();
     form.hidden.List5.clear();
     for (const std::string& name : platform::listFolders(eawDir)) {
-        if (!isMusicSetFolderName(name)) {
+        if (!core::isMusicSetFolderName(name)) {
             continue;
         }
         const std::string folder = platform::joinPath(eawDir, name);

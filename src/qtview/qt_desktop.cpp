@@ -38,12 +38,12 @@ QMessageBox::Icon qtIcon(platform::MessageIcon icon) {
 }
 
 // The font a control with this size and weight draws with.
-QFont qtFont(const platform::FontSpec& spec) {
+QFont qtFont(const platform::FontSpec& wanted) {
     QFont font = QApplication::font();
-    if (spec.size > 0) {
-        font.setPointSize(spec.size);
+    if (wanted.size > 0) {
+        font.setPointSize(wanted.size);
     }
-    font.setBold(spec.bold);
+    font.setBold(wanted.bold);
     return font;
 }
 

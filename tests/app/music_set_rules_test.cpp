@@ -40,15 +40,6 @@ TEST(MusicSetRules, aLongNameIsShownShortened) {
     EXPECT_EQ(shownName(std::string(5000000, 'x')), std::string(80, 'x') + "...");
 }
 
-TEST(MusicSetRules, musicSetFoldersBeginWithMusicHashInAnyCase) {
-    EXPECT_TRUE(isMusicSetFolderName("MUSIC#1"));
-    EXPECT_TRUE(isMusicSetFolderName("music#Jazz"));
-    EXPECT_TRUE(isMusicSetFolderName("Music#"));
-    EXPECT_FALSE(isMusicSetFolderName("Music"));
-    EXPECT_FALSE(isMusicSetFolderName("Musictemp"));
-    EXPECT_FALSE(isMusicSetFolderName("MUSIC1"));
-}
-
 TEST(MusicSetRules, theListingOffersSetsWithFoldersAndTakesTheLastWithoutOneAsActive) {
     const std::set<std::string> folders = {"Jazz", "Swing", "Music"};
     const MusicIniListing listing =

@@ -21,6 +21,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "qt_test_support.h"
 #include "qtview/form_window.h"
 #include "qtview/qt_view.h"
 #include "qtview/tab_strip.h"
@@ -34,7 +35,8 @@ namespace p = zek::platform;
 // A window with one or more controls of every kind the program uses.
 class TestForm : public p::Form {
   public:
-    explicit TestForm(p::Application& app) : p::Form(app, "TestForm") {
+    static constexpr const char* kName = "TestForm";
+    explicit TestForm(p::Application& app) : p::Form(app, kName) {
         setCaption("Controls");
         move(0, 0, 9120, 7605);  // an inner area of 9000 x 7200 twips
         Frame1.move(150, 150, 3000, 1500);
@@ -93,29 +95,7 @@ class TestForm : public p::Form {
     p::Timer Timer1{*this, "Timer1"};
 };
 
-class ControlViewsTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        app_.registerForm("TestForm",
-                          [](p::Application& a) { return std::make_unique<TestForm>(a); });
-        view_ = std::make_unique<qtview::QtView>(app_);
-        app_.dispatch([this] { app_.form("TestForm").show(); });
-        form_ = &app_.form<TestForm>("TestForm");
-        window_ = view_->window("TestForm");
-        ASSERT_NE(window_, nullptr);
-    }
-
-    template <typename W>
-    W* widget(const p::Control& control) {
-        return qobject_cast<W*>(view_->widgetOf(control));
-    }
-
-    p::ScriptedDesktop desktop_;
-    p::Application app_{desktop_};
-    std::unique_ptr<qtview::QtView> view_;
-    TestForm* form_ = nullptr;
-    qtview::FormWindow* window_ = nullptr;
-};
+using ControlViewsTest = ShownFormTest<TestForm>;
 
 TEST_F(ControlViewsTest, controlsArePlacedInTwipsOverFifteenWithinTheirContainer) {
     auto* first = widget<QRadioButton>(form_->Option1[0]);

@@ -6,10 +6,17 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/controls/application.h"
+#include "platform/desktop/scripted_desktop.h"
+#include "qtview/form_window.h"
 #include "qtview/qt_desktop.h"
+#include "qtview/qt_view.h"
 
 namespace zek::test {
 
@@ -60,5 +67,32 @@ inline bool saveScreenshot(QWidget& widget, const QString& name) {
     QDir().mkpath(QStringLiteral(ZEK_SCREENSHOT_DIR));
     return widget.grab().save(QStringLiteral(ZEK_SCREENSHOT_DIR "/") + name + ".png");
 }
+
+/// A test of one form of its own, shown and drawn by the Qt front end. `FormT` names itself
+/// with `kName`.
+template <typename FormT>
+class ShownFormTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        app_.registerForm(FormT::kName,
+                          [](platform::Application& a) { return std::make_unique<FormT>(a); });
+        view_ = std::make_unique<qtview::QtView>(app_);
+        app_.dispatch([this] { app_.form(FormT::kName).show(); });
+        form_ = &app_.form<FormT>(FormT::kName);
+        window_ = view_->window(FormT::kName);
+        ASSERT_NE(window_, nullptr);
+    }
+
+    template <typename W>
+    W* widget(const platform::Control& control) {
+        return qobject_cast<W*>(view_->widgetOf(control));
+    }
+
+    platform::ScriptedDesktop desktop_;
+    platform::Application app_{desktop_};
+    std::unique_ptr<qtview::QtView> view_;
+    FormT* form_ = nullptr;
+    qtview::FormWindow* window_ = nullptr;
+};
 
 }  // namespace zek::test

@@ -59,7 +59,8 @@ int pixelsOf(const QImage& image, QColor colour) {
 
 class LookForm : public p::Form {
   public:
-    explicit LookForm(p::Application& app) : p::Form(app, "LookForm") {
+    static constexpr const char* kName = "LookForm";
+    explicit LookForm(p::Application& app) : p::Form(app, kName) {
         move(0, 0, 6120, 4605);
         Reset.move(150, 150, 1500, 450);
         Reset.setCaption("Reset All");
@@ -78,29 +79,7 @@ class LookForm : public p::Form {
     p::ListBox Entries{*this, "Entries"};
 };
 
-class WindowLookTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        app_.registerForm("LookForm",
-                          [](p::Application& a) { return std::make_unique<LookForm>(a); });
-        view_ = std::make_unique<qtview::QtView>(app_);
-        app_.dispatch([this] { app_.form("LookForm").show(); });
-        form_ = &app_.form<LookForm>("LookForm");
-        window_ = view_->window("LookForm");
-        ASSERT_NE(window_, nullptr);
-    }
-
-    template <typename W>
-    W* widget(const p::Control& control) {
-        return qobject_cast<W*>(view_->widgetOf(control));
-    }
-
-    p::ScriptedDesktop desktop_;
-    p::Application app_{desktop_};
-    std::unique_ptr<qtview::QtView> view_;
-    LookForm* form_ = nullptr;
-    qtview::FormWindow* window_ = nullptr;
-};
+using WindowLookTest = ShownFormTest<LookForm>;
 
 TEST_F(WindowLookTest, aColouredButtonShowsItsOwnColourAndGreysItsCaptionWhileUnavailable) {
     auto* button = widget<QPushButton>(form_->Reset);

@@ -1,6 +1,6 @@
 #include "editions/campaign/music_options.h"
 
-#include "app/music_set_rules.h"
+#include "core/music_folder_names.h"
 #include "platform/files/paths.h"
 
 namespace zek::editions::campaign {
@@ -12,7 +12,7 @@ std::vector<std::string> musicOptionCaptions(const std::vector<std::string>& fol
             break;
         }
         // A caption is joined to the EAW folder at the click, so only a plain name is offered.
-        if (app::isMusicSetFolderName(name) && platform::isPlainName(name)) {
+        if (core::isMusicSetFolderName(name) && platform::isPlainName(name)) {
             captions.push_back(name);
         }
     }
