@@ -41,19 +41,53 @@ class MainWindow : public platform::Form {
     std::string CopyTarget;
 
     // --- Public routines, set by the page that owns each ----------------------------------
+    // Game settings (app)
     Hook<> inisave;
     Hook<> CleanUp;
+    // Folder grid and loaded state (folders)
     Hook<> MoveIn;
     Hook<> MoveOut;
     Hook<> Udel;
     Hook<> WriteFoldersLoaded;
+    /// Loads or unloads the folder of the folder grid's current row under its letter's rule.
+    Hook<> ToggleAddonFolder;
+    /// "Reset All" ("Reset Completely" where the edition's reset unloads row by row).
+    Hook<> ResetAll;
+    /// "New ZEK Directory".
+    Hook<> ChangeZEKFolder;
+    // Online set-up (folders)
+    /// Fills the online plane list from the game's slots.
+    Hook<> FillMisnPlaneList;
+    /// Runs the AutoScript of the script box.
+    Hook<> autofart;
+    // Skins (aircraft)
     Hook<> SkinRefresh;
+    /// Loads or unloads the skin of the skin grid's current row.
+    Hook<> ToggleSkinFolder;
+    Hook<> Skinkill;
+    // Alternative flight models (aircraft)
     /// Shows (true) or hides the alternative-aircraft frame and its labels.
     Hook<bool> SeeFrames;
-    Hook<> GridSet;
+    /// Fills the flight-model grid from the subfolders of the F folder at this path.
+    Hook<const std::string&> GridSet;
+    /// Installs the flight-model grid's current row (its double-click).
     Hook<> G1DC;
-    Hook<> Skinkill;
-    Hook<> autofart;
+    /// Chooses the flight-model grid's current row as the flight model (installs it while
+    /// FormReady is true).
+    Hook<> SelectFlightModel;
+    // Executable patches (campaign)
+    /// The add-on LDR files a load has just applied to eaw.exe, as paths.
+    Hook<const std::vector<std::string>&> LdrFilesApplied;
+    /// The add-on LDR files an unload has just taken off eaw.exe, as paths.
+    Hook<const std::vector<std::string>&> LdrFilesRemoved;
+    /// Forgets every applied LDR file (Reset All, New ZEK Directory, the E unload): the bytes
+    /// they cover are restored from the pristine eaw.exe first.
+    Hook<> ForgetAppliedLdrs;
+    // Save folders of campaign sets (campaign)
+    /// Swaps the game's save folders when a campaign folder (letter Q) changes: `from` is the
+    /// Q folder whose saves leave `Savedata` ("" for the player's own), `to` the one whose
+    /// saves come in ("" for the player's own). Runs only while FormReady is true.
+    Hook<const std::string&, const std::string&> SwapSetSaves;
 
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.
