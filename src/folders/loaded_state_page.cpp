@@ -143,7 +143,8 @@ void FolderGrid::ReplayLoadedState() {
         }
         if (sk1 != nullptr && sk1->rows() > 1 && sk1->cols() > 1) {
             for (int r = 1; r < sk1->rows(); ++r) {
-                if (skinMatchesLine(line, sk1->textMatrix(r, 0))) {
+                const std::string& skin = sk1->textMatrix(r, 0);
+                if (!skin.empty() && skinMatchesLine(line, skin)) {
                     sk1->setTextMatrix(r, 1, "S");
                     sk1->setCellBackColor(r, 0, kSkinLoadedColour);
                 }
