@@ -53,6 +53,10 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
     }
     if (auto* reset = find<platform::CommandButton>("Command1")) {
         reset->onClick = [this] { ResetAll(); };
+        const ResetForm form = window.program().edition().resetForm();
+        if (form == ResetForm::Toggles03 || form == ResetForm::MarksAndPattern) {
+            reset->setCaption("Reset Completely");
+        }
     }
     if (auto* change = find<platform::CommandButton>("Command9")) {
         change->onClick = [this] { ChangeZEKFolder(); };
