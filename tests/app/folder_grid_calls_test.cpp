@@ -95,6 +95,18 @@ TEST(FolderGridCalls, campaignFoldersSwapTheirSaveFoldersOnEveryChange) {
     EXPECT_TRUE(newest.swaps.empty());
 }
 
+TEST(FolderGridCalls, aCampaignFolderThatCannotLoadLeavesThePlayersOwnSaves) {
+    Grid g(34, {"Q-Alpha", "Q-Beta"});
+    g.dir.createFile("ZEK/Q-Beta/bad.LDR", std::string("\x01\x00\x00", 3));
+    g.click(1);
+    g.click(2);
+    EXPECT_EQ(g.mark(1), "");
+    EXPECT_EQ(g.mark(2), "");
+    EXPECT_EQ(g.desktop.messages().size(), 1u);
+    EXPECT_EQ(g.swaps, (Calls{{"", "Q-Alpha"}, {"Q-Alpha", "Q-Beta"}, {"Q-Beta", ""}}));
+    EXPECT_EQ(g.dir.read("ZEK/FoldersLoaded.txt"), "\r\n");
+}
+
 TEST(FolderGridCalls, appliedPatchFilesAreReportedWhereTheEditionKeepsTheirList) {
     Grid g(34, {"E-Fix"});
     g.dir.createFile("ZEK/E-Fix/fix.LDR", std::string("\x01\x00\x00\x01\x00\x00\xAA", 7));
@@ -153,6 +165,16 @@ TEST(FolderGridCalls, beforeTheNewestEditionOnlyPFoldersAreAircraftFolders) {
     g.frames.clear();
     g.click(1);
     EXPECT_EQ(g.frames, (Calls{{"GridSet", g.dir.path("ZEK/F-Set")}, {"SeeFrames", "true"}}));
+}
+
+TEST(FolderGridReset, theKeyControlByteOfFltCdfGoesBackToZeroInAnyLetterCase) {
+    Grid g(45, {});
+    std::string cdf(0x9571 + 8, '\x05');
+    g.dir.createFile("EAW/FLT.CDF", cdf);
+    g.program.dispatch([&] { g.main.window.ResetAll(); });
+    cdf[0x9571] = '\0';
+    EXPECT_EQ(g.dir.read("EAW/FLT.CDF"), cdf);
+    EXPECT_TRUE(g.desktop.messages().empty());
 }
 
 }  // namespace
