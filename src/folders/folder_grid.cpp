@@ -241,7 +241,8 @@ void FolderGrid::ToggleAddonFolder() {
         if (decision.restorePristineExe) {
             restoreExe();
         }
-        if (decision.flightModels) {
+        // The first grid edition also hides the aircraft after a mission folder goes.
+        if (decision.flightModels || decision.saveCompanion) {
             clearFlightModelGrid();
             window_.SeeFrames(false);
         }
