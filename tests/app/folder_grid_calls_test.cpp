@@ -167,6 +167,26 @@ TEST(FolderGridCalls, beforeTheNewestEditionOnlyPFoldersAreAircraftFolders) {
     EXPECT_EQ(g.frames, (Calls{{"GridSet", g.dir.path("ZEK/F-Set")}, {"SeeFrames", "true"}}));
 }
 
+TEST(FolderGridProgress, theCaptionNamesEachFileAsItIsCopiedAndComesBackAfterwards) {
+    for (const auto& [edition, folderName] :
+         std::vector<std::pair<int, std::string>>{{45, ""}, {8, "T-Hills"}}) {
+        Grid g(edition, {"T-Hills"});
+        g.dir.createFile("ZEK/T-Hills/b.ter", "b");
+        g.main.window.setCaption("ZEKSelect");
+        std::vector<std::string> shown;
+        g.desktop.onRepaint = [&] { shown.push_back(g.main.window.caption()); };
+        g.click(1);
+        EXPECT_EQ(shown, (std::vector<std::string>{
+                             "Please wait- copying: " + folderName + ":b.ter",
+                             "Please wait- copying: " + folderName + ":T-Hills.dat"}))
+            << edition;
+        EXPECT_EQ(g.main.window.caption(), "ZEKSelect");
+        shown.clear();
+        g.click(1);
+        EXPECT_EQ(shown, (std::vector<std::string>{"Deleting b.ter", "Deleting T-Hills.dat"}));
+    }
+}
+
 TEST(FolderGridReset, theKeyControlByteOfFltCdfGoesBackToZeroInAnyLetterCase) {
     Grid g(45, {});
     std::string cdf(0x9571 + 8, '\x05');
