@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "core/program.h"
 #include "folders/clean_up.h"
+#include "folders/complete_set.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -23,10 +24,6 @@ constexpr const char* kCredits =
 
 // FoldersLoaded.txt is replayed: rows marked, the interface level and the Magic Number set.
 void replayLoadedState(MainPages&) {}
-// The online mission grid MISN gets its initial values.
-void initMissionGrid(MainPages&) {}
-// FillMisnPlaneList fills List6 with the slot list.
-void fillMisnPlaneList(MainPages&) {}
 
 void runStartupCleanUp(MainPages& form) {
     switch (form.program().edition().startupCleanupForm()) {
@@ -234,9 +231,9 @@ void MainPages::InitMainForm() {
     }
 
     // 29-32
+    // The mission grid MISN holds its start values from the page's design.
     window.FormReady = true;
-    initMissionGrid(*this);
-    fillMisnPlaneList(*this);
+    window.FillMisnPlaneList();
     const std::string aiCode = Text4 != nullptr ? Text4->text() : std::string();
     if (platform::Val(aiCode) > 0 && List6 != nullptr) {
         auto planeOf = [&](long long start) {
@@ -257,7 +254,9 @@ void MainPages::InitMainForm() {
 
     // 34-37
     if (GUPC != nullptr) {
-        pointFileList(*GUPC, autoscripts, "*.set");
+        const folders::ScriptListView sets =
+            folders::completeSetListView(state.ZEKDir, edition.completeSetsForm());
+        pointFileList(*GUPC, sets.folder, sets.pattern);
     }
     ListMusicSets();
     if (edition.hasSkinSets()) {
