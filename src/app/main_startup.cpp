@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "folders/clean_up.h"
 #include "folders/complete_set.h"
+#include "folders/folder_grid.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr const char* kCredits =
     "The ZEK selector for European Air War. With thanks to everyone whose add-ons make up the "
     "collection.";
-
-// Steps whose routines belong to pages not built yet. Each stays a no-op until its page lands.
-
-// FoldersLoaded.txt is replayed: rows marked, the interface level and the Magic Number set.
-void replayLoadedState(MainPages&) {}
 
 void runStartupCleanUp(MainPages& form) {
     switch (form.program().edition().startupCleanupForm()) {
@@ -183,7 +179,7 @@ void MainPages::InitMainForm() {
     }
 
     // 22
-    replayLoadedState(*this);
+    folders::replayLoadedState(window);
 
     // 23: the blank picture.
     state.BackgroundPicture = findBackgroundPicture(state.EAWDir);

@@ -4,6 +4,7 @@
 #include "folders/complete_set_page.h"
 #include "folders/complete_sets_page.h"
 #include "folders/convoy_page.h"
+#include "folders/folder_grid.h"
 #include "folders/magic_log_page.h"
 #include "folders/magic_number_page.h"
 #include "folders/mission_page.h"
@@ -49,6 +50,12 @@ void registerPages(core::Program& program) {
     });
     pages.add(PageKind::ScriptsAndConvoys, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<ScriptsPage>(window, place);
+    });
+    pages.addBehaviour([](core::MainWindow& window) {
+        auto* worldSettings = window.page<WorldSettingsPage>();
+        if (worldSettings != nullptr && window.page<FolderGrid>() == nullptr) {
+            window.attach(std::make_unique<FolderGrid>(window, *worldSettings));
+        }
     });
     pages.addBehaviour(attachScriptParts);
 }
