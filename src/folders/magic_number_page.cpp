@@ -35,6 +35,9 @@ MagicNumberPart::MagicNumberPart(core::MainWindow& window, ScriptsPage& page)
         };
     }
     page.Option9.onClick = [this](int i) {
+        if (!window_.FormReady) {
+            return;  // start-up, a reset and the loaded-state writer set both themselves
+        }
         if (platform::OptionButton* entry = option("Option7", i); entry != nullptr) {
             entry->setValue(page_.Option9[i].value());
         }
