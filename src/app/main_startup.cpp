@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "core/program.h"
 #include "folders/clean_up.h"
+#include "folders/complete_set.h"
 #include "folders/folder_grid.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr const char* kCredits =
     "The ZEK selector for European Air War. With thanks to everyone whose add-ons make up the "
     "collection.";
-
-// Steps whose routines belong to pages not built yet. Each stays a no-op until its page lands.
-
-// The online mission grid MISN gets its initial values.
-void initMissionGrid(MainPages&) {}
 
 void runStartupCleanUp(MainPages& form) {
     switch (form.program().edition().startupCleanupForm()) {
@@ -231,8 +227,8 @@ void MainPages::InitMainForm() {
     }
 
     // 29-32
+    // The mission grid MISN holds its start values from the page's design.
     window.FormReady = true;
-    initMissionGrid(*this);
     window.FillMisnPlaneList();
     const std::string aiCode = Text4 != nullptr ? Text4->text() : std::string();
     if (platform::Val(aiCode) > 0 && List6 != nullptr) {
@@ -254,7 +250,9 @@ void MainPages::InitMainForm() {
 
     // 34-37
     if (GUPC != nullptr) {
-        pointFileList(*GUPC, autoscripts, "*.set");
+        const folders::ScriptListView sets =
+            folders::completeSetListView(state.ZEKDir, edition.completeSetsForm());
+        pointFileList(*GUPC, sets.folder, sets.pattern);
     }
     ListMusicSets();
     if (edition.hasSkinSets()) {

@@ -1,0 +1,208 @@
+#include "folders/autoscript_page.h"
+
+#include "core/program.h"
+#include "folders/gup_packages.h"
+#include "folders/script_list_view.h"
+#include "folders/script_replay.h"
+#include "folders/window_replay.h"
+
+namespace zek::folders {
+
+AutoScriptPart::AutoScriptPart(core::MainWindow& window, ScriptsPage& page)
+    : core::Page(window),
+      page_(page),
+      options_(ScriptOptions::of(window.program().edition())),
+      Check9_(window.control<platform::CheckBox>("Check9")),
+      Text6_(window.control<platform::TextBox>("Text6")),
+      Command21_(window.control<platform::CommandButton>("Command21")),
+      Text7_(window.control<platform::TextBox>("Text7")),
+      Command20_(window.control<platform::CommandButton>("Command20")) {
+    page.File10.onClick = [this] {
+        if (!choosingPackage_) {
+            PreviewAutoScript();
+        }
+    };
+    page.Command6.onClick = [this] { RunAutoScript(); };
+    page.Option5.onClick = [this](int index) { ShowScriptKind(index); };
+    page.Command7.onClick = [this] { SaveAutoScript(); };
+    page.Command4.onClick = [this] { DeleteAutoScript(); };
+    page.Check8.onClick = [this] { page_.Command19.setEnabled(page_.Check8.ticked()); };
+    page.Command19.onClick = [this] { LoadGupCombination(); };
+    // The two skin boxes always agree.
+    page.Check10.onClick = [this] {
+        if (Check9_ != nullptr) {
+            Check9_->setValue(page_.Check10.value());
+        }
+    };
+    if (Check9_ != nullptr) {
+        Check9_->onClick = [this] { page_.Check10.setValue(Check9_->value()); };
+    }
+    if (Text6_ != nullptr && Command21_ != nullptr) {
+        Text6_->onChange = [this] { Command21_->setEnabled(Text6_->text().size() == 4); };
+        Command21_->onClick = [this] { DoTheGups(); };
+    }
+    if (Text7_ != nullptr && Command20_ != nullptr) {
+        Text7_->onChange = [this] { Command20_->setEnabled(Text7_->text().size() == 8); };
+    }
+    window.autofart.set([this] { autofart(); });
+}
+
+void AutoScriptPart::PreviewAutoScript() {
+    page_.List2.clear();
+    const std::string name = page_.File10.fileName();
+    if (name.empty()) {
+        return;
+    }
+    auto entries = readScript(page_.File10.path(), name);
+    if (!entries) {
+        program().report(entries.error());
+        return;
+    }
+    for (const std::string& entry : *entries) {
+        page_.List2.addItem(entry);
+    }
+    if (page_.Check8.ticked() && program().edition().hasGupCode()) {
+        page_.Text5.setText(gupCodeAfterPreview(page_.Text5.text(), name));
+    }
+}
+
+void AutoScriptPart::RunAutoScript() {
+    std::vector<std::string> entries;
+    for (int i = 0; i < page_.List2.listCount(); ++i) {
+        entries.push_back(page_.List2.list(i));
+    }
+    WindowReplayTarget target(window_);
+    replayEntries(entries, target, ReplayRules::autoScript(options_.runner, options_.keepsAiAndKc));
+}
+
+void AutoScriptPart::ShowScriptKind(int index) {
+    const ScriptKind kind = index == 0 ? ScriptKind::AllFiles : ScriptKind::GupFiles;
+    showListView(program(), page_.File10, scriptListView(kind, program().state().ZEKDir, options_));
+    page_.Check8.setValue(kind == ScriptKind::GupFiles ? 1 : 0);
+    page_.Command6.setVisible(kind == ScriptKind::AllFiles);
+    page_.Command19.setVisible(kind == ScriptKind::GupFiles);
+}
+
+void AutoScriptPart::SaveAutoScript() {
+    auto path = scriptSavePath(program().state().ZEKDir, page_.Text1.text(), options_);
+    if (!path) {
+        program().warn(path.error().describe());
+        return;
+    }
+    if (auto status = saveScript(*path, scriptBytes(page_.Text2.text())); !status) {
+        program().report(status.error());
+        return;
+    }
+    page_.File10.refresh();
+}
+
+void AutoScriptPart::DeleteAutoScript() {
+    const std::string name = page_.File10.fileName();
+    if (page_.File10.listIndex() < 0 || name.empty()) {
+        return;
+    }
+    if (auto status = deleteScript(page_.File10.path(), name); !status) {
+        program().report(status.error());
+    }
+    page_.File10.refresh();
+    page_.List2.clear();
+}
+
+bool AutoScriptPart::optionSelected(const std::string& name) const {
+    const auto* option = window_.control<platform::OptionButton>(name);
+    return option != nullptr && option->value();
+}
+
+char AutoScriptPart::seasonLetter() const {
+    if (optionSelected("Option7(3)")) {
+        return 'D';
+    }
+    if (optionSelected("Option7(2)")) {
+        return 'W';
+    }
+    if (optionSelected("Option7(1)")) {
+        return 'S';
+    }
+    return 0;
+}
+
+void AutoScriptPart::runPackage(const std::string& name) {
+    platform::FileListBox& list = page_.File10;
+    for (int i = 0; i < list.listCount(); ++i) {
+        if (list.list(i) == name) {
+            choosingPackage_ = true;
+            list.setListIndex(i);
+            choosingPackage_ = false;
+            break;
+        }
+    }
+    PreviewAutoScript();
+    RunAutoScript();
+}
+
+void AutoScriptPart::autofart() {
+    page_.List6.setVisible(false);
+    const std::string code = page_.Text5.text();
+    if (showListView(program(), page_.File10, packageRunView(program().state().ZEKDir, options_))) {
+        std::vector<std::string> packages;
+        for (int i = 0; i < page_.File10.listCount(); ++i) {
+            packages.push_back(page_.File10.list(i));
+        }
+        GupRun run;
+        run.code = code;
+        if (const char letter = seasonLetter(); letter != 0) {
+            run.season = letter;
+        }
+        run.ignoreSeason = page_.Option9.has(0) && page_.Option9[0].value();
+        run.terrain = page_.Check11.ticked();
+        run.unloadSkins = page_.Check10.ticked() || (Check9_ != nullptr && Check9_->ticked());
+        for (const GupStep& step : planGupRun(packages, run)) {
+            switch (step.kind) {
+                case GupStep::Kind::RunPackage:
+                    runPackage(step.package);
+                    break;
+                case GupStep::Kind::UntickTerrain:
+                    page_.Check11.setValue(0);
+                    break;
+                case GupStep::Kind::UnloadSkins:
+                    window_.Skinkill();
+                    break;
+                case GupStep::Kind::RestoreCode:
+                    page_.Text5.setText(code);
+                    break;
+            }
+        }
+    }
+    window_.FillMisnPlaneList();
+    page_.List6.setVisible(true);
+}
+
+void AutoScriptPart::LoadGupCombination() {
+    if (!page_.Check8.ticked()) {
+        return;
+    }
+    const bool quiet = options_.quietGupCombination;
+    const std::string caption = window_.caption();
+    if (!quiet) {
+        window_.setCaption(std::string(kGupRunCaption));
+    }
+    autofart();
+    if (!quiet && page_.magicNumber) {
+        page_.magicNumber->Text8.setText(page_.Text5.text());
+    }
+    window_.WriteFoldersLoaded();
+    if (!quiet) {
+        window_.setCaption(caption);
+    }
+    page_.File10.setPattern(
+        scriptListView(ScriptKind::GupFiles, program().state().ZEKDir, options_).pattern);
+}
+
+void AutoScriptPart::DoTheGups() {
+    if (Text6_ != nullptr) {
+        page_.Text5.setText(Text6_->text());
+    }
+    autofart();
+}
+
+}  // namespace zek::folders

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "core/page.h"
+#include "folders/script_files.h"
+#include "folders/scripts_page.h"
+
+namespace zek::folders {
+
+/// The AutoScripts and GUP packages of the script page: listing scripts or packages,
+/// previewing and running one, saving the loaded list as a script, deleting one, and the
+/// package run `autofart` with its two callers, "Load this Gup combination" and "Do the Gups".
+class AutoScriptPart : public core::Page {
+  public:
+    AutoScriptPart(core::MainWindow& window, ScriptsPage& page);
+
+    /// Reads the chosen script of the list into the contents list.
+    void PreviewAutoScript();
+    /// Runs the entries of the contents list.
+    void RunAutoScript();
+    void ShowScriptKind(int index);
+    void SaveAutoScript();
+    void DeleteAutoScript();
+    /// Runs the packages of the GUP code in the GUP box.
+    void autofart();
+    void LoadGupCombination();
+    void DoTheGups();
+
+  private:
+    void runPackage(const std::string& name);
+    // The season letter of the season choice; 0 for "Ignore".
+    char seasonLetter() const;
+    bool optionSelected(const std::string& name) const;
+
+    ScriptsPage& page_;
+    ScriptOptions options_;
+    platform::CheckBox* Check9_;
+    platform::TextBox* Text6_;
+    platform::CommandButton* Command21_;
+    platform::TextBox* Text7_;
+    platform::CommandButton* Command20_;
+    // True while a package run chooses its package in the list: the list's click then
+    // previews nothing, the run previews it itself.
+    bool choosingPackage_ = false;
+};
+
+}  // namespace zek::folders
