@@ -74,6 +74,16 @@ TEST(SkinGridWindow, EveryChangeRewritesTheLoadedStateFromTheMarks) {
     EXPECT_TRUE(w.desktop.messages().empty());
 }
 
+TEST(SkinGridWindow, AnEmptySkinFolderLeavesTheGridHidden) {
+    SkinWindow w;
+    EXPECT_TRUE(w.grid().visible());
+    ASSERT_TRUE(platform::renamePath(w.dir.path("ZEK/Skinfolder"), w.dir.path("ZEK/Elsewhere")));
+    w.dir.createDir("ZEK/Skinfolder");
+    w.program.dispatch([&] { w.main.window.SkinRefresh(); });
+    EXPECT_EQ(w.grid().rows(), 1);
+    EXPECT_FALSE(w.grid().visible());
+}
+
 TEST(SkinGridWindow, ARefreshKeepsTheMarksOfSkinsStillListed) {
     SkinWindow w;
     w.toggle(1);
@@ -89,8 +99,9 @@ TEST(SkinGridWindow, ARefreshKeepsTheMarksOfSkinsStillListed) {
     EXPECT_EQ(w.grid().cellBackColor(3, 0), 0);
 }
 
-TEST(LinkedSkinsWindow, ActiveNarrowsTheGridToTheAircraftsSkins) {
-    SkinWindow w(39);
+// Mode "Active": the aircraft's skins.txt names one skin that exists and one that does not.
+void activeNarrowsTheGrid(int edition) {
+    SkinWindow w(edition);
     LinkedSkins& linked = *w.skins().linkedSkins();
     w.dir.createFile("ZEK/F-Set/P-05 Mustang/skins.txt", "A-05 Mustang Blue\r\nA-99 Gone\r\n");
     w.dir.createDir("ZEK/F-Set/P-12 Spitfire");
@@ -110,6 +121,13 @@ TEST(LinkedSkinsWindow, ActiveNarrowsTheGridToTheAircraftsSkins) {
     linked.AircraftInstalled(w.dir.path("ZEK/F-Set/P-12 Spitfire"));
     for (int r = 1; r < w.grid().rows(); ++r) {
         EXPECT_EQ(w.grid().rowHeight(r), shown);
+    }
+}
+
+TEST(LinkedSkinsWindow, ActiveNarrowsTheGridToTheAircraftsSkins) {
+    for (int edition : {38, 39}) {
+        SCOPED_TRACE(edition);
+        activeNarrowsTheGrid(edition);
     }
 }
 
