@@ -178,6 +178,8 @@ void SkinGrid::PreviewSkinFolder() {
     if (platform::fileExists(contents)) {
         if (auto lines = platform::readLines(contents)) {
             description = platform::joinLinesCrLf(*lines);
+        } else {
+            program().report(lines.error());
         }
     }
     f.Text10.setText(description);
@@ -238,6 +240,15 @@ void SkinGrid::ToggleSkinFolder() {
 }
 
 void SkinGrid::unloadRow(int row) {
+    if (!platform::folderExists(folderOf(row))) {
+        // Without its folder nothing tells which files of the game folder are the skin's.
+        program().warn("The folder of the skin \"" + f.SK1.textMatrix(row, kNameCol) +
+                       "\" is no longer in Skinfolder, so its files cannot be found in the game "
+                       "folder; they stay there. The skin is no longer marked loaded.");
+        markRow(row, false, program().state().DefaultCellColour);
+        window_.WriteFoldersLoaded();
+        return;
+    }
     if (auto removed = removeRow(row); !removed) {
         tellStaysLoaded({f.SK1.textMatrix(row, kNameCol)}, removed.error());
         return;
@@ -252,6 +263,11 @@ void SkinGrid::unloadRow(int row) {
 void SkinGrid::loadRow(int row) {
     platform::Grid& grid = f.SK1;
     const Edition& edition = program().edition();
+    if (!platform::folderExists(folderOf(row))) {
+        program().warn("The skin \"" + grid.textMatrix(row, kNameCol) +
+                       "\" was not loaded: its folder is no longer in Skinfolder.");
+        return;
+    }
     const std::int64_t pushedOut =
         edition.pushedOutSkinYellow() ? kPushedOutColour : program().state().DefaultCellColour;
     // The skins pushed out go first, so that where two skins share a file name the new

@@ -99,6 +99,25 @@ TEST(SkinGridWindow, ARefreshKeepsTheMarksOfSkinsStillListed) {
     EXPECT_EQ(w.grid().cellBackColor(3, 0), 0);
 }
 
+TEST(SkinGridWindow, AFolderMovedAwayIsToldAndNeverMarkedLoaded) {
+    SkinWindow w;
+    w.toggle(1);
+    const auto moveAway = [&](const std::string& name) {
+        ASSERT_TRUE(
+            platform::renamePath(w.dir.path("ZEK/Skinfolder/" + name), w.dir.path("ZEK/" + name)));
+    };
+    moveAway("A-05 Mustang");
+    moveAway("A-12 Spitfire");
+    w.toggle(3);
+    w.toggle(1);
+    EXPECT_EQ(w.marked(), Names{});
+    ASSERT_EQ(w.desktop.messages().size(), 2u);
+    EXPECT_EQ(w.desktop.messages()[0].text,
+              "The skin \"A-12 Spitfire\" was not loaded: its folder is no longer in Skinfolder.");
+    EXPECT_NE(w.desktop.messages()[1].text.find("they stay there"), std::string::npos);
+    EXPECT_EQ(w.dir.read("EAW/pp51d.3dz"), "olive");
+}
+
 // Mode "Active": the aircraft's skins.txt names one skin that exists and one that does not.
 void activeNarrowsTheGrid(int edition) {
     SkinWindow w(edition);
