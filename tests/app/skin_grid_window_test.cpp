@@ -118,6 +118,16 @@ TEST(SkinGridWindow, AFolderMovedAwayIsToldAndNeverMarkedLoaded) {
     EXPECT_EQ(w.dir.read("EAW/pp51d.3dz"), "olive");
 }
 
+TEST(SkinGridWindow, ADescriptionIsSavedOnlyForAChosenSkin) {
+    SkinWindow w;
+    w.skins().f.Text10.setText("Nothing chosen\r\n");
+    w.program.dispatch([&] { w.skins().SaveSkinContents(); });
+    EXPECT_FALSE(w.dir.exists("ZEK/Skinfolder/contents.txt"));
+    ASSERT_EQ(w.desktop.messages().size(), 1u);
+    EXPECT_EQ(w.desktop.messages()[0].text,
+              "Click a skin first: its description is saved into its folder.");
+}
+
 // Mode "Active": the aircraft's skins.txt names one skin that exists and one that does not.
 void activeNarrowsTheGrid(int edition) {
     SkinWindow w(edition);
