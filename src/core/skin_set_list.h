@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zek::app {
+namespace zek::core {
+
+class MainWindow;
 
 /// At most this many lines of Skins.ini are read.
 inline constexpr std::size_t kMaxSkinSets = 51;
@@ -22,6 +24,8 @@ struct SkinSetList {
     std::vector<std::string> offered;
     /// The set now in `Skinfolder` (the last listed set without a folder of its name).
     std::optional<std::string> current;
+    /// The lines, other than empty ones, that cannot name a set folder and are left out.
+    std::vector<std::string> refused;
 };
 
 /// The skin sets of Skins.ini's lines; `folderExists` says whether the ZEK folder holds a
@@ -31,4 +35,10 @@ struct SkinSetList {
 SkinSetList readSkinSetList(const std::vector<std::string>& lines,
                             const std::function<bool(const std::string&)>& folderExists);
 
-}  // namespace zek::app
+/// Reads Skins.ini into the window's `SkinSetNames`, the skin-set list `List8` (the sets whose
+/// folder exists) and `Label48` (the current set), as the start-up and every switch of skin
+/// sets do. `Label48` keeps its caption when every listed set has a folder. Returns the lines
+/// left out because they cannot name a set folder.
+std::vector<std::string> ReadSkinSets(MainWindow& window);
+
+}  // namespace zek::core

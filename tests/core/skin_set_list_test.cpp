@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/skin_set_list.h"
+#include "core/skin_set_list.h"
 
-namespace zek::app {
+namespace zek::core {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -33,6 +33,7 @@ TEST(SkinSets, OnlyPlainFolderNamesCount) {
         read({"", "..", ".", "..\\..\\Windows", "a/b", "C:x", "Trail. ", "Original Skins"}, {});
     EXPECT_EQ(sets.names, (Names{"Original Skins"}));
     EXPECT_EQ(sets.current, "Original Skins");
+    EXPECT_EQ(sets.refused, (Names{"..", ".", "..\\..\\Windows", "a/b", "C:x", "Trail. "}));
 }
 
 TEST(SkinSets, LinesPastTheFiftyFirstAreIgnored) {
@@ -46,4 +47,4 @@ TEST(SkinSets, LinesPastTheFiftyFirstAreIgnored) {
 }
 
 }  // namespace
-}  // namespace zek::app
+}  // namespace zek::core
