@@ -1,5 +1,6 @@
 #include "aircraft/aircraft_pages.h"
 
+#include "aircraft/flight_model_grid.h"
 #include "aircraft/skin_selection_page.h"
 
 namespace zek::aircraft {
@@ -9,6 +10,7 @@ void registerPages(core::Program& program) {
                         [](core::MainWindow& window, core::PagePlace place) {
                             return std::make_unique<SkinSelectionPage>(window, place);
                         });
+    program.pages().addBehaviour(attachFlightModelGrid);
 }
 
 }  // namespace zek::aircraft
