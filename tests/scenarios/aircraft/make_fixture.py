@@ -3,8 +3,8 @@
 are built from their layouts, a collection with the flight-model set F-Mustangs, a copy of the
 game files under original/, and under expected/ the files that installing its Mustang at 75%
 fuel must leave in the game folder, worked out here apart from the program; and into
-refused.fixture/ the aircraft folders whose files no installation may take. Run it again
-after a change: python3 make_fixture.py
+refused.fixture/ and marks_and_sort.fixture/ the aircraft folders their scenarios add. Run it
+again after a change: python3 make_fixture.py
 """
 
 import os
@@ -14,6 +14,7 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "fixture")
 REFUSED = os.path.join(HERE, "refused.fixture")
+MARKS = os.path.join(HERE, "marks_and_sort.fixture")
 
 RECORD = 216
 SLOTS = 30
@@ -89,6 +90,7 @@ def loadout_dat():
 def main():
     shutil.rmtree(FIXTURE, ignore_errors=True)
     shutil.rmtree(REFUSED, ignore_errors=True)
+    shutil.rmtree(MARKS, ignore_errors=True)
     names = ["Name %d" % i for i in range(SLOTS)]
 
     write("EAW/LastZEKDir.in", "@FIXTURE@/ZEK\r\n")
@@ -128,6 +130,11 @@ def main():
           aircraft_file("Short", aircraft_values(11, 1000, "sp09")[:167]), REFUSED)
     write("ZEK/F-Mustangs/P-12 No name/a.zek",
           aircraft_file("   ", aircraft_values(12, 1000, "sp14")), REFUSED)
+
+    # An aircraft whose code would name its flight file outside the game folder.
+    write("ZEK/F-Mustangs/P-13 Odd code/a.zek",
+          aircraft_file("Odd code", aircraft_values(13, 600, "..\\x")), MARKS)
+    write("ZEK/F-Mustangs/P-13 Odd code/odd.flt", "odd flight model\r\n", MARKS)
 
     # The Mustang installed at 75%: record 5 takes its values with the slot and 750 as fuel;
     # string 5 its name without the outer blanks; the American menu lists it; loadout.dat
