@@ -71,7 +71,9 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
     platform::Grid& g = page.G1;
     core::Program& prog = program();
     const Edition& edition = prog.edition();
-    prog.state().DefaultCellColour = g.cellBackColor();
+    if (g.rows() > 0 && g.cols() > 0) {
+        prog.state().DefaultCellColour = g.cellBackColor();
+    }
 
     const FlightModelSet set =
         readFlightModelSet(FMfolder, FmGridOptions::of(edition),
@@ -308,7 +310,7 @@ void FlightModelGrid::G1DC() {
     if (edition.fuelModel() == FuelModel::ScaleAtInstall) {
         // Every installation starts at full fuel unless the option is chosen anew.
         page.Option1[0].setValue(true);
-    } else {
+    } else if (edition.fuelModel() == FuelModel::OptionsAfterInstall) {
         // The fuel options of these editions act afterwards on the slot shown here.
         page.Label26.setCaption(std::to_string(MaxFuel[plan->slot.index()]));
         if (auto* position = window_.control<platform::Label>("Label27")) {
