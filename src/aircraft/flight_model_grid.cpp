@@ -298,9 +298,9 @@ void FlightModelGrid::G1DC() {
                   plan.error().describe());
         return;
     }
-    if (auto written = writeInstallation(request, *plan); !written) {
-        prog.warn("Installing the aircraft " + folder + " stopped part-way:\r\n" +
-                  written.error().describe() + "\r\nInstall it again once the cause is mended.");
+    if (auto written = writeInstallation(request, *plan, *inputs); !written) {
+        prog.warn("The aircraft " + folder + " was not installed:\r\n" +
+                  written.error().describe());
         return;
     }
 
