@@ -220,26 +220,26 @@ InstallRequest FlightModelGrid::requestFor(int row) const {
     return request;
 }
 
+// The editions before the slot byte colour the name column only.
+void FlightModelGrid::paintRow(int row, std::int64_t colour) {
+    page.G1.setCellBackColor(row, 3, colour);
+    if (program().edition().installWritesTargetSlotByte()) {
+        page.G1.setCellBackColor(row, 0, colour);
+    }
+}
+
 // Policy: a row installed into a slot is the only row marked for that slot; rows of other
-// slots keep their marks. The editions before the slot byte colour the name column only.
+// slots keep their marks.
 void FlightModelGrid::markRow(int row, int slot) {
     platform::Grid& g = page.G1;
-    const bool bothColumns = program().edition().installWritesTargetSlotByte();
-    const auto paint = [&](int r, std::int64_t colour) {
-        g.setCellBackColor(r, 3, colour);
-        if (bothColumns) {
-            g.setCellBackColor(r, 0, colour);
-        }
-    };
-    const std::int64_t plain = program().state().DefaultCellColour;
     for (int r = 1; r < g.rows(); ++r) {
         if (r != row && g.textMatrix(r, kMarkCol) == "S" &&
             slotOfCell(g.textMatrix(r, 1)) == slot) {
-            paint(r, plain);
+            paintRow(r, program().state().DefaultCellColour);
             g.setTextMatrix(r, kMarkCol, "");
         }
     }
-    paint(row, kInstalledColour);
+    paintRow(row, kInstalledColour);
     g.setTextMatrix(row, kMarkCol, "S");
 }
 
@@ -281,8 +281,16 @@ void FlightModelGrid::G1DC() {
             filter->setListIndex(entry);
         }
     }
+    // A caller that coloured the row before the call gets it plain again when nothing was
+    // installed, so the colour never shows an aircraft the game does not hold.
+    const auto refuse = [&](const std::string& message) {
+        if (g.textMatrix(row, kMarkCol) != "S") {
+            paintRow(row, prog.state().DefaultCellColour);
+        }
+        prog.warn(message);
+    };
     if (!platform::isPlainName(folder)) {
-        prog.warn("The aircraft folder \"" + folder + "\" cannot be installed.");
+        refuse("The aircraft folder \"" + folder + "\" cannot be installed.");
         return;
     }
 
@@ -293,14 +301,12 @@ void FlightModelGrid::G1DC() {
     auto plan =
         inputs ? planInstallation(*inputs, options) : platform::Result<InstallPlan>(inputs.error());
     if (!plan) {
-        prog.warn("The aircraft " + folder +
-                  " was not installed, and no game file was changed:\r\n" +
-                  plan.error().describe());
+        refuse("The aircraft " + folder + " was not installed, and no game file was changed:\r\n" +
+               plan.error().describe());
         return;
     }
     if (auto written = writeInstallation(request, *plan, *inputs); !written) {
-        prog.warn("The aircraft " + folder + " was not installed:\r\n" +
-                  written.error().describe());
+        refuse("The aircraft " + folder + " was not installed:\r\n" + written.error().describe());
         return;
     }
 
