@@ -1,5 +1,6 @@
 #include "aircraft/aircraft_pages.h"
 
+#include "aircraft/flight_model_grid.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 
@@ -11,6 +12,7 @@ void registerPages(core::Program& program) {
                             return std::make_unique<SkinSelectionPage>(window, place);
                         });
     program.pages().addBehaviour(attachSkinGrid);
+    program.pages().addBehaviour(attachFlightModelGrid);
 }
 
 }  // namespace zek::aircraft
