@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/main_window.h"
 #include "core/program.h"
@@ -80,6 +81,69 @@ TEST(SavePages, theHoverShowsTheSaveUnderThePointerAlsoWhenTheListIsScrolled) {
     career.Label24.onClick();  // the list is read again and the labels emptied
     EXPECT_EQ(career.CareerDate.caption(), "");
     EXPECT_EQ(career.carfile.topIndex(), 0);
+}
+
+TEST(SavePages, aClickOnASaveResetsRunsTheCareerScriptAndPutsTheFrontlineInPlace) {
+    SaveWindow w(34);
+    w.dir.createFile("EAW/Savedata/galland.sve", careerSave("Galland", 2, 20));
+    w.dir.createFile("EAW/Savedata/tiny.sve", careerSave("Tiny", 2, 20, 99999));
+    w.dir.createFile("ZEK/Autoscripts/42S.txt", "");
+    w.dir.createFile("ZEK/Autoscripts/43w.txt", "T-Winter\r\n");
+    for (const char* name : {"420601", "430101", "430601", "notes"}) {
+        w.dir.createFile(std::string("ZEK/Frontlines/") + name, name);
+    }
+    platform::FileListBox scripts{*w.window, "File10"};
+    platform::CommandButton run{*w.window, "Command6"};
+    platform::CheckBox startOnGround{*w.window, "Check1"};
+    platform::CommandButton fly{*w.window, "Command5"};
+    std::vector<std::string> ran;
+    int resets = 0;
+    run.onClick = [&] { ran.push_back(scripts.fileName()); };
+    w.window->ResetAll.set([&] { ++resets; });
+    fly.setEnabled(false);
+    startCampaignSaves(*w.window);
+    auto& career = *w.window->page<CareerPanelPage>();
+    ASSERT_TRUE(career.frontlines);
+    EXPECT_TRUE(career.frontlines->FrontlineFile.visible());
+
+    // A file of 99999 bytes is no career save: nothing happens.
+    career.carfile.setListIndex(1);
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(career.carfile.visible());
+
+    // Without "Start on ground" the frontline stays as it is.
+    career.carfile.setListIndex(0);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"43w.txt"}));
+    EXPECT_EQ(career.frontlines->CareerScript.caption(), "43W.TXT");
+    EXPECT_EQ(career.FAWDate, "430220");
+    EXPECT_EQ(career.FAWday, "220");
+    EXPECT_FALSE(w.dir.exists("EAW/Frntline.dat"));
+    EXPECT_TRUE(fly.enabled());
+    EXPECT_EQ(w.window->SSTab1.tab(), 3);
+    EXPECT_TRUE(career.carfile.visible());
+
+    startOnGround.setValue(1);
+    career.carfile.setListIndex(-1);
+    career.carfile.setListIndex(0);
+    EXPECT_EQ(w.dir.read("EAW/Frntline.dat"), "430101");
+
+    // A frontline file: its month names the script, November and December the winter one.
+    w.dir.createFile("ZEK/Frontlines/421104", "421104");
+    career.frontlines->FrontlineFile.refresh();
+    ran.clear();
+    career.frontlines->FrontlineFile.setListIndex(0);  // 420601
+    EXPECT_EQ(ran, (std::vector<std::string>{"42S.txt"}));
+    EXPECT_EQ(w.dir.read("EAW/Frntline.dat"), "420601");
+    career.frontlines->FrontlineFile.setListIndex(1);  // 421104: no 42W script
+    EXPECT_EQ(ran.size(), 1u);
+    EXPECT_EQ(career.frontlines->CareerScript.caption(), "42W.txt");
+    EXPECT_EQ(w.dir.read("EAW/Frntline.dat"), "421104");
+    const int before = resets;
+    career.frontlines->FrontlineFile.setListIndex(4);  // notes: no date, nothing happens
+    EXPECT_EQ(resets, before);
+    EXPECT_EQ(w.dir.read("EAW/Frntline.dat"), "421104");
 }
 
 TEST(SavePages, theSwitchOfSaveFoldersRunsOnlyWhenTheWindowIsReadyAndSaysWhyItFailed) {
