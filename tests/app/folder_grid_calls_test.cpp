@@ -95,6 +95,18 @@ TEST(FolderGridCalls, campaignFoldersSwapTheirSaveFoldersOnEveryChange) {
     EXPECT_TRUE(newest.swaps.empty());
 }
 
+TEST(FolderGridCalls, aCampaignFolderThatCannotLoadLeavesThePlayersOwnSaves) {
+    Grid g(34, {"Q-Alpha", "Q-Beta"});
+    g.dir.createFile("ZEK/Q-Beta/bad.LDR", std::string("\x01\x00\x00", 3));
+    g.click(1);
+    g.click(2);
+    EXPECT_EQ(g.mark(1), "");
+    EXPECT_EQ(g.mark(2), "");
+    EXPECT_EQ(g.desktop.messages().size(), 1u);
+    EXPECT_EQ(g.swaps, (Calls{{"", "Q-Alpha"}, {"Q-Alpha", "Q-Beta"}, {"Q-Beta", ""}}));
+    EXPECT_EQ(g.dir.read("ZEK/FoldersLoaded.txt"), "\r\n");
+}
+
 TEST(FolderGridCalls, appliedPatchFilesAreReportedWhereTheEditionKeepsTheirList) {
     Grid g(34, {"E-Fix"});
     g.dir.createFile("ZEK/E-Fix/fix.LDR", std::string("\x01\x00\x00\x01\x00\x00\xAA", 7));
@@ -153,6 +165,36 @@ TEST(FolderGridCalls, beforeTheNewestEditionOnlyPFoldersAreAircraftFolders) {
     g.frames.clear();
     g.click(1);
     EXPECT_EQ(g.frames, (Calls{{"GridSet", g.dir.path("ZEK/F-Set")}, {"SeeFrames", "true"}}));
+}
+
+TEST(FolderGridProgress, theCaptionNamesEachFileAsItIsCopiedAndComesBackAfterwards) {
+    for (const auto& [edition, folderName] :
+         std::vector<std::pair<int, std::string>>{{45, ""}, {8, "T-Hills"}}) {
+        Grid g(edition, {"T-Hills"});
+        g.dir.createFile("ZEK/T-Hills/b.ter", "b");
+        g.main.window.setCaption("ZEKSelect");
+        std::vector<std::string> shown;
+        g.desktop.onRepaint = [&] { shown.push_back(g.main.window.caption()); };
+        g.click(1);
+        EXPECT_EQ(shown, (std::vector<std::string>{
+                             "Please wait- copying: " + folderName + ":b.ter",
+                             "Please wait- copying: " + folderName + ":T-Hills.dat"}))
+            << edition;
+        EXPECT_EQ(g.main.window.caption(), "ZEKSelect");
+        shown.clear();
+        g.click(1);
+        EXPECT_EQ(shown, (std::vector<std::string>{"Deleting b.ter", "Deleting T-Hills.dat"}));
+    }
+}
+
+TEST(FolderGridReset, theKeyControlByteOfFltCdfGoesBackToZeroInAnyLetterCase) {
+    Grid g(45, {});
+    std::string cdf(0x9571 + 8, '\x05');
+    g.dir.createFile("EAW/FLT.CDF", cdf);
+    g.program.dispatch([&] { g.main.window.ResetAll(); });
+    cdf[0x9571] = '\0';
+    EXPECT_EQ(g.dir.read("EAW/FLT.CDF"), cdf);
+    EXPECT_TRUE(g.desktop.messages().empty());
 }
 
 }  // namespace
