@@ -59,7 +59,11 @@ enum class PageKind {
     CompleteSets,
     WorldSettings,
     ScriptsAndConvoys,
-    SkinSelection
+    SkinSelection,
+    // Campaign saves (campaign)
+    SeasonalChoices,
+    CareerPanel,
+    BeginnerGupPanel
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

@@ -1,5 +1,6 @@
 // The pages of the main window: which tab holds which group of controls, per tab set.
 
+#include <algorithm>
 #include <array>
 
 #include "edition/edition.h"
@@ -17,6 +18,13 @@ constexpr std::array kWorld = {PageKind::WorldSettings};
 constexpr std::array kWorldAndSets = {PageKind::WorldSettings, PageKind::CompleteSets};
 constexpr std::array kScripts = {PageKind::ScriptsAndConvoys};
 constexpr std::array kSkins = {PageKind::SkinSelection};
+// Campaign saves: the season scripts and the career panel beside the scripts, or the career
+// panel on a tab of its own; the beginner's packages under the settings.
+constexpr std::array kScriptsSeasonsCareer = {PageKind::ScriptsAndConvoys,
+                                              PageKind::SeasonalChoices, PageKind::CareerPanel};
+constexpr std::array kScriptsSeasons = {PageKind::ScriptsAndConvoys, PageKind::SeasonalChoices};
+constexpr std::array kCareer = {PageKind::CareerPanel};
+constexpr std::array kGeneralBeginner = {PageKind::GeneralSettings, PageKind::BeginnerGupPanel};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
 std::vector<Kinds> kindsOf(TabSet set) {
@@ -43,11 +51,38 @@ std::vector<Kinds> kindsOf(TabSet set) {
     return {};
 }
 
+// The campaign-save pages of the editions that have them.
+void addCampaignSavePages(const Edition& edition, std::vector<Kinds>& kinds) {
+    if (edition.hasBeginnersGupPanel() && !kinds.empty()) {
+        kinds[0] = kGeneralBeginner;
+    }
+    if (!edition.hasSeasonalChoices()) {
+        return;
+    }
+    for (Kinds& tab : kinds) {
+        if (tab.size() == 1 && tab[0] == PageKind::ScriptsAndConvoys) {
+            tab = edition.careerPanelOnOwnTab() || !edition.hasCareerPanel()
+                      ? Kinds(kScriptsSeasons)
+                      : Kinds(kScriptsSeasonsCareer);
+        }
+    }
+    if (edition.careerPanelOnOwnTab()) {
+        const auto captions = edition.tabCaptions();
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            if (captions[i] == "Frontline Career") {
+                kinds.resize(std::max(kinds.size(), i + 1));
+                kinds[i] = kCareer;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<TabPages> Edition::tabPages() const {
     const auto captions = tabCaptions();
-    const std::vector<Kinds> kinds = kindsOf(tabSet());
+    std::vector<Kinds> kinds = kindsOf(tabSet());
+    addCampaignSavePages(*this, kinds);
     std::vector<TabPages> pages;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         pages.push_back({captions[i], i < kinds.size() ? kinds[i] : Kinds()});

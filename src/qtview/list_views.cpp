@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "platform/controls/list_box.h"
@@ -71,6 +72,16 @@ ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, C
     watch(list_->viewport());
     QObject::connect(list_, &QListWidget::itemDoubleClicked, guard(),
                      [this] { act([](platform::Control& c) { c.playerDblClick(); }); });
+    // The list scrolls an entry at a time: the scroll bar's value is the entry at the top,
+    // which the model keeps as TopIndex.
+    QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, guard(),
+                     [this](int top) {
+                         act([top](platform::Control& c) {
+                             if (auto* list = dynamic_cast<platform::ListBox*>(&c)) {
+                                 list->setTopIndex(top);
+                             }
+                         });
+                     });
     if (chooseOn == ChooseOn::Open) {
         QObject::connect(list_, &QListWidget::itemActivated, guard(),
                          [this](QListWidgetItem* item) { choose(list_->row(item)); });

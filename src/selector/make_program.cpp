@@ -3,6 +3,7 @@
 #include "aircraft/aircraft_pages.h"
 #include "app/app_forms.h"
 #include "core/main_window.h"
+#include "editions/campaign/save_pages.h"
 #include "editions/early/selection_screen.h"
 #include "folders/folder_pages.h"
 #include "gamedata/gamedata_forms.h"
@@ -25,6 +26,7 @@ void registerWindows(core::Program& p) {
     app::registerPages(p);
     folders::registerPages(p);
     aircraft::registerPages(p);
+    editions::campaign::registerSavePages(p);
     gamedata::registerForms(p);
 }
 

@@ -111,6 +111,22 @@ TEST_F(ListsTest, RemoveItemAdjustsListIndex) {
     EXPECT_THROW(form.list.removeItem(0), RuntimeError);
 }
 
+TEST_F(ListsTest, TopIndexStaysWithinTheEntriesAndStartsOverWithThem) {
+    EXPECT_EQ(form.list.topIndex(), 0);
+    form.list.setTopIndex(3);  // an empty list cannot scroll
+    EXPECT_EQ(form.list.topIndex(), 0);
+    fill(form.list, {"a", "b", "c", "d"});
+    form.list.setTopIndex(2);
+    EXPECT_EQ(form.list.topIndex(), 2);
+    form.list.setTopIndex(9);
+    EXPECT_EQ(form.list.topIndex(), 3);
+    form.list.setTopIndex(-1);
+    EXPECT_EQ(form.list.topIndex(), 0);
+    form.list.setTopIndex(2);
+    form.list.clear();
+    EXPECT_EQ(form.list.topIndex(), 0);
+}
+
 TEST_F(ListsTest, ListOutsideTheEntriesGivesEmptyText) {
     fill(form.list, {"a", "b"});
     for (int i : {-2, -1, 2, 100}) {

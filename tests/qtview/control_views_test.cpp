@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -203,6 +204,19 @@ TEST_F(ControlViewsTest, listEntriesShowAtOnceAndEveryClickChooses) {
     EXPECT_EQ(list->currentRow(), 0);
     form_->List1.clear();
     EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(ControlViewsTest, scrollingAListMovesItsTopIndex) {
+    auto* list = widget<QListWidget>(form_->List1);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        form_->List1.addItem("Entry " + std::to_string(i));
+    }
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 3);
+    list->verticalScrollBar()->setValue(3);
+    EXPECT_EQ(form_->List1.topIndex(), 3);
+    list->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(form_->List1.topIndex(), 0);
 }
 
 TEST_F(ControlViewsTest, comboPickTypeAndEnter) {

@@ -1,5 +1,7 @@
 #include "platform/controls/list_box.h"
 
+#include <algorithm>
+
 #include "platform/text/basic.h"
 
 namespace zek::platform {
@@ -88,7 +90,16 @@ void ListBox::replaceItems(std::vector<std::string> items) {
     selected_.assign(items.size(), false);
     items_ = std::move(items);
     listIndex_ = -1;
+    topIndex_ = 0;
     changed();
+}
+
+void ListBox::setTopIndex(int i) {
+    const int top = std::clamp(i, 0, std::max(0, listCount() - 1));
+    if (top != topIndex_) {
+        topIndex_ = top;
+        changed();
+    }
 }
 
 void ListBox::clear() {
@@ -96,6 +107,7 @@ void ListBox::clear() {
     data_.clear();
     selected_.clear();
     listIndex_ = -1;
+    topIndex_ = 0;
     listIndexChanged();
     changed();
 }
@@ -207,6 +219,8 @@ bool ListBox::getProperty(std::string_view name, const Args& args, Value& out) c
         out = selected(argInt(args, 0, "Selected"));
     else if (name == "SELCOUNT")
         out = selCount();
+    else if (name == "TOPINDEX")
+        out = topIndex_;
     else
         return Control::getProperty(name, args, out);
     return true;
@@ -217,6 +231,8 @@ bool ListBox::setProperty(std::string_view name, const Args& args, const Value& 
         setList(argInt(args, 0, "List"), v.asText());
     else if (name == "LISTINDEX")
         setListIndex(static_cast<int>(v.asLong()));
+    else if (name == "TOPINDEX")
+        setTopIndex(static_cast<int>(v.asLong()));
     else if (name == "ITEMDATA")
         setItemData(argInt(args, 0, "ItemData"), v.asLong());
     else if (name == "SELECTED")

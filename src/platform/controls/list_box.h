@@ -43,6 +43,10 @@ class ListBox : public Control {
     int selCount() const;
     /// The chosen entry's text (empty when none is chosen).
     virtual std::string text() const;
+    /// The entry shown at the top of the list (0 until the list is scrolled).
+    int topIndex() const { return topIndex_; }
+    /// Scrolls the list so that entry i is at its top, as far as the list has entries.
+    void setTopIndex(int i);
 
     bool playerSelect(int index) override;
     bool getProperty(std::string_view name, const Args& args, Value& out) const override;
@@ -63,6 +67,7 @@ class ListBox : public Control {
     std::vector<std::int64_t> data_;
     std::vector<bool> selected_;  // by entry, in a list with MultiSelect
     int listIndex_ = -1;
+    int topIndex_ = 0;
     bool sorted_ = false;
     int multiSelect_ = 0;
 };

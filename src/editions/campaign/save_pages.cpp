@@ -1,0 +1,116 @@
+#include "editions/campaign/save_pages.h"
+
+#include <memory>
+
+#include "core/main_window.h"
+#include "core/page_registry.h"
+#include "core/program.h"
+#include "editions/campaign/beginner_gup_page.h"
+#include "editions/campaign/campaign_saves.h"
+#include "editions/campaign/career_panel_page.h"
+#include "editions/campaign/seasonal_choices_page.h"
+#include "editions/campaign/set_save_folders.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+
+namespace zek::editions::campaign {
+
+namespace {
+
+// The names of the folder grid's rows, from row 1.
+std::vector<std::string> folderGridNames(core::MainWindow& window) {
+    std::vector<std::string> names;
+    auto* grid = window.control<platform::Grid>("Unigrid");
+    for (int r = 1; grid != nullptr && grid->cols() > 1 && r < grid->rows(); ++r) {
+        names.push_back(grid->textMatrix(r, 1));
+    }
+    return names;
+}
+
+}  // namespace
+
+void SwapSetSaves(core::MainWindow& window, const std::string& from, const std::string& to) {
+    if (!window.FormReady || from == to) {
+        return;
+    }
+    core::Program& program = window.program();
+    const Edition& edition = program.edition();
+    const auto& state = program.state();
+    platform::Status swapped;
+    if (edition.hasSaveDataFolders()) {
+        swapped = swapSetSaveFolders(state.EAWDir, from, to);
+    } else if (edition.hasCampaignFolders()) {
+        swapped = swapCampaignSaves(state.EAWDir, state.ZEKDir, from, to);
+    }
+    if (!swapped) {
+        program.warn(swapped.error().describe());
+    }
+    // The saves changed: the career list is read again and shows no save's details.
+    if (auto* career = window.page<CareerPanelPage>()) {
+        career->ResetCareerList();
+    }
+}
+
+void startCampaignSaves(core::MainWindow& window) {
+    core::Program& program = window.program();
+    const Edition& edition = program.edition();
+    const auto& state = program.state();
+    if (edition.hasSaveDataFolders()) {
+        const auto loaded =
+            platform::readLines(platform::joinPath(state.ZEKDir, "FoldersLoaded.txt"));
+        const std::vector<std::string> problems = ensureSetSaveFolders(
+            state.EAWDir, folderGridNames(window), loaded ? *loaded : std::vector<std::string>());
+        for (const std::string& problem : problems) {
+            program.warn(problem);
+        }
+    }
+    if (edition.hasCampaignFolders()) {
+        for (const std::string& name : folderGridNames(window)) {
+            if (!takesSetSaveFolder(name)) {
+                continue;
+            }
+            const std::string folder =
+                platform::joinPath(state.ZEKDir, campaignSaveFolderName(name));
+            if (platform::Status made = platform::createFolder(folder); !made) {
+                program.warn(made.error().describe());
+            }
+        }
+    }
+    if (auto* career = window.page<CareerPanelPage>()) {
+        career->pointLists();
+    }
+    if (auto* beginner = window.page<BeginnerGupPage>()) {
+        beginner->pointLists();
+    }
+}
+
+void registerSavePages(core::Program& program) {
+    core::PageRegistry& pages = program.pages();
+    pages.add(PageKind::SeasonalChoices, [](core::MainWindow& window, core::PagePlace place) {
+        return std::make_unique<SeasonalChoicesPage>(window, place);
+    });
+    pages.add(PageKind::CareerPanel, [](core::MainWindow& window, core::PagePlace place) {
+        return std::make_unique<CareerPanelPage>(window, place);
+    });
+    pages.add(PageKind::BeginnerGupPanel, [](core::MainWindow& window, core::PagePlace place) {
+        return std::make_unique<BeginnerGupPage>(window, place);
+    });
+    pages.addBehaviour([](core::MainWindow& window) {
+        const Edition& edition = window.program().edition();
+        if (edition.hasSaveDataFolders() || edition.hasCampaignFolders()) {
+            window.SwapSetSaves.set([&window](const std::string& from, const std::string& to) {
+                SwapSetSaves(window, from, to);
+            });
+        }
+        // The start-up of the saves follows the window's own, once the folder grid is filled.
+        window.onLoad = [&window, before = std::move(window.onLoad)] {
+            if (before) {
+                before();
+            }
+            startCampaignSaves(window);
+        };
+    });
+}
+
+}  // namespace zek::editions::campaign

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace zek::core {
+class MainWindow;
+class Program;
+}  // namespace zek::core
+
+namespace zek::editions::campaign {
+
+/// Registers the pages of the campaign saves (season scripts, career panel, beginner's
+/// packages) and the window's save-folder switch and start-up steps.
+void registerSavePages(core::Program& program);
+
+/// The switch of saves when the loaded campaign folder changes: "" stands for none.
+void SwapSetSaves(core::MainWindow& window, const std::string& from, const std::string& to);
+
+/// Start-up, after the window has loaded: the save folders of the campaign folders, and the
+/// lists of the career panel and the beginner's panel.
+void startCampaignSaves(core::MainWindow& window);
+
+}  // namespace zek::editions::campaign

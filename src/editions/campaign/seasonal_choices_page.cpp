@@ -1,0 +1,55 @@
+#include "editions/campaign/seasonal_choices_page.h"
+
+#include "core/page_layout.h"
+#include "core/program.h"
+#include "editions/campaign/season_scripts.h"
+#include "platform/files/paths.h"
+
+namespace zek::editions::campaign {
+
+using namespace core::layout;
+
+namespace {
+
+// Inside "Save your AutoScript", below the editor and the Magic Number maker.
+constexpr int kLeft = 120;
+constexpr int kTop = 4860;
+constexpr int kWidth = 3960;
+constexpr int kHeight = 1260;
+
+}  // namespace
+
+SeasonalChoicesPage::SeasonalChoicesPage(core::MainWindow& window, core::PagePlace where)
+    : Page(window) {
+    platform::Control* saveFrame = window_.control<platform::Frame>("Frame8");
+    if (saveFrame != nullptr) {
+        place(Frame11, saveFrame, kLeft, kTop, kWidth, kHeight);
+    } else {
+        placeOnPage(Frame11, SSTab1, where.tab, kLeft, kTop, kWidth, kHeight);
+    }
+    Frame11.setCaption("Seasonal Choices");
+    SeasonBox.addRange(0, 3);
+    const int half = (kWidth - 240) / 2;
+    for (int i = 0; i < 4; ++i) {
+        place(SeasonBox[i], &Frame11, 120 + (i % 2) * half, 240 + (i / 2) * 270, half, 255);
+        SeasonBox[i].setCaption(std::string(kSeasonScripts[static_cast<std::size_t>(i)].season));
+    }
+    place(SaveSeasons, &Frame11, 120, 810, kWidth - 240, 375);
+    SaveSeasons.setCaption("Save as the seasonal settings checked");
+    SaveSeasons.onClick = [this] { SaveSeasonScripts(); };
+}
+
+void SeasonalChoicesPage::SaveSeasonScripts() {
+    std::array<bool, 4> ticked{};
+    for (int i = 0; i < 4; ++i) {
+        ticked[static_cast<std::size_t>(i)] = SeasonBox[i].value() == 1;
+    }
+    auto* editor = window_.control<platform::TextBox>("Text2");
+    const std::string text = editor != nullptr ? editor->text() : std::string();
+    const std::string autoscripts = platform::joinPath(program().state().ZEKDir, "Autoscripts");
+    if (platform::Status saved = saveSeasonScripts(autoscripts, ticked, text); !saved) {
+        program().reportFileError("save the season scripts", saved.error().describe());
+    }
+}
+
+}  // namespace zek::editions::campaign
