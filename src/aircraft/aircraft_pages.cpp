@@ -1,5 +1,6 @@
 #include "aircraft/aircraft_pages.h"
 
+#include "aircraft/plane_set_page.h"
 #include "aircraft/skin_selection_page.h"
 
 namespace zek::aircraft {
@@ -9,6 +10,9 @@ void registerPages(core::Program& program) {
                         [](core::MainWindow& window, core::PagePlace place) {
                             return std::make_unique<SkinSelectionPage>(window, place);
                         });
+    program.pages().add(PageKind::PlaneSet, [](core::MainWindow& window, core::PagePlace place) {
+        return std::make_unique<PlaneSetPage>(window, place);
+    });
 }
 
 }  // namespace zek::aircraft

@@ -59,7 +59,9 @@ enum class PageKind {
     CompleteSets,
     WorldSettings,
     ScriptsAndConvoys,
-    SkinSelection
+    SkinSelection,
+    // Plane sets (aircraft)
+    PlaneSet
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

@@ -17,9 +17,12 @@ constexpr std::array kWorld = {PageKind::WorldSettings};
 constexpr std::array kWorldAndSets = {PageKind::WorldSettings, PageKind::CompleteSets};
 constexpr std::array kScripts = {PageKind::ScriptsAndConvoys};
 constexpr std::array kSkins = {PageKind::SkinSelection};
+// The plane-set table: alone on "Slot set-up", or below the skins on "Skin selection".
+constexpr std::array kPlaneSet = {PageKind::PlaneSet};
+constexpr std::array kSkinsAndPlaneSet = {PageKind::SkinSelection, PageKind::PlaneSet};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
-std::vector<Kinds> kindsOf(TabSet set) {
+std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
     switch (set) {
         case TabSet::EarlyScreen14:
             // The selection screen's category tabs 1 to 13 hold no pages yet.
@@ -36,8 +39,13 @@ std::vector<Kinds> kindsOf(TabSet set) {
         case TabSet::Seven2934:
         case TabSet::Five3537:
         case TabSet::Five3839:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins};
         case TabSet::Six40:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins, kPlaneSet};
         case TabSet::Five4145:
+            if (planeSets) {
+                return {kGeneral, kCompleteSets, kWorld, kScripts, kSkinsAndPlaneSet};
+            }
             return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins};
     }
     return {};
@@ -47,7 +55,7 @@ std::vector<Kinds> kindsOf(TabSet set) {
 
 std::vector<TabPages> Edition::tabPages() const {
     const auto captions = tabCaptions();
-    const std::vector<Kinds> kinds = kindsOf(tabSet());
+    const std::vector<Kinds> kinds = kindsOf(tabSet(), hasPlaneSetTab());
     std::vector<TabPages> pages;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         pages.push_back({captions[i], i < kinds.size() ? kinds[i] : Kinds()});

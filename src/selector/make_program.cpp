@@ -1,6 +1,7 @@
 #include "selector/make_program.h"
 
 #include "aircraft/aircraft_pages.h"
+#include "aircraft/plane_set_forms.h"
 #include "app/app_forms.h"
 #include "core/main_window.h"
 #include "editions/early/selection_screen.h"
@@ -25,6 +26,7 @@ void registerWindows(core::Program& p) {
     app::registerPages(p);
     folders::registerPages(p);
     aircraft::registerPages(p);
+    aircraft::registerForms(p);
     gamedata::registerForms(p);
 }
 
