@@ -1,5 +1,6 @@
 #include "aircraft/aircraft_pages.h"
 
+#include "aircraft/flight_model_grid.h"
 #include "aircraft/plane_set_page.h"
 #include "aircraft/skin_selection_page.h"
 
@@ -13,6 +14,7 @@ void registerPages(core::Program& program) {
     program.pages().add(PageKind::PlaneSet, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<PlaneSetPage>(window, place);
     });
+    program.pages().addBehaviour(attachFlightModelGrid);
 }
 
 }  // namespace zek::aircraft

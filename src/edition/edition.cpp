@@ -1307,4 +1307,9 @@ bool Edition::backgroundOnFirstImageOnly() const {
     return is(1);
 }
 
+// Alternative flight models (aircraft)
+bool Edition::fmHoverDescribesInText10() const {
+    return from(8);
+}
+
 }  // namespace zek

@@ -669,6 +669,10 @@ class Edition {
     /// The background picture is shown on `Image1(0)` only.
     bool backgroundOnFirstImageOnly() const;
 
+    // --- Alternative flight models (aircraft) --------------------------------------------------
+    /// The older hover over `G1` also shows the description in `Text10`.
+    bool fmHoverDescribesInText10() const;
+
   private:
     constexpr bool is(int n) const { return n_ == n; }
     constexpr bool from(int lo) const { return n_ >= lo; }
