@@ -2,6 +2,7 @@
 
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/plane_set_page.h"
+#include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 
 namespace zek::aircraft {
@@ -15,6 +16,7 @@ void registerPages(core::Program& program) {
         return std::make_unique<PlaneSetPage>(window, place);
     });
     program.pages().addBehaviour(attachFlightModelGrid);
+    program.pages().addBehaviour(attachSkinGrid);
 }
 
 }  // namespace zek::aircraft

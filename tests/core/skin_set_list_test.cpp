@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/skin_set_list.h"
+#include "core/skin_set_list.h"
 
-namespace zek::app {
+namespace zek::core {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -46,4 +46,4 @@ TEST(SkinSets, LinesPastTheFiftyFirstAreIgnored) {
 }
 
 }  // namespace
-}  // namespace zek::app
+}  // namespace zek::core

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zek::app {
+namespace zek::core {
+
+class MainWindow;
 
 /// At most this many lines of Skins.ini are read.
 inline constexpr std::size_t kMaxSkinSets = 51;
@@ -31,4 +33,9 @@ struct SkinSetList {
 SkinSetList readSkinSetList(const std::vector<std::string>& lines,
                             const std::function<bool(const std::string&)>& folderExists);
 
-}  // namespace zek::app
+/// Reads Skins.ini into the window's `SkinSetNames`, the skin-set list `List8` (the sets whose
+/// folder exists) and `Label48` (the current set), as the start-up and every switch of skin
+/// sets do. `Label48` keeps its caption when every listed set has a folder.
+void ReadSkinSets(MainWindow& window);
+
+}  // namespace zek::core

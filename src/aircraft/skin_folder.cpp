@@ -1,0 +1,160 @@
+#include "aircraft/skin_folder.h"
+
+#include <optional>
+
+#include "platform/files/file_ops.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+#include "platform/text/basic.h"
+
+namespace zek::aircraft {
+
+namespace {
+
+std::optional<std::string> firstFile(std::string_view folder, std::string_view mask) {
+    auto names = platform::listFiles(folder, mask);
+    if (names.empty()) {
+        return std::nullopt;
+    }
+    return names.front();
+}
+
+std::string codeOf(const std::string& fileName) {
+    return platform::Mid(platform::upperAnsi(fileName), 2, 4);
+}
+
+bool endsWithAny(const std::string& upper, std::initializer_list<std::string_view> endings) {
+    const std::string last = platform::Right(upper, 4);
+    for (std::string_view ending : endings) {
+        if (last == ending) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every file of the skin folder that moves with the skin, in listing order.
+std::vector<std::string> movingFiles(std::string_view folder, SkinKeepList keep) {
+    std::vector<std::string> names;
+    for (std::string& name : platform::listFiles(folder, "*.*")) {
+        if (!isKeptBack(name, keep)) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string skinModelCode(std::string_view folder) {
+    if (auto shape = firstFile(folder, "p*.3dz")) {
+        return codeOf(*shape);
+    }
+    if (auto texture = firstFile(folder, "p*.TPC")) {
+        return codeOf(*texture);
+    }
+    return {};
+}
+
+std::string previewModelCode(std::string_view folder, bool* hasShape) {
+    auto shape = firstFile(folder, "*.3dz");
+    if (hasShape != nullptr) {
+        *hasShape = shape.has_value();
+    }
+    if (shape) {
+        return codeOf(*shape);
+    }
+    if (auto texture = firstFile(folder, "*.tpc")) {
+        return codeOf(*texture);
+    }
+    return {};
+}
+
+std::string slotOfModelCode(std::string_view code, const std::array<std::string, 30>& codes) {
+    std::string slot;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (platform::upperAnsi(codes[i]) == code) {
+            slot = std::to_string(i);
+        }
+    }
+    return slot;
+}
+
+bool isKeptBack(std::string_view fileName, SkinKeepList form) {
+    const std::string upper = platform::upperAnsi(fileName);
+    if (upper == "SKINPIC" || upper == "MYPIC") {
+        return true;
+    }
+    if (form == SkinKeepList::Early03) {
+        return upper == "CONTENTS.TXT" || endsWithAny(upper, {".JPG", ".ASK", ".PCX"});
+    }
+    return endsWithAny(upper, {".JPG", ".ASK", ".PCX", ".BMP", ".GIF", ".TXT"});
+}
+
+bool isFlightFile(std::string_view fileName) {
+    const std::string upper = platform::upperAnsi(fileName);
+    return upper == "LOADOUT.DAT" || upper == "PLANES.DAT" || upper == "WEAPONS.DAT" ||
+           endsWithAny(upper, {".FLT", ".STR"});
+}
+
+int skinSlotNumber(std::string_view folderName) {
+    return static_cast<int>(platform::Val(platform::Mid(folderName, 3, 2)));
+}
+
+std::string skinShortDescription(std::string_view folder) {
+    const std::string path = platform::joinPath(folder, "contents.txt");
+    if (!platform::fileExists(path)) {
+        return {};
+    }
+    auto lines = platform::readLines(path);
+    if (!lines || lines->empty()) {
+        return {};
+    }
+    return lines->front();
+}
+
+std::string skinPicture(std::string_view folder, std::string_view mask) {
+    auto picture = firstFile(folder, mask);
+    return picture ? platform::joinPath(folder, *picture) : std::string();
+}
+
+platform::Status copySkinIn(std::string_view folder, std::string_view eawDir, SkinKeepList keep) {
+    std::vector<std::string> copied;
+    for (const std::string& name : movingFiles(folder, keep)) {
+        const std::string target = platform::joinPath(eawDir, name);
+        if (auto status = platform::copyFile(platform::joinPath(folder, name), target); !status) {
+            // A skin is in the game folder whole or not at all.
+            for (const std::string& done : copied) {
+                (void)platform::deleteFile(platform::joinPath(eawDir, done));
+            }
+            return status;
+        }
+        copied.push_back(name);
+    }
+    return {};
+}
+
+platform::Status removeSkinFiles(std::string_view folder, std::string_view eawDir,
+                                 SkinKeepList keep, bool includeFlightFiles) {
+    platform::Status first;
+    for (const std::string& name : movingFiles(folder, keep)) {
+        if (!includeFlightFiles && isFlightFile(name)) {
+            continue;
+        }
+        const std::string target = platform::joinPath(eawDir, name);
+        if (!platform::fileExists(target)) {
+            continue;
+        }
+        if (auto status = platform::deleteFile(target); !status && first) {
+            first = status;
+        }
+    }
+    return first;
+}
+
+std::string skinsLoadedFileBytes(const std::array<std::string, 30>& lastLoaded) {
+    return platform::joinLinesCrLf({lastLoaded.begin(), lastLoaded.end()});
+}
+
+}  // namespace zek::aircraft

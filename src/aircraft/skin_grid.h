@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aircraft/skin_selection_page.h"
+#include "core/main_window.h"
+#include "core/page.h"
+#include "platform/result.h"
+
+namespace zek::aircraft {
+
+class LinkedSkins;
+
+/// The skins of the skin-selection page: the skin grid `SK1` over the skin folders of
+/// `Skinfolder`, loading and unloading a skin, the preview of a clicked skin, the skin sets,
+/// renaming a skin folder, saving its description and "Clear all skins". It sets the window's
+/// hooks `SkinRefresh`, `ToggleSkinFolder` and `Skinkill`.
+///
+/// Rows of `SK1`: column 0 the folder name, 1 the mark ("S" while loaded), 2 the model code,
+/// 3 the first line of its contents.txt (the editions before skin model codes have the first
+/// two columns only). A loaded row's name cell is light orange; a row a later skin pushed out
+/// is light yellow where the edition marks it so.
+class SkinGrid : public core::Page {
+  public:
+    SkinGrid(core::MainWindow& window, SkinSelectionPage& page);
+    ~SkinGrid() override;
+
+    SkinSelectionPage& f;
+
+    /// True after a skin row was clicked: a click on the skin picture then loads or unloads
+    /// the selected skin. The installation of an aircraft clears it.
+    bool PictureSelectsSkin = false;
+    /// False while code moves the skin grid's current row; the grid's previews then stay idle.
+    bool SkinBusy = true;
+    /// Run by "Clear all skins" in the editions where it also clears the plane-set table.
+    std::function<void()> RefreshPlaneSetGrid;
+
+    // --- Public routines --------------------------------------------------------------------
+    /// Rebuilds `SK1` from the folders of `Skinfolder`. Rows still listed keep their loaded
+    /// mark, so a refresh never drops a loaded skin from the loaded state.
+    void SkinRefresh();
+    /// A click on a skin row: its picture, description, name and model code.
+    void PreviewSkinFolder();
+    /// Loads the skin of the current row, or unloads it when it is loaded.
+    void ToggleSkinFolder();
+    /// Unloads every loaded skin.
+    void Skinkill();
+    /// A click on a set of `List8`: makes it the active skin set.
+    void SwitchSkinSet();
+    /// "Re-Name": renames the current row's skin folder to the text of `Text3`.
+    void RenameSkinFolder();
+    /// Save "Contents.txt": writes `Text10` as the description of the skin named by `skinname`.
+    void SaveSkinContents();
+    /// "Clear all skins".
+    void ClearAllSkins();
+
+    /// The linked-skins panel, in the editions that carry it.
+    LinkedSkins* linkedSkins() const { return linked_.get(); }
+
+    // Colours of a skin row's name cell.
+    static constexpr std::int64_t kLoadedColour = 0xC0E0FF;
+    static constexpr std::int64_t kPushedOutColour = 0xC0FFFF;
+
+  private:
+    void wire();
+    std::string skinFolder() const;
+    std::string folderOf(int row) const;
+    bool isSkinRow(int row) const;
+    bool includeFlightFiles() const;
+    /// Deletes the row's skin files from the game folder.
+    platform::Status removeRow(int row);
+    void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error);
+    void markRow(int row, bool loaded, std::int64_t colour);
+    bool sameKind(int row, int other) const;
+    void loadRow(int row);
+    void unloadRow(int row);
+    void rememberLoaded(int row);
+
+    std::unique_ptr<LinkedSkins> linked_;
+    std::array<std::string, 30> lastLoadedPerSlot_{};
+    bool switching_ = false;
+};
+
+/// Attaches the skins to a main window that has the skin-selection page.
+void attachSkinGrid(core::MainWindow& window);
+
+}  // namespace zek::aircraft
