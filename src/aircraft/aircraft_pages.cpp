@@ -17,6 +17,12 @@ void registerPages(core::Program& program) {
     });
     program.pages().addBehaviour(attachFlightModelGrid);
     program.pages().addBehaviour(attachSkinGrid);
+    // "Clear all skins" gives the plane-set table its frame again.
+    program.pages().addBehaviour([](core::MainWindow& window) {
+        if (auto* skins = window.page<SkinGrid>()) {
+            skins->RefreshPlaneSetGrid = [&window] { window.RefreshPlaneSetGrid(); };
+        }
+    });
 }
 
 }  // namespace zek::aircraft

@@ -4,7 +4,8 @@
 
 #include "aircraft/loadout_patches.h"
 #include "aircraft/plane_set_forms.h"
-#include "aircraft/skin_keep_list.h"
+#include "aircraft/skin_folder.h"
+#include "aircraft/skin_grid.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr std::array<int, kPlaneSetCols> kColumnWidths = {750, 2300, 2300, 460, 510,
                                                           510, 510,  510,  510};
-constexpr std::int64_t kLoadedSkinColour = platform::rgb(0xFF, 0xE0, 0xC0);  // &HC0E0FF
 constexpr int kListWidth = 3000;
 
 // The help text of ZEKSelect43 and 44; ZEKSelect41 and 42 end it with a shorter last line.
@@ -366,21 +366,22 @@ bool PlaneSetPage::copyPlaneSetSkin(int skinRow, const std::string& folder) {
         program().warn("The skin folder \"" + folder + "\" is missing; it is skipped.");
         return true;
     }
+    auto* skins = window_.page<SkinGrid>();
+    // The skin grid's previews stay idle while its current row moves from here.
+    if (skins != nullptr) {
+        skins->SkinBusy = false;
+    }
     sk1->setRow(skinRow);
     sk1->setCol(0);
-    const SkinKeepList keep = program().edition().skinKeepList();
-    for (const std::string& name : platform::listFiles(source, "*.*")) {
-        if (skinFileKeptBack(name, keep)) {
-            continue;
-        }
-        if (auto status = platform::copyFile(platform::joinPath(source, name),
-                                             platform::joinPath(state.EAWDir, name));
-            !status) {
-            program().report(status.error());
-            return false;
-        }
+    if (skins != nullptr) {
+        skins->SkinBusy = true;
     }
-    sk1->setCellBackColor(skinRow, 0, kLoadedSkinColour);
+    if (auto status = copySkinIn(source, state.EAWDir, program().edition().skinKeepList());
+        !status) {
+        program().report(status.error());
+        return false;
+    }
+    sk1->setCellBackColor(skinRow, 0, SkinGrid::kLoadedColour);
     sk1->setTextMatrix(skinRow, 1, "S");
     window_.WriteFoldersLoaded();
     return true;
@@ -559,7 +560,11 @@ void PlaneSetPage::OpenPlaneSet() {
         Label59.refresh();
     }
     // "Clear all skins": every loaded skin is unloaded and the table gets its bare frame.
-    window_.Skinkill();
+    if (auto* skins = window_.page<SkinGrid>()) {
+        skins->ClearAllSkins();
+    } else {
+        window_.Skinkill();
+    }
     showTable(emptyPlaneSetTable());
     RefreshPlaneSetGrid();
 
