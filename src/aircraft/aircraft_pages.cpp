@@ -1,9 +1,11 @@
 #include "aircraft/aircraft_pages.h"
 
 #include "aircraft/flight_model_grid.h"
+#include "aircraft/fuel_option_buttons.h"
 #include "aircraft/plane_set_page.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
+#include "aircraft/slot_filter.h"
 
 namespace zek::aircraft {
 
@@ -17,6 +19,8 @@ void registerPages(core::Program& program) {
     });
     program.pages().addBehaviour(attachFlightModelGrid);
     program.pages().addBehaviour(attachSkinGrid);
+    program.pages().addBehaviour(attachFuelOptionButtons);
+    program.pages().addBehaviour(attachSlotFilter);
     // "Clear all skins" gives the plane-set table its frame again.
     program.pages().addBehaviour([](core::MainWindow& window) {
         if (auto* skins = window.page<SkinGrid>()) {
