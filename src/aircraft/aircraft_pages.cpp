@@ -6,6 +6,7 @@
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "aircraft/slot_filter.h"
+#include "aircraft/slot_switch.h"
 
 namespace zek::aircraft {
 
@@ -21,6 +22,7 @@ void registerPages(core::Program& program) {
     program.pages().addBehaviour(attachSkinGrid);
     program.pages().addBehaviour(attachFuelOptionButtons);
     program.pages().addBehaviour(attachSlotFilter);
+    program.pages().addBehaviour(attachSlotSwitch);
     // "Clear all skins" gives the plane-set table its frame again.
     program.pages().addBehaviour([](core::MainWindow& window) {
         if (auto* skins = window.page<SkinGrid>()) {
