@@ -3,6 +3,7 @@
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/fuel_option_buttons.h"
 #include "aircraft/plane_set_page.h"
+#include "aircraft/selection_by_picture.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "aircraft/slot_filter.h"
@@ -23,6 +24,7 @@ void registerPages(core::Program& program) {
     program.pages().addBehaviour(attachFuelOptionButtons);
     program.pages().addBehaviour(attachSlotFilter);
     program.pages().addBehaviour(attachSlotSwitch);
+    program.pages().addBehaviour(attachSelectionByPicture);
     // "Clear all skins" gives the plane-set table its frame again.
     program.pages().addBehaviour([](core::MainWindow& window) {
         if (auto* skins = window.page<SkinGrid>()) {

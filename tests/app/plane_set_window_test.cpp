@@ -324,5 +324,24 @@ TEST_F(PlaneSetWindowTest, ClicksAndTypingFillTheTable) {
     EXPECT_EQ(sg.textMatrix(7, 2), "");
 }
 
+// ZEKSelect40: hovering a skin with a picture selects its row, targets its model code's slot
+// and shows only the aircraft of that code; a skin without a picture leaves both as they were.
+TEST_F(PlaneSetWindowTest, HoverSelectsTheSkinAndTargetsItsSlot) {
+    Selector s(dir, 40);
+    s.run([&] { s.SK1().playerHover(1, 0); });  // A-05 Red Tail, with mypic
+    EXPECT_EQ(s.SK1().row(), 1);
+    EXPECT_EQ(s.window().control<platform::Label>("SkinLab2")->caption(), "5");
+    EXPECT_EQ(s.window().control<platform::Label>("Label27")->caption(), "05");
+    EXPECT_EQ(s.page->List11.listIndex(), 5);
+    EXPECT_GT(s.G1().rowHeight(s.fmRow("P-05 Mustang")), 0);
+    EXPECT_EQ(s.G1().rowHeight(s.fmRow("P-09 Hurricane")), 0);
+    EXPECT_EQ(s.window().control<platform::TextBox>("Text10")->text(), "Red tails\r\n");
+
+    s.run([&] { s.SK1().playerHover(2, 0); });  // A-09 Desert, no picture
+    EXPECT_EQ(s.window().control<platform::Label>("Label27")->caption(), "05");
+    EXPECT_EQ(s.G1().rowHeight(s.fmRow("P-09 Hurricane")), 0);
+    EXPECT_EQ(s.SK1().row(), 2);
+}
+
 }  // namespace
 }  // namespace zek::aircraft
