@@ -71,7 +71,9 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
     platform::Grid& g = page.G1;
     core::Program& prog = program();
     const Edition& edition = prog.edition();
-    prog.state().DefaultCellColour = g.cellBackColor();
+    if (g.rows() > 0 && g.cols() > 0) {
+        prog.state().DefaultCellColour = g.cellBackColor();
+    }
 
     const FlightModelSet set =
         readFlightModelSet(FMfolder, FmGridOptions::of(edition),
@@ -248,26 +250,26 @@ InstallRequest FlightModelGrid::requestFor(int row) const {
     return request;
 }
 
+// The editions before the slot byte colour the name column only.
+void FlightModelGrid::paintRow(int row, std::int64_t colour) {
+    page.G1.setCellBackColor(row, 3, colour);
+    if (program().edition().installWritesTargetSlotByte()) {
+        page.G1.setCellBackColor(row, 0, colour);
+    }
+}
+
 // Policy: a row installed into a slot is the only row marked for that slot; rows of other
-// slots keep their marks. The editions before the slot byte colour the name column only.
+// slots keep their marks.
 void FlightModelGrid::markRow(int row, int slot) {
     platform::Grid& g = page.G1;
-    const bool bothColumns = program().edition().installWritesTargetSlotByte();
-    const auto paint = [&](int r, std::int64_t colour) {
-        g.setCellBackColor(r, 3, colour);
-        if (bothColumns) {
-            g.setCellBackColor(r, 0, colour);
-        }
-    };
-    const std::int64_t plain = program().state().DefaultCellColour;
     for (int r = 1; r < g.rows(); ++r) {
         if (r != row && g.textMatrix(r, kMarkCol) == "S" &&
             slotOfCell(g.textMatrix(r, 1)) == slot) {
-            paint(r, plain);
+            paintRow(r, program().state().DefaultCellColour);
             g.setTextMatrix(r, kMarkCol, "");
         }
     }
-    paint(row, kInstalledColour);
+    paintRow(row, kInstalledColour);
     g.setTextMatrix(row, kMarkCol, "S");
 }
 
@@ -309,8 +311,16 @@ void FlightModelGrid::G1DC() {
             filter->setListIndex(entry);
         }
     }
+    // A caller that coloured the row before the call gets it plain again when nothing was
+    // installed, so the colour never shows an aircraft the game does not hold.
+    const auto refuse = [&](const std::string& message) {
+        if (g.textMatrix(row, kMarkCol) != "S") {
+            paintRow(row, prog.state().DefaultCellColour);
+        }
+        prog.warn(message);
+    };
     if (!platform::isPlainName(folder)) {
-        prog.warn("The aircraft folder \"" + folder + "\" cannot be installed.");
+        refuse("The aircraft folder \"" + folder + "\" cannot be installed.");
         return;
     }
 
@@ -321,14 +331,12 @@ void FlightModelGrid::G1DC() {
     auto plan =
         inputs ? planInstallation(*inputs, options) : platform::Result<InstallPlan>(inputs.error());
     if (!plan) {
-        prog.warn("The aircraft " + folder +
-                  " was not installed, and no game file was changed:\r\n" +
-                  plan.error().describe());
+        refuse("The aircraft " + folder + " was not installed, and no game file was changed:\r\n" +
+               plan.error().describe());
         return;
     }
-    if (auto written = writeInstallation(request, *plan); !written) {
-        prog.warn("Installing the aircraft " + folder + " stopped part-way:\r\n" +
-                  written.error().describe() + "\r\nInstall it again once the cause is mended.");
+    if (auto written = writeInstallation(request, *plan, *inputs); !written) {
+        refuse("The aircraft " + folder + " was not installed:\r\n" + written.error().describe());
         return;
     }
 
@@ -338,7 +346,7 @@ void FlightModelGrid::G1DC() {
     if (edition.fuelModel() == FuelModel::ScaleAtInstall) {
         // Every installation starts at full fuel unless the option is chosen anew.
         page.Option1[0].setValue(true);
-    } else {
+    } else if (edition.fuelModel() == FuelModel::OptionsAfterInstall) {
         // The fuel options of these editions act afterwards on the slot shown here.
         page.Label26.setCaption(std::to_string(MaxFuel[plan->slot.index()]));
         if (auto* position = window_.control<platform::Label>("Label27")) {

@@ -58,6 +58,7 @@ class FlightModelGrid : public core::Page {
     bool sevenColumns() const;
     int ownSlotOf(int row) const;
     FuelOption chosenFuel() const;
+    void paintRow(int row, std::int64_t colour);
     void markRow(int row, int slot);
 
     int lastHoverRow_ = 0;

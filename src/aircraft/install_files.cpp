@@ -111,44 +111,80 @@ platform::Result<InstallInputs> readInstallInputs(const InstallRequest& request,
     return inputs;
 }
 
-platform::Status writeInstallation(const InstallRequest& request, const InstallPlan& plan) {
+platform::Status writeInstallation(const InstallRequest& request, const InstallPlan& plan,
+                                   const InstallInputs& before) {
     const auto eaw = [&](std::string_view name) { return joinPath(request.eawDir, name); };
+    // What each step changed, with the bytes that were there, to put back on a failure.
+    struct Undo {
+        std::string name;
+        const std::optional<std::string>* original;
+        std::optional<gamedata::BytePatch> patch;  // none: the file was replaced whole
+    };
+    std::vector<Undo> done;
+    const auto failed = [&](const platform::Error& error) -> platform::Status {
+        std::string left;
+        for (auto it = done.rbegin(); it != done.rend(); ++it) {
+            const std::string& old = **it->original;
+            const auto put = it->patch ? platform::patchFile(
+                                             eaw(it->name), it->patch->offset,
+                                             old.substr(it->patch->offset, it->patch->bytes.size()))
+                                       : platform::writeFileAtomically(eaw(it->name), old);
+            if (!put) {
+                left += (left.empty() ? "" : ", ") + it->name;
+            }
+        }
+        if (done.empty()) {
+            return platform::fail(error.describe() + "\r\nNo game file was changed.");
+        }
+        return platform::fail(error.describe() +
+                              (left.empty()
+                                   ? "\r\nThe game files written before were put back."
+                                   : "\r\nThese game files could not be put back: " + left + "."));
+    };
+
     if (auto written =
             platform::patchFile(eaw("planes.dat"), plan.planesPatch.offset, plan.planesPatch.bytes);
         !written) {
-        return written;
+        return failed(written.error());
     }
+    done.push_back({"planes.dat", &before.planesDat, plan.planesPatch});
     if (plan.pnamesPatch) {
         if (auto written = platform::patchFile(eaw("pnames.str"), plan.pnamesPatch->offset,
                                                plan.pnamesPatch->bytes);
             !written) {
-            return written;
+            return failed(written.error());
         }
+        done.push_back({"pnames.str", &before.pnamesStr, plan.pnamesPatch});
     }
-    std::vector<FileReplacement> replacements = plan.menus;
+    std::vector<std::pair<FileReplacement, const std::optional<std::string>*>> replacements;
     if (plan.pnames) {
-        replacements.insert(replacements.begin(), *plan.pnames);
+        replacements.emplace_back(*plan.pnames, &before.pnamesStr);
     }
-    for (const auto& file : replacements) {
+    for (std::size_t i = 0; i < plan.menus.size(); ++i) {
+        replacements.emplace_back(plan.menus[i], &before.menus[i]);
+    }
+    for (const auto& [file, original] : replacements) {
         // A file that vanished since it was read is not made anew.
         if (!platform::fileExists(eaw(file.name))) {
-            return platform::fail("The game folder no longer holds " + file.name + ".");
+            return failed(platform::fail("The game folder no longer holds " + file.name + "."));
         }
         if (auto written = platform::writeFileAtomically(eaw(file.name), file.bytes); !written) {
-            return written;
+            return failed(written.error());
         }
+        done.push_back({file.name, original, std::nullopt});
     }
     for (const auto& patch : plan.loadoutPatches) {
         if (auto written = platform::patchFile(eaw("loadout.dat"), patch.offset, patch.bytes);
             !written) {
-            return written;
+            return failed(written.error());
         }
+        done.push_back({"loadout.dat", &before.loadoutDat, patch});
     }
     if (plan.flight) {
         if (auto copied = platform::copyFile(joinPath(request.aircraftFolder, plan.flight->source),
                                              eaw(plan.flight->target));
             !copied) {
-            return copied;
+            return failed(copied.error());
         }
     }
     return {};
@@ -164,7 +200,7 @@ platform::Result<InstallPlan> installAircraft(const InstallRequest& request,
     if (!plan) {
         return plan.error();
     }
-    if (auto written = writeInstallation(request, *plan); !written) {
+    if (auto written = writeInstallation(request, *plan, *inputs); !written) {
         return written.error();
     }
     return plan;

@@ -30,7 +30,12 @@ platform::Result<InstallInputs> readInstallInputs(const InstallRequest& request,
 /// Writes a checked plan into the game folder, in the game's order: planes.dat, pnames.str,
 /// the menus, the loadout patches, the flight file. planes.dat and loadout.dat are patched in
 /// place and never created or made longer; pnames.str and the menus are replaced whole.
-platform::Status writeInstallation(const InstallRequest& request, const InstallPlan& plan);
+/// Policy: when a write fails part-way (a file in use or read-only, a full disk), the game
+/// files written before it are put back from `before`, the inputs the plan was made from, so
+/// the game folder holds the old aircraft or the new one, never a mix; the error says whether
+/// that succeeded.
+platform::Status writeInstallation(const InstallRequest& request, const InstallPlan& plan,
+                                   const InstallInputs& before);
 
 /// Reads, checks and writes one installation; nothing is written unless every input passed.
 /// The plan tells the caller what was written (slot, name, fuel, notices).

@@ -26,9 +26,23 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
       letters_(CodeLetterOptions::of(window.program().edition())),
       moves_(MoveOptions::of(window.program().edition())) {
     window.ToggleAddonFolder.set([this] { ToggleAddonFolder(); });
-    window.Udel.set([this] { Udel(); });
-    window.MoveIn.set([this] { MoveIn(); });
+    // Other pages point the hidden file list File1 at a folder before they call MoveIn or
+    // MoveOut; Udel works on the row last toggled.
+    window.Udel.set([this] {
+        if (ClickedRow > 0 && ClickedRow < page.Unigrid.rows()) {
+            File1Path = page.Unigrid.textMatrix(ClickedRow, 0);
+        }
+        Udel();
+        if (program().edition().moveOutForm() != MoveOutForm::Early) {
+            WriteFoldersLoaded();
+        }
+    });
+    window.MoveIn.set([this] {
+        pointAtFile1();
+        MoveIn();
+    });
     window.MoveOut.set([this] {
+        pointAtFile1();
         MoveOut();
         if (program().edition().moveOutForm() != MoveOutForm::Early) {
             WriteFoldersLoaded();
@@ -53,10 +67,6 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
     }
     if (auto* reset = find<platform::CommandButton>("Command1")) {
         reset->onClick = [this] { ResetAll(); };
-        const ResetForm form = window.program().edition().resetForm();
-        if (form == ResetForm::Toggles03 || form == ResetForm::MarksAndPattern) {
-            reset->setCaption("Reset Completely");
-        }
     }
     if (auto* change = find<platform::CommandButton>("Command9")) {
         change->onClick = [this] { ChangeZEKFolder(); };
@@ -73,6 +83,13 @@ std::string FolderGrid::zekDir() const {
 
 std::string FolderGrid::pristineExe() const {
     return platform::joinPath(zekDir(), "eaw.exe");
+}
+
+void FolderGrid::pointAtFile1() {
+    if (auto* file1 = find<platform::FileListBox>("File1");
+        file1 != nullptr && !file1->path().empty()) {
+        File1Path = file1->path();
+    }
 }
 
 void FolderGrid::mark(int row, bool loaded) {
@@ -106,7 +123,6 @@ bool FolderGrid::MoveIn() {
         program().report(*report.error);
         return false;
     }
-    window_.CopySource = File1Path;
     if (!report.ldrFiles.empty() && edition.moveInRecordsLdr()) {
         window_.LdrFilesApplied(report.ldrFiles);
     }
@@ -225,7 +241,8 @@ void FolderGrid::ToggleAddonFolder() {
         if (decision.restorePristineExe) {
             restoreExe();
         }
-        if (decision.flightModels) {
+        // The first grid edition also hides the aircraft after a mission folder goes.
+        if (decision.flightModels || decision.saveCompanion) {
             clearFlightModelGrid();
             window_.SeeFrames(false);
         }
@@ -265,6 +282,13 @@ void FolderGrid::ToggleAddonFolder() {
     grid.setRow(r);
     ToSavedata = decision.toSavedata;
     if (!MoveIn()) {
+        // The saves go back as if no folder of the letter were loaded.
+        if (moving && decision.swapsSaveFolders) {
+            window_.SwapSetSaves(name, "");
+        }
+        if (moving && decision.saveCompanion) {
+            swapSaveCompanions(name, "");
+        }
         WriteFoldersLoaded();
         return;
     }

@@ -84,6 +84,8 @@ class FolderGrid : public core::Page {
     std::string pristineExe() const;
     std::string eawDir() const;
     std::string zekDir() const;
+    /// Takes the folder of the hidden file list File1, where another page has pointed it.
+    void pointAtFile1();
     void mark(int row, bool loaded);
     void showProgress(const MoveProgress& progress, std::string_view folderName);
     void afterLoadOfFlightModels(int row);
@@ -94,6 +96,7 @@ class FolderGrid : public core::Page {
     void resetMarksAndPattern();
     void resetOnlineFields();
     void writeResetFile();
+    void runSlotFilter();
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);
     bool swapSaveCompanions(const std::string& leaving, const std::string& coming);

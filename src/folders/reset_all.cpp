@@ -52,6 +52,19 @@ void FolderGrid::ChangeZEKFolder() {
     program().form("Form2").show();
 }
 
+// The skin grid's slot filter goes back to "Selected" and filters again.
+void FolderGrid::runSlotFilter() {
+    auto* list1 = find<platform::ListBox>("List1");
+    if (!program().edition().resetRunsSlotFilter() || list1 == nullptr || list1->listCount() < 2) {
+        return;
+    }
+    if (list1->listIndex() != 1) {
+        list1->setListIndex(1);
+    } else if (list1->onClick) {
+        list1->onClick();
+    }
+}
+
 void FolderGrid::writeResetFile() {
     bool experts = false;
     if (auto* button = find<platform::OptionButton>("Option10(1)")) {
@@ -181,6 +194,7 @@ void FolderGrid::resetAllNewest() {
         text2->setText("");
     }
     window_.FormReady = true;
+    runSlotFilter();
     if (edition.resetHidesFmFrame()) {
         window_.SeeFrames(false);
     }
@@ -321,6 +335,7 @@ void FolderGrid::resetMarksAndPattern() {
         text2->setText("");
     }
     window_.FormReady = true;
+    runSlotFilter();
     window_.SeeFrames(false);
 }
 

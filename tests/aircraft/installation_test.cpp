@@ -8,6 +8,7 @@
 #include "aircraft/aircraft_fixture.h"
 #include "aircraft/install_files.h"
 #include "support/test_dir.h"
+#include "support/write_protected.h"
 
 namespace zek::aircraft {
 namespace {
@@ -286,6 +287,30 @@ TEST(Installation, EveryRefusedInputLeavesEveryFileUnchanged) {
         EXPECT_EQ(f.snapshot(), before) << c.what;
         EXPECT_FALSE(f.dir.exists("EAW/planes.dat") && before.at("planes.dat") == "<missing>")
             << c.what;
+    }
+}
+
+TEST(Installation, AWriteThatFailsPartWayPutsTheFilesWrittenBeforeBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"planes.dat", "No game file was changed."},
+        {"picplng.mnu", "The game files written before were put back."},
+        {"loadout.dat", "The game files written before were put back."},
+    };
+    for (const auto& [file, outcome] : cases) {
+        SCOPED_TRACE(file);
+        InstallFixture f;
+        const auto before = f.snapshot();
+        std::optional<zek::test::WriteProtected> locked;
+        locked.emplace(f.dir.path(std::string("EAW/") + file));
+        if (!locked->locked()) {
+            GTEST_SKIP() << "files cannot be write-protected here";
+        }
+        auto plan = installAircraft(f.request, InstallOptions::of(Edition(45)));
+        locked.reset();
+        ASSERT_FALSE(plan.ok());
+        EXPECT_NE(plan.error().describe().find(outcome), std::string::npos)
+            << plan.error().describe();
+        EXPECT_EQ(f.snapshot(), before);
     }
 }
 

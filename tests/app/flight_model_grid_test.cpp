@@ -245,13 +245,18 @@ TEST_F(FlightModelGridTest, ARefusedInstallationChangesNeitherFilesNorMarks) {
         c.spoil();
         const auto before = gameFiles();
         const std::size_t shown = desktop.messages().size();
+        // The AutoScript runner colours a row before it installs it.
+        G1().setCellBackColor(rowOf("P-05 Mustang"), 0, kGreen);
+        G1().setCellBackColor(rowOf("P-05 Mustang"), 3, kGreen);
         doubleClick("P-05 Mustang");
         EXPECT_EQ(gameFiles(), before);
         ASSERT_EQ(desktop.messages().size(), shown + 1);
         EXPECT_NE(messages().back().find("no game file was changed"), std::string::npos);
         EXPECT_EQ(G1().textMatrix(rowOf("P-05 Mustang"), 4), "");
         EXPECT_EQ(G1().cellBackColor(rowOf("P-05 Mustang"), 0), 0);
+        EXPECT_EQ(G1().cellBackColor(rowOf("P-05 Mustang"), 3), 0);
         EXPECT_EQ(G1().textMatrix(rowOf("P-09 Hurricane"), 4), "S");
+        EXPECT_EQ(G1().cellBackColor(rowOf("P-09 Hurricane"), 0), kGreen);
         window->window.control<platform::Label>("Label27")->setCaption("");
     }
 }
