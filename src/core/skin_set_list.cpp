@@ -13,6 +13,9 @@ SkinSetList readSkinSetList(const std::vector<std::string>& lines,
     for (std::size_t i = 0; i < lines.size() && i < kMaxSkinSets; ++i) {
         const std::string& name = lines[i];
         if (!platform::isPlainName(name)) {
+            if (!name.empty()) {
+                list.refused.push_back(name);
+            }
             continue;
         }
         list.names.push_back(name);
@@ -25,7 +28,7 @@ SkinSetList readSkinSetList(const std::vector<std::string>& lines,
     return list;
 }
 
-void ReadSkinSets(MainWindow& window) {
+std::vector<std::string> ReadSkinSets(MainWindow& window) {
     Program& program = window.program();
     const std::string& zekDir = program.state().ZEKDir;
     // A missing Skins.ini lists no sets; the start-up creates it.
@@ -42,7 +45,7 @@ void ReadSkinSets(MainWindow& window) {
     auto* List8 = window.control<platform::ListBox>("List8");
     auto* Label48 = window.control<platform::Label>("Label48");
     if (List8 == nullptr || Label48 == nullptr) {
-        return;  // no skin-set list in this window
+        return sets.refused;  // no skin-set list in this window
     }
     List8->clear();
     for (const std::string& name : sets.offered) {
@@ -51,6 +54,7 @@ void ReadSkinSets(MainWindow& window) {
     if (sets.current) {
         Label48->setCaption(*sets.current);
     }
+    return sets.refused;
 }
 
 }  // namespace zek::core

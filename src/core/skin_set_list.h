@@ -24,6 +24,8 @@ struct SkinSetList {
     std::vector<std::string> offered;
     /// The set now in `Skinfolder` (the last listed set without a folder of its name).
     std::optional<std::string> current;
+    /// The lines, other than empty ones, that cannot name a set folder and are left out.
+    std::vector<std::string> refused;
 };
 
 /// The skin sets of Skins.ini's lines; `folderExists` says whether the ZEK folder holds a
@@ -35,7 +37,8 @@ SkinSetList readSkinSetList(const std::vector<std::string>& lines,
 
 /// Reads Skins.ini into the window's `SkinSetNames`, the skin-set list `List8` (the sets whose
 /// folder exists) and `Label48` (the current set), as the start-up and every switch of skin
-/// sets do. `Label48` keeps its caption when every listed set has a folder.
-void ReadSkinSets(MainWindow& window);
+/// sets do. `Label48` keeps its caption when every listed set has a folder. Returns the lines
+/// left out because they cannot name a set folder.
+std::vector<std::string> ReadSkinSets(MainWindow& window);
 
 }  // namespace zek::core

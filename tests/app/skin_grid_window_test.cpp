@@ -7,6 +7,7 @@
 #include "aircraft/skin_grid.h"
 #include "app/main_window_under_test.h"
 #include "core/program.h"
+#include "core/skin_set_list.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "platform/files/file_ops.h"
 #include "support/test_dir.h"
@@ -116,6 +117,44 @@ TEST(SkinGridWindow, AFolderMovedAwayIsToldAndNeverMarkedLoaded) {
               "The skin \"A-12 Spitfire\" was not loaded: its folder is no longer in Skinfolder.");
     EXPECT_NE(w.desktop.messages()[1].text.find("they stay there"), std::string::npos);
     EXPECT_EQ(w.dir.read("EAW/pp51d.3dz"), "olive");
+}
+
+TEST(SkinGridWindow, ADescriptionIsSavedOnlyForAChosenSkin) {
+    SkinWindow w;
+    w.skins().f.Text10.setText("Nothing chosen\r\n");
+    w.program.dispatch([&] { w.skins().SaveSkinContents(); });
+    EXPECT_FALSE(w.dir.exists("ZEK/Skinfolder/contents.txt"));
+    ASSERT_EQ(w.desktop.messages().size(), 1u);
+    EXPECT_EQ(w.desktop.messages()[0].text,
+              "Click a skin first: its description is saved into its folder.");
+}
+
+TEST(SkinGridWindow, ASwitchForgetsTheMarksOfTheSetThatLeftAndWritesNoLoadedState) {
+    SkinWindow w;
+    w.dir.createFile("ZEK/Skins.ini", "Original Skins\r\nDesert\r\n");
+    w.dir.createFile("ZEK/Desert/A-05 Mustang/pp51d.3dz", "desert");
+    core::ReadSkinSets(w.main.window);
+    w.toggle(1);
+    w.program.dispatch([&] { w.skins().f.skinSets->List8.playerSelect(0); });
+    EXPECT_EQ(w.skins().f.skinSets->Label48.caption(), "Desert");
+    // The new set has a skin of the same name, which is not the one loaded.
+    EXPECT_EQ(w.grid().textMatrix(1, 0), "A-05 Mustang");
+    EXPECT_EQ(w.marked(), Names{});
+    EXPECT_EQ(w.written, (std::vector<Names>{{"A-05 Mustang"}}));
+    EXPECT_EQ(w.dir.read("EAW/pp51d.3dz"), "olive");
+}
+
+TEST(SkinGridWindow, NoSwitchWhileTheActiveSetHasNoName) {
+    SkinWindow w;
+    w.dir.createFile("ZEK/Skins.ini", "Desert\r\n");
+    w.dir.createFile("ZEK/Desert/A-05 Mustang/pp51d.3dz", "desert");
+    core::ReadSkinSets(w.main.window);
+    w.program.dispatch([&] { w.skins().f.skinSets->List8.playerSelect(0); });
+    EXPECT_TRUE(w.dir.exists("ZEK/Desert/A-05 Mustang"));
+    EXPECT_TRUE(w.dir.exists("ZEK/Skinfolder/A-12 Spitfire"));
+    ASSERT_EQ(w.desktop.messages().size(), 1u);
+    EXPECT_NE(w.desktop.messages()[0].text.find("Add a line naming the active set"),
+              std::string::npos);
 }
 
 // Mode "Active": the aircraft's skins.txt names one skin that exists and one that does not.

@@ -33,6 +33,7 @@ TEST(SkinSets, OnlyPlainFolderNamesCount) {
         read({"", "..", ".", "..\\..\\Windows", "a/b", "C:x", "Trail. ", "Original Skins"}, {});
     EXPECT_EQ(sets.names, (Names{"Original Skins"}));
     EXPECT_EQ(sets.current, "Original Skins");
+    EXPECT_EQ(sets.refused, (Names{"..", ".", "..\\..\\Windows", "a/b", "C:x", "Trail. "}));
 }
 
 TEST(SkinSets, LinesPastTheFiftyFirstAreIgnored) {
