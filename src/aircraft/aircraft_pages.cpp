@@ -1,8 +1,13 @@
 #include "aircraft/aircraft_pages.h"
 
 #include "aircraft/flight_model_grid.h"
+#include "aircraft/fuel_option_buttons.h"
+#include "aircraft/plane_set_page.h"
+#include "aircraft/selection_by_picture.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
+#include "aircraft/slot_filter.h"
+#include "aircraft/slot_switch.h"
 
 namespace zek::aircraft {
 
@@ -11,8 +16,21 @@ void registerPages(core::Program& program) {
                         [](core::MainWindow& window, core::PagePlace place) {
                             return std::make_unique<SkinSelectionPage>(window, place);
                         });
-    program.pages().addBehaviour(attachSkinGrid);
+    program.pages().add(PageKind::PlaneSet, [](core::MainWindow& window, core::PagePlace place) {
+        return std::make_unique<PlaneSetPage>(window, place);
+    });
     program.pages().addBehaviour(attachFlightModelGrid);
+    program.pages().addBehaviour(attachSkinGrid);
+    program.pages().addBehaviour(attachFuelOptionButtons);
+    program.pages().addBehaviour(attachSlotFilter);
+    program.pages().addBehaviour(attachSlotSwitch);
+    program.pages().addBehaviour(attachSelectionByPicture);
+    // "Clear all skins" gives the plane-set table its frame again.
+    program.pages().addBehaviour([](core::MainWindow& window) {
+        if (auto* skins = window.page<SkinGrid>()) {
+            skins->RefreshPlaneSetGrid = [&window] { window.RefreshPlaneSetGrid(); };
+        }
+    });
 }
 
 }  // namespace zek::aircraft

@@ -4,7 +4,7 @@
 
 namespace zek::aircraft {
 
-/// Offers the main window's skin-selection page.
+/// Offers the main window's skin-selection and plane-set pages.
 void registerPages(core::Program& program);
 
 }  // namespace zek::aircraft

@@ -179,7 +179,22 @@ void FlightModelGrid::SeeFrames(bool oui) {
 
 void FlightModelGrid::SelectFlightModel() {
     page.Check16.setValue(0);
-    G1DC();
+    // With the slot switch the aircraft goes into every slot chosen there, in list order.
+    auto* slots = program().edition().targetSlotSource() == TargetSlotSource::SlotSwitch
+                      ? window_.control<platform::ListBox>("List11")
+                      : nullptr;
+    if (slots == nullptr || slots->listCount() == 0) {
+        G1DC();
+        return;
+    }
+    const int row = page.G1.row();
+    for (int i = 0; i < slots->listCount(); ++i) {
+        if (auto* target = window_.control<platform::Label>("SwitchTo")) {
+            target->setCaption(slots->list(i));
+        }
+        page.G1.setRow(row);
+        G1DC();
+    }
 }
 
 int FlightModelGrid::ownSlotOf(int row) const {
@@ -214,6 +229,21 @@ InstallRequest FlightModelGrid::requestFor(int row) const {
         }
         if (const auto* code = window_.control<platform::Label>("PcLabel")) {
             request.targetCode = code->caption();
+        }
+    }
+    if (source == TargetSlotSource::SlotSwitch) {
+        // "On" and "Skin" install into the switch's slot; "Skin" also takes its code.
+        const auto* on = window_.control<platform::OptionButton>("Option11(1)");
+        const auto* skin = window_.control<platform::OptionButton>("Option11(2)");
+        const auto* target = window_.control<platform::Label>("SwitchTo");
+        const bool switched = (on != nullptr && on->value()) || (skin != nullptr && skin->value());
+        if (switched && target != nullptr && !target->caption().empty()) {
+            request.targetSlot = target->caption();
+            auto slot = gamedata::AircraftSlot::from(slotOfCell(target->caption()));
+            if (skin != nullptr && skin->value() && slot) {
+                request.targetCode = std::string(
+                    gamedata::FillAircraftCodes(edition.aircraftCodeTable()).code(*slot));
+            }
         }
     }
     if (edition.fuelModel() == FuelModel::ScaleAtInstall) {

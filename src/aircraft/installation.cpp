@@ -107,6 +107,13 @@ platform::Result<InstallPlan> planInstallation(const InstallInputs& inputs,
     if (options.writesSlotByte) {
         record.setSlotNumber(plan.slot);
     }
+    // The slot switch's "Skin" gives the aircraft the target slot's code.
+    if (options.flightFileName == FlightFileName::CodeOrSwitchTarget &&
+        inputs.targetCode.size() == 4) {
+        if (auto coded = record.setBytes(164, inputs.targetCode); !coded) {
+            return coded.error();
+        }
+    }
     record.setFuel(plan.fuelWritten);
     plan.planesPatch = planes->fieldPatch(plan.slot, gamedata::AircraftField::AircraftFile);
 
@@ -202,8 +209,7 @@ platform::Result<InstallPlan> planInstallation(const InstallInputs& inputs,
         if (options.flightFileName == FlightFileName::OwnName) {
             plan.flight = FlightCopy{*inputs.flightFile, *inputs.flightFile};
         } else {
-            base = options.flightFileName == FlightFileName::PcLabelOrCode &&
-                           !inputs.targetCode.empty()
+            base = options.flightFileName != FlightFileName::OwnName && !inputs.targetCode.empty()
                        ? inputs.targetCode
                        : plan.code;
             if (isPlainCode(base)) {

@@ -262,6 +262,8 @@ void MainPages::InitMainForm() {
     if (!header.empty() && SK1 != nullptr && SK1->rows() > 0 && SK1->cols() > 0) {
         SK1->setTextMatrix(0, 0, std::string(header));
     }
+    // The plane-set table as it was last applied.
+    window.ReadPlaneSetFile();
 }
 
 }  // namespace zek::app

@@ -75,6 +75,11 @@ class MainWindow : public platform::Form {
     /// Chooses the flight-model grid's current row as the flight model (installs it while
     /// FormReady is true).
     Hook<> SelectFlightModel;
+    // Plane sets (aircraft)
+    /// Refills the plane-set table's flight-model list and rewrites the table's frame.
+    Hook<> RefreshPlaneSetGrid;
+    /// Replaces the plane-set table with Planeset.txt (the end of the start-up).
+    Hook<> ReadPlaneSetFile;
     // Executable patches (campaign)
     /// The add-on LDR files a load has just applied to eaw.exe, as paths.
     Hook<const std::vector<std::string>&> LdrFilesApplied;

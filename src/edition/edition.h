@@ -63,7 +63,9 @@ enum class PageKind {
     // Campaign saves (campaign)
     SeasonalChoices,
     CareerPanel,
-    BeginnerGupPanel
+    BeginnerGupPanel,
+    // Plane sets (aircraft)
+    PlaneSet
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

@@ -25,9 +25,12 @@ constexpr std::array kScriptsSeasonsCareer = {PageKind::ScriptsAndConvoys,
 constexpr std::array kScriptsSeasons = {PageKind::ScriptsAndConvoys, PageKind::SeasonalChoices};
 constexpr std::array kCareer = {PageKind::CareerPanel};
 constexpr std::array kGeneralBeginner = {PageKind::GeneralSettings, PageKind::BeginnerGupPanel};
+// The plane-set table: alone on "Slot set-up", or below the skins on "Skin selection".
+constexpr std::array kPlaneSet = {PageKind::PlaneSet};
+constexpr std::array kSkinsAndPlaneSet = {PageKind::SkinSelection, PageKind::PlaneSet};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
-std::vector<Kinds> kindsOf(TabSet set) {
+std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
     switch (set) {
         case TabSet::EarlyScreen14:
             // The selection screen's category tabs 1 to 13 hold no pages yet.
@@ -44,8 +47,13 @@ std::vector<Kinds> kindsOf(TabSet set) {
         case TabSet::Seven2934:
         case TabSet::Five3537:
         case TabSet::Five3839:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins};
         case TabSet::Six40:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins, kPlaneSet};
         case TabSet::Five4145:
+            if (planeSets) {
+                return {kGeneral, kCompleteSets, kWorld, kScripts, kSkinsAndPlaneSet};
+            }
             return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins};
     }
     return {};
@@ -81,7 +89,7 @@ void addCampaignSavePages(const Edition& edition, std::vector<Kinds>& kinds) {
 
 std::vector<TabPages> Edition::tabPages() const {
     const auto captions = tabCaptions();
-    std::vector<Kinds> kinds = kindsOf(tabSet());
+    std::vector<Kinds> kinds = kindsOf(tabSet(), hasPlaneSetTab());
     addCampaignSavePages(*this, kinds);
     std::vector<TabPages> pages;
     for (std::size_t i = 0; i < captions.size(); ++i) {

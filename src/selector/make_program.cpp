@@ -1,6 +1,7 @@
 #include "selector/make_program.h"
 
 #include "aircraft/aircraft_pages.h"
+#include "aircraft/plane_set_forms.h"
 #include "app/app_forms.h"
 #include "core/main_window.h"
 #include "editions/campaign/save_pages.h"
@@ -27,6 +28,7 @@ void registerWindows(core::Program& p) {
     folders::registerPages(p);
     aircraft::registerPages(p);
     editions::campaign::registerSavePages(p);
+    aircraft::registerForms(p);
     gamedata::registerForms(p);
 }
 

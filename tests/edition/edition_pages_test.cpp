@@ -34,5 +34,28 @@ TEST(EditionPages, eachKindSitsOnOneTabOfTheEditionsOwn) {
     }
 }
 
+// The plane-set table is alone on "Slot set-up" in ZEKSelect40 and shares "Skin selection"
+// with the skins in 42 to 44; the editions without the plane-set tab have no such page.
+TEST(EditionPages, planeSetPageSitsWhereTheEditionKeepsTheTable) {
+    for (int number : Edition::deliverables()) {
+        const Edition edition(number);
+        SCOPED_TRACE(edition.name());
+        const auto tab = edition.pageTab(PageKind::PlaneSet);
+        ASSERT_EQ(tab.has_value(), edition.hasPlaneSetTab());
+        if (!tab) {
+            continue;
+        }
+        const auto pages = edition.tabPages();
+        EXPECT_EQ(*tab, static_cast<int>(pages.size()) - 1);
+        if (edition.tabSet() == TabSet::Six40) {
+            EXPECT_EQ(pages[*tab].caption, "Slot set-up");
+            EXPECT_EQ(pages[*tab].kinds.size(), 1u);
+        } else {
+            EXPECT_EQ(pages[*tab].caption, "Skin selection");
+            EXPECT_EQ(edition.pageTab(PageKind::SkinSelection), tab);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zek

@@ -1,0 +1,57 @@
+#include "aircraft/fuel_option_buttons.h"
+
+#include "aircraft/fuel_options.h"
+#include "core/page_layout.h"
+#include "core/program.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/paths.h"
+
+namespace zek::aircraft {
+
+using namespace core::layout;
+
+FuelOptionButtons::FuelOptionButtons(core::MainWindow& window, SkinSelectionPage& skins)
+    : core::Page(window), page(skins) {
+    const int count = program().edition().fuelOptionCount();
+    // The two smaller shares stand in a second column beside the first four.
+    constexpr const char* kSmall[] = {"10%", "5%"};
+    for (int i = page.Option1.count(); i < count && i < 6; ++i) {
+        page.Option1.add(i);
+        place(page.Option1[i], &page.Frame6, 3300, 900 + (i - 4) * 270, 900, 255);
+        page.Option1[i].setCaption(kSmall[i - 4]);
+    }
+    page.Option1.onClick = [this](int index) { SetFuelPercent(index); };
+}
+
+void FuelOptionButtons::SetFuelPercent(int index) {
+    const auto* position = window_.control<platform::Label>("Label27");
+    auto patch = fuelOptionPatch(page.Label26.caption(),
+                                 position != nullptr ? position->caption() : std::string(), index);
+    if (!patch) {
+        program().warn(patch.error().message + "\r\nThe fuel was not changed.");
+        return;
+    }
+    if (!*patch) {
+        return;
+    }
+    // The fuel goes only into an existing planes.dat; a missing one is never made.
+    const std::string planes = platform::joinPath(program().state().EAWDir, "planes.dat");
+    if (!platform::fileExists(planes)) {
+        program().warn("The game folder has no planes.dat; the fuel was not changed.");
+        return;
+    }
+    if (auto status = platform::patchFile(planes, (*patch)->offset, (*patch)->bytes); !status) {
+        program().report(status.error());
+    }
+}
+
+void attachFuelOptionButtons(core::MainWindow& window) {
+    if (window.program().edition().fuelModel() != FuelModel::OptionsAfterInstall) {
+        return;
+    }
+    if (auto* skins = window.page<SkinSelectionPage>()) {
+        window.attach(std::make_unique<FuelOptionButtons>(window, *skins));
+    }
+}
+
+}  // namespace zek::aircraft
