@@ -667,6 +667,11 @@ class Edition {
     /// The background picture is shown on `Image1(0)` only.
     bool backgroundOnFirstImageOnly() const;
 
+    // --- Window look (the screens as each edition shows them) -----------------------------------
+
+    /// The caption of the key-control frame `Frame13`.
+    std::string_view keyControlFrameCaption() const;
+
   private:
     constexpr bool is(int n) const { return n_ == n; }
     constexpr bool from(int lo) const { return n_ >= lo; }
