@@ -196,8 +196,11 @@ void GridView::syncHeaders() {
     if (headerRows_ == 1) {
         for (int c = headerCols_; c < cols_; ++c) {
             if (changed(0, c)) {
-                table_->setHorizontalHeaderItem(c - headerCols_,
-                                                new QTableWidgetItem(toQt(grid.textMatrix(0, c))));
+                // As in the cells, the column's alignment: a caption wider than its column
+                // shows its beginning.
+                auto* item = new QTableWidgetItem(toQt(grid.textMatrix(0, c)));
+                item->setTextAlignment(alignmentOf(grid.colAlignment(c)));
+                table_->setHorizontalHeaderItem(c - headerCols_, item);
             }
         }
     }

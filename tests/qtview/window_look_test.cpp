@@ -230,6 +230,57 @@ TEST_F(EditionWindowsTest, everyTabOfEveryEditionCanBeReadAndClicked) {
     }
 }
 
+// However many rows the tabs take at the font they are drawn in, what stands on a page
+// starts below the last row: at the window's own font, and when a larger font makes the
+// tabs take more rows.
+TEST_F(EditionWindowsTest, pageContentStartsBelowTheLastRowOfTabs) {
+    for (int edition : Edition::deliverables()) {
+        start(edition);
+        const std::string name = Edition(edition).name();
+        qtview::FormWindow* window = view_->window("ZEKForm");
+        ASSERT_NE(window, nullptr) << name;
+        const auto strips = window->findChildren<qtview::TabStrip*>();
+        ASSERT_FALSE(strips.empty()) << name;
+        for (const double scale : {1.0, 3.0}) {
+            int checked = 0;
+            for (auto* strip : strips) {
+                const int rows = strip->rowCount();
+                if (scale != 1.0) {
+                    QFont larger = strip->font();
+                    if (larger.pixelSize() > 0) {
+                        larger.setPixelSize(static_cast<int>(larger.pixelSize() * scale));
+                    } else {
+                        larger.setPointSizeF(larger.pointSizeF() * scale);
+                    }
+                    strip->setFont(larger);
+                    QApplication::processEvents();
+                    EXPECT_GT(strip->rowCount(), rows) << name;
+                }
+                QWidget* container = strip->parentWidget();
+                for (QWidget* page :
+                     container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!page->objectName().contains("/page")) {
+                        continue;
+                    }
+                    for (QWidget* child :
+                         page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                        if (child->isHidden()) {
+                            continue;
+                        }
+                        ++checked;
+                        EXPECT_GE(child->mapTo(container, QPoint(0, 0)).y(),
+                                  strip->y() + strip->height())
+                            << name << " at " << scale << ": " << child->objectName().toStdString()
+                            << " on " << page->objectName().toStdString()
+                            << " lies under the tabs (" << strip->rowCount() << " rows)";
+                    }
+                }
+            }
+            EXPECT_GT(checked, 0) << name;
+        }
+    }
+}
+
 TEST_F(EditionWindowsTest, theLocatorAndTheBrowserStayOutOfTheTaskBar) {
     start(45);
     qtview::FormWindow* main = view_->window("ZEKForm");
