@@ -242,17 +242,22 @@ TEST(EarlySelectionScreen, KeyControlBoxesSayWhatTheyDisable) {
     EXPECT_EQ(s.program->lastUnhandledError(), "");
 }
 
+// The second and third editions switch music sets by option buttons on the General tab.
 TEST(EarlySelectionScreen, MusicSetButtonsNameTheGamesMusicFolders) {
-    LoadedSelector s(2, {"MUSIC#Jazz", "music#rock", "Musicbox", "Music"});
-    ASSERT_NE(s.window(), nullptr) << s.program->lastUnhandledError();
-    EXPECT_EQ(s["Option12(0)"].caption(), "MUSIC#Jazz");
-    EXPECT_TRUE(s["Option12(0)"].visible());
-    EXPECT_EQ(s["Option12(1)"].caption(), "music#rock");
-    EXPECT_TRUE(s["Option12(1)"].visible());
-    for (int i = 2; i < 7; ++i) {
-        EXPECT_FALSE(s[("Option12(" + std::to_string(i) + ")").c_str()].visible()) << i;
+    for (int edition : {2, 3}) {
+        SCOPED_TRACE(edition);
+        LoadedSelector s(edition, {"MUSIC#Jazz", "music#rock", "Musicbox", "Music"});
+        ASSERT_NE(s.window(), nullptr) << s.program->lastUnhandledError();
+        EXPECT_EQ(s["Option12(0)"].caption(), "MUSIC#Jazz");
+        EXPECT_TRUE(s["Option12(0)"].visible());
+        EXPECT_EQ(s["Option12(1)"].caption(), "music#rock");
+        EXPECT_TRUE(s["Option12(1)"].visible());
+        for (int i = 2; i < 7; ++i) {
+            EXPECT_FALSE(s[("Option12(" + std::to_string(i) + ")").c_str()].visible()) << i;
+        }
+        EXPECT_EQ(tabOf(s["Frame12"], s["SSTab1"]), 0);
+        EXPECT_EQ(s["Frame12"].caption(), "");
     }
-    EXPECT_EQ(tabOf(s["Frame12"], s.screen().SSTab1), SelectionScreen::kGeneralTab);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "app/main_pages.h"
 #include "app/startup_steps.h"
-#include "core/music_folder_names.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -116,7 +115,7 @@ void SelectionScreen::InitSelectionScreen() {
     }
 
     FormReady = false;
-    listMusicSetButtons();
+    main->ListMusicSets();
     if (edition.hasKcFile()) {
         if (auto status = main->fillKeyControls(); !status) {
             program.warn(status.error().describe() + "\r\nNo key controls can be chosen.");
@@ -128,26 +127,6 @@ void SelectionScreen::InitSelectionScreen() {
     FormReady = true;
     inisave();
     SSTab1.setTab(kGeneralTab);
-}
-
-void SelectionScreen::listMusicSetButtons() {
-    auto* main = page<app::MainPages>();
-    if (main == nullptr || !main->general.musicSets) {
-        return;
-    }
-    auto& buttons = main->general.musicSets->Option12;
-    buttons.forEach([](int, platform::OptionButton& button) { button.setVisible(false); });
-    int next = 0;
-    for (const std::string& name : platform::listFolders(program().state().EAWDir)) {
-        if (!buttons.has(next)) {
-            break;
-        }
-        if (core::isMusicSetFolderName(name)) {
-            buttons[next].setCaption(name);
-            buttons[next].setVisible(true);
-            ++next;
-        }
-    }
 }
 
 }  // namespace zek::editions::early

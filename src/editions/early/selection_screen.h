@@ -38,8 +38,6 @@ class SelectionScreen : public core::MainWindow {
   private:
     void buildKeyControlBoxes();
     void buildChecksumButton();
-    /// Gives each MUSIC# folder of the game the next music-set button, in listing order.
-    void listMusicSetButtons();
 };
 
 }  // namespace zek::editions::early
