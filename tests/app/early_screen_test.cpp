@@ -235,6 +235,23 @@ TEST(EarlySelectionScreen, KeyControlBoxesSayWhatTheyDisable) {
     EXPECT_EQ(boxes[3].value(), 0);
     EXPECT_EQ(boxes[3].caption(), "4: Target closest enemy enabled");
 
+    // With the cheatcheck on, the ticked boxes are the key-control byte, one bit each:
+    // box 5 ("Enemy Icons/Padlock", bit 6) brings box 4 (bit 3) with it.
+    const auto keyByte = [&] {
+        return static_cast<unsigned char>(s.dir.read("EAW/flt.cdf")[0x9571]);
+    };
+    s.program->dispatch([&] { boxes[0].playerClick(); });
+    s.program->dispatch([&] { s["Check4"].playerClick(); });
+    EXPECT_EQ(keyByte(), 0);
+    s.program->dispatch([&] { boxes[6].playerClick(); });
+    EXPECT_EQ(keyByte(), 72);
+    for (int i : {0, 1, 2, 4, 5, 7}) {
+        s.program->dispatch([&] { boxes[i].playerClick(); });
+    }
+    EXPECT_EQ(keyByte(), 255);
+    s.program->dispatch([&] { s["Check4"].playerClick(); });
+    EXPECT_EQ(keyByte(), 0);
+
     // A click rebuilds the game's eaw.ini from the template.
     s.dir.createFile("EAW/eaw.ini", "changed by hand\r\n");
     s.program->dispatch([&] { boxes[1].playerClick(); });

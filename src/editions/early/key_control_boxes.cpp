@@ -84,6 +84,15 @@ void SelectionScreen::ToggleKeyControlBox(int index) {
         Check5[kTargetClosestBox].setValue(1);
         showState(kTargetClosestBox);
     }
+    // The ticked boxes are the key-control number, one bit each; eaw.ini's rebuild writes it
+    // while the cheatcheck is on.
+    int mask = 0;
+    Check5.forEach([&mask](int i, const platform::CheckBox& box) {
+        if (box.value() != 0) {
+            mask |= 1 << i;
+        }
+    });
+    program().state().KCNumber = mask;
     if (FormReady) {
         inisave();
     }
