@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -73,10 +75,19 @@ class LookForm : public p::Form {
         for (int i = 0; i < 20; ++i) {
             Entries.addItem("Entry " + std::to_string(i));
         }
+        Folders.move(150, 1650, 2700, 1500);
+        Folders.setCols(2);
+        Folders.setRows(30);
+        Folders.setFixedRows(1);
+        Folders.setFixedCols(0);
+        for (int r = 1; r < 30; ++r) {
+            Folders.setTextMatrix(r, 0, "F-Set " + std::to_string(r));
+        }
     }
     p::CommandButton Reset{*this, "Reset"};
     p::CheckBox Cheat{*this, "Cheat"};
     p::ListBox Entries{*this, "Entries"};
+    p::Grid Folders{*this, "Folders"};
 };
 
 using WindowLookTest = ShownFormTest<LookForm>;
@@ -116,6 +127,18 @@ TEST_F(WindowLookTest, aListShowsWholeRowsOnly) {
     EXPECT_EQ(inside % row, 0) << "no half row at the bottom";
     EXPECT_LE(list->height(), 1500 / 15);
     EXPECT_GT(list->height(), 1500 / 15 - row);
+}
+
+TEST_F(WindowLookTest, aGridShowsWholeRowsOnly) {
+    auto* table = widget<QTableWidget>(form_->Folders);
+    ASSERT_NE(table, nullptr);
+    const int row = table->rowHeight(0);
+    ASSERT_GT(row, 0);
+    const int inside =
+        table->height() - 2 * table->frameWidth() - table->horizontalHeader()->height();
+    EXPECT_EQ(inside % row, 0) << "no half row at the bottom";
+    EXPECT_LE(table->height(), 1500 / 15);
+    EXPECT_GT(table->height(), 1500 / 15 - row);
 }
 
 TEST_F(WindowLookTest, aListThatGetsTheFocusChoosesNothingByItself) {
