@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,8 @@ using platform::Control;
 // A selector of one edition whose main window is loaded over a small game folder and
 // collection, as the locator leaves them.
 struct LoadedSelector {
-    explicit LoadedSelector(int edition, const std::vector<std::string>& gameFolders = {}) {
+    explicit LoadedSelector(int edition, const std::vector<std::string>& gameFolders = {},
+                            const std::function<void(const test::TestDir&)>& more = {}) {
         for (const std::string& folder : gameFolders) {
             dir.createDir("EAW/" + folder);
         }
@@ -35,6 +37,9 @@ struct LoadedSelector {
         dir.createFile("ZEK/zek.ini", "Flight models:F\r\nMissions:M\r\n");
         dir.createDir("ZEK/F-Alpha");
         dir.createDir("ZEK/M-Campaign");
+        if (more) {
+            more(dir);
+        }
         desktop.setCurrentDirectory(dir.path("EAW"));
         program = selector::makeProgram(Edition(edition), desktop);
         program->state().EAWDir = dir.path("EAW");
@@ -195,6 +200,13 @@ TEST(EarlySelectionScreen, StartUpRunsTheScreensOwnSteps) {
         EXPECT_EQ(s.dir.read("ZEK/eaw.ini"), "[GRAPHICS]\r\nWidth=800\r\nHeight=600\r\n");
         EXPECT_EQ(s.dir.exists("ZEK/eaw.exe"), edition == 2);
         EXPECT_EQ(s.dir.exists("EAW/LastZEKDir"), edition == 2);
+        // The first edition's screen makes the state files its locator did not; the second's
+        // locator makes them.
+        EXPECT_EQ(s.dir.exists("ZEK/FoldersLoaded.txt"), edition == 1);
+        EXPECT_EQ(s.dir.exists("ZEK/PlanesLoaded.txt"), edition == 1);
+        if (edition == 1) {
+            EXPECT_EQ(s.dir.read("ZEK/PlanesLoaded.txt"), "");
+        }
         // The first edition keeps its loaded list on the General tab: tab 10 is unused. The
         // Planes tab waits for a flight-model set with aircraft.
         EXPECT_EQ(screen.SSTab1.tabEnabled(SelectionScreen::kLoadedListTab), edition == 2);
@@ -203,6 +215,17 @@ TEST(EarlySelectionScreen, StartUpRunsTheScreensOwnSteps) {
         EXPECT_NE(s["Label3"].caption().find("Click here for Support, Links and Downloads"),
                   std::string::npos);
     }
+}
+
+TEST(EarlySelectionScreen, StateFilesThatExistAreKept) {
+    LoadedSelector s(1, {}, [](const test::TestDir& dir) {
+        dir.createFile("ZEK/foldersloaded.txt", "T-Channel\r\n");
+    });
+    ASSERT_NE(s.window(), nullptr) << s.program->lastUnhandledError();
+    EXPECT_EQ(s.dir.read("ZEK/foldersloaded.txt"), "T-Channel\r\n");
+    // The file of another letter case is the state file: no second one beside it.
+    EXPECT_FALSE(s.dir.exists("ZEK/FoldersLoaded.txt"));
+    EXPECT_EQ(s.dir.read("ZEK/PlanesLoaded.txt"), "");
 }
 
 TEST(EarlySelectionScreen, KeyControlBoxesSayWhatTheyDisable) {

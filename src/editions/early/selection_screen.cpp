@@ -81,6 +81,19 @@ void SelectionScreen::InitSelectionScreen() {
     }
     hidden.File1.setVisible(false);
 
+    // The first edition's locator makes no state file: the screen makes the missing ones.
+    if (!edition.locatorRemembersZekDir()) {
+        for (const char* name : {"FoldersLoaded.txt", "PlanesLoaded.txt"}) {
+            const std::string path = platform::joinPath(state.ZEKDir, name);
+            if (program.CheckFileExists(path)) {
+                continue;
+            }
+            if (auto status = platform::writeFileAtomically(path, ""); !status) {
+                program.warn(status.error().describe());
+            }
+        }
+    }
+
     // The ini template (and, where the screen restores the game program, the pristine
     // eaw.exe), then the options as the game's eaw.ini has them.
     const bool gameIniMissing = !platform::fileExists(platform::joinPath(state.EAWDir, "eaw.ini"));
