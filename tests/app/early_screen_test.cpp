@@ -217,6 +217,24 @@ TEST(EarlySelectionScreen, StartUpRunsTheScreensOwnSteps) {
     }
 }
 
+// A ticked box takes its keys out of the game's eaw.ini; unticked, they come back.
+TEST(EarlySelectionScreen, KeyControlBoxesEditTheRebuiltIni) {
+    LoadedSelector s(1);
+    ASSERT_NE(s.window(), nullptr) << s.program->lastUnhandledError();
+    std::string remap = "[REMAP]\r\n";
+    for (int n = 1; n <= 40; ++n) {
+        remap += "Key" + std::to_string(n) + "=k" + std::to_string(n) + "\r\n";
+    }
+    s.dir.createFile("ZEK/eaw.ini", remap);
+    auto& cockpitToggle = s.screen().Check5[1];
+    s.program->dispatch([&] { cockpitToggle.playerClick(); });
+    std::string game = s.dir.read("EAW/eaw.ini");
+    EXPECT_NE(game.find("\r\nKey34=\r\n"), std::string::npos) << game;
+    EXPECT_NE(game.find("\r\nKey33=k33\r\n"), std::string::npos) << game;
+    s.program->dispatch([&] { cockpitToggle.playerClick(); });
+    EXPECT_EQ(s.dir.read("EAW/eaw.ini"), remap);
+}
+
 TEST(EarlySelectionScreen, StateFilesThatExistAreKept) {
     LoadedSelector s(1, {}, [](const test::TestDir& dir) {
         dir.createFile("ZEK/foldersloaded.txt", "T-Channel\r\n");
