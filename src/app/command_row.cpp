@@ -7,6 +7,24 @@ namespace zek::app {
 
 using namespace core::layout;
 
+namespace {
+
+// The selection screen's tabs fill the band at the top; its buttons stand on the General tab,
+// at the foot of its right half.
+void placeOnGeneralTab(CommandRow& f) {
+    constexpr int kLeft = 7125;
+    constexpr int kRight = kPageLeft + kPageWidth;
+    constexpr int kHeight = 375;
+    constexpr int kFirstRow = kPageBottom - 1185;
+    constexpr int kSecondRow = kFirstRow + kHeight + 105;
+    placeOnPage(f.Command5, f.SSTab1, 0, kLeft, kFirstRow, 1500, kHeight);
+    placeOnPage(f.Command13, f.SSTab1, 0, kLeft + 1620, kFirstRow, 1560, kHeight);
+    placeOnPage(f.Command1, f.SSTab1, 0, kLeft, kSecondRow, 1620, kHeight);
+    placeOnPage(f.Command3, f.SSTab1, 0, kRight - 1050, kSecondRow, 1050, kHeight);
+}
+
+}  // namespace
+
 // Policy: the command row stands on the window at the top right, in the band of the tab
 // captions, which keep the left part of that band: the buttons in one line, "Exit ZEK" under
 // "FLY" and "Exit quickly" under "Minimise" and "Exit".
@@ -60,6 +78,13 @@ CommandRow::CommandRow(core::MainWindow& window) : core::Page(window) {
 
     // The companion buttons stand left of the launch button.
     const Edition& edition = program().edition();
+    f.Command13.setVisible(edition.hasAircraftTableEditor());
+    if (edition.resetForm() == ResetForm::EarlyScreen) {
+        f.Command1.setCaption("Reset Completely");
+    }
+    if (edition.tabbedSelectionScreen()) {
+        placeOnGeneralTab(f);
+    }
     Command11.setCaption("VUX msn");
     colourButton(Command11, platform::rgb(0, 255, 0));
     place(Command11, nullptr, Command5.left() - 60 - 975, Command5.top(), 975, Command5.height());

@@ -19,12 +19,12 @@ constexpr int kRightWidth = kPageLeft + kPageWidth - kRightColumn;
 // editor's button on the left; the hint picture, the current selection and the KC code on the
 // right. Policy: the right part holds labels and the picture only, so that the ini editor,
 // which opens over it, lies over everything it covers.
-void keyControls(GeneralSettingsPage& f, int page) {
-    placeOnPage(f.Frame13, f.SSTab1, page, kLeftColumn, kPageTop, kLeftWidth, 3840);
-    f.Frame13.setCaption(f.program().edition().hasKcDoubleClickReset()
-                             ? "Key Controls (KC)   Double click in the Current Selection box to "
-                               "clear"
-                             : "Key Controls (KC)");
+void keyControls(GeneralSettingsPage& f, int page, int top) {
+    const Edition& edition = f.program().edition();
+    placeOnPage(f.Frame13, f.SSTab1, page, kLeftColumn, top, kLeftWidth, 3840);
+    f.Frame13.setCaption(std::string(edition.keyControlFrameCaption()));
+    // The first edition chooses its key controls by boxes in a frame of their own.
+    f.Frame13.setVisible(edition.keyControlForm() == KeyControlForm::KcList);
     platform::Control* frame = &f.Frame13;
 
     constexpr int kOptionTop = 270;
@@ -79,9 +79,12 @@ void keyControls(GeneralSettingsPage& f, int page) {
     f.Check13.setCaption("Also in ZEK Directory");
 }
 
-// "Special Online Code Entry": where a guest pastes the host's Magic Number.
-void onlineCodeEntry(GeneralSettingsPage& f, int page) {
-    placeOnPage(f.Frame12, f.SSTab1, page, kLeftColumn, kPageTop + 3930, kLeftWidth, 2400);
+// "Special Online Code Entry": where a guest pastes the host's Magic Number. The season
+// options stand only where the number carries a season.
+void onlineCodeEntry(GeneralSettingsPage::OnlineCodeEntry& f, platform::TabControl& tabs,
+                     const Edition& edition, int page, int top) {
+    const bool seasons = edition.magicNumberForm() == MagicNumberForm::WithSeason;
+    placeOnPage(f.Frame12, tabs, page, kLeftColumn, top, kLeftWidth, seasons ? 2400 : 2070);
     f.Frame12.setCaption("Special Online Code Entry");
     platform::Control* frame = &f.Frame12;
 
@@ -97,22 +100,40 @@ void onlineCodeEntry(GeneralSettingsPage& f, int page) {
     f.Command23.setCaption("Auto Set-up");
     f.Command23.setEnabled(false);
 
-    const char* seasons[] = {"Ignore", "Summer", "Winter", "Desert"};
-    for (int i = 0; i < 4; ++i) {
-        place(f.Option7[i], frame, 120 + i * 1320, 1410, 1260, 255);
-        f.Option7[i].setCaption(seasons[i]);
+    int next = 1410;
+    if (seasons) {
+        f.Option7.addRange(0, 3);
+        const char* names[] = {"Ignore", "Summer", "Winter", "Desert"};
+        for (int i = 0; i < 4; ++i) {
+            place(f.Option7[i], frame, 120 + i * 1320, next, 1260, 255);
+            f.Option7[i].setCaption(names[i]);
+        }
+        f.Option7[1].setValue(true);
+        next += 360;
     }
-    f.Option7[1].setValue(true);
-
-    place(f.Label37, frame, 120, 1770, 2400, 240);
+    place(f.Label37, frame, 120, next, 2400, 240);
     f.Label37.setCaption("Associated Skins");
     f.Label37.setFontBold(true);
-    place(f.Check9, frame, 120, 2040, 4200, 255);
+    place(f.Check9, frame, 120, next + 270, 4200, 255);
     f.Check9.setCaption("Unload loaded skins before re-loading");
     f.Check9.setValue(1);
-    // The editions before the Magic Number have no code to paste here.
-    if (f.program().edition().magicNumberForm() == MagicNumberForm::None) {
-        f.Frame12.setVisible(false);
+}
+
+// The music-set buttons: one per MUSIC# folder of the game, filled at start.
+void musicSetButtons(GeneralSettingsPage::MusicSetButtons& f, platform::TabControl& tabs,
+                     bool early, int page, int left, int top) {
+    const int width = early ? 6945 : 4815;
+    placeOnPage(f.Frame12, tabs, page, left, top, width, early ? 1185 : 1215);
+    f.Frame12.setBackColor(platform::rgb(255, 224, 192));
+    f.Option12.addRange(0, 6);
+    const int firstColumn = early ? 2820 : 570;
+    const int secondColumn = early ? 4710 : 2460;
+    for (int i = 0; i < 7; ++i) {
+        const bool first = i < 3;
+        place(f.Option12[i], &f.Frame12, first ? firstColumn : secondColumn,
+              first ? 420 + i * 255 : 165 + (i - 3) * 255, 1635, 195);
+        f.Option12[i].setBackColor(platform::rgb(255, 224, 192));
+        f.Option12[i].setVisible(false);
     }
 }
 
@@ -175,40 +196,54 @@ void gameOptions(GeneralSettingsPage& f, int page, int top) {
 
 GeneralSettingsPage::GeneralSettingsPage(core::MainWindow& window, core::PagePlace where)
     : core::Page(window) {
+    const Edition& edition = program().edition();
+    // The selection screen's pages start below its rows of category tabs.
+    const bool early = edition.tabbedSelectionScreen();
+    const int pageTop = early ? kEarlyPageTop : kPageTop;
     Image1.add(0);
-    Option10.addRange(0, 1);
     Option13.addRange(0, 29);
     Option2.addRange(0, 7);
     ScreenWidth.addRange(0, 1);
     Option8.addRange(0, 2);
     Option4.addRange(0, 5);
-    Option7.addRange(0, 3);
     GeneralSettingsPage& f = *this;
     const int page = where.tab;
-    placeOnPage(f.Label3, f.SSTab1, page, kRightColumn, kPageTop, kRightWidth, 300);
+    placeOnPage(f.Label3, f.SSTab1, page, kRightColumn, pageTop, kRightWidth, early ? 660 : 300);
     f.Label3.setCaption("Click here for Links, Support and Downloads!");
-    f.Label3.setFontSize(10);
+    f.Label3.setFontSize(early ? 8 : 10);
     f.Label3.setFontBold(true);
     f.Label3.setForeColor(platform::rgb(0, 0, 255));
     f.Label3.setAlignment(2);
 
-    placeOnPage(f.Image1[0], f.SSTab1, page, kRightColumn, kPageTop + 360, 2880, 1860);
+    const int pictureTop = pageTop + (early ? 720 : 360);
+    placeOnPage(f.Image1[0], f.SSTab1, page, kRightColumn, pictureTop, 2880, early ? 1500 : 1860);
     f.Image1[0].setStretch(true);
-    placeOnPage(f.Label32, f.SSTab1, page, kRightColumn + 3000, kPageTop + 360, kRightWidth - 3000,
-                1860);
+    placeOnPage(f.Label32, f.SSTab1, page, kRightColumn + 3000, pictureTop, kRightWidth - 3000,
+                early ? 1500 : 1860);
 
-    const int levelTop = kPageTop + 2310;
-    placeOnPage(f.Option10[0], f.SSTab1, page, kRightColumn, levelTop, 2400, 255);
-    f.Option10[0].setCaption("Basic Interface");
-    placeOnPage(f.Option10[1], f.SSTab1, page, kRightColumn + 2640, levelTop, 2400, 255);
-    f.Option10[1].setCaption("Experts' Interface");
-    f.Option10[0].setValue(true);
+    if (edition.hasInterfaceLevel()) {
+        Option10.addRange(0, 1);
+        const int levelTop = pageTop + 2310;
+        placeOnPage(f.Option10[0], f.SSTab1, page, kRightColumn, levelTop, 2400, 255);
+        f.Option10[0].setCaption("Basic Interface");
+        placeOnPage(f.Option10[1], f.SSTab1, page, kRightColumn + 2640, levelTop, 2400, 255);
+        f.Option10[1].setCaption("Experts' Interface");
+        f.Option10[0].setValue(true);
+    }
 
-    keyControls(f, page);
-    onlineCodeEntry(f, page);
-    gameOptions(f, page, kPageTop + 2640);
+    keyControls(f, page, pageTop);
+    if (onlineCode) {
+        onlineCodeEntry(*onlineCode, f.SSTab1, edition, page, pageTop + 3930);
+    }
+    if (musicSets) {
+        // Below the key controls; on the selection screen along the foot of the tab, where
+        // its wider frame has room.
+        musicSetButtons(*musicSets, f.SSTab1, early, page, kLeftColumn,
+                        early ? kPageBottom - 1245 : pageTop + 3930);
+    }
+    gameOptions(f, page, pageTop + 2640);
 
-    const int commandTop = kPageTop + 2640 + 2700;
+    const int commandTop = pageTop + 2640 + 2700;
     placeOnPage(f.Command9, f.SSTab1, page, kRightColumn, commandTop, 2400, 375);
     f.Command9.setCaption("New ZEK Directory");
     placeOnPage(f.Command2, f.SSTab1, page, kRightColumn + 2520, commandTop, kRightWidth - 2520,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/main_window.h"
 #include "core/page.h"
+#include "core/program.h"
 
 namespace zek::app {
 
@@ -13,7 +16,7 @@ class GeneralSettingsPage : public core::Page {
     Label Label3{window_, "Label3"};  // opens the links browser
     Array<Image> Image1{window_, "Image1"};
     Label Label32{window_, "Label32"};            // credits
-    Array<Option> Option10{window_, "Option10"};  // interface level
+    Array<Option> Option10{window_, "Option10"};  // interface level, where the edition has it
     Frame Frame13{window_, "Frame13"};            // "Key Controls (KC)"
     Array<Option> Option13{window_, "Option13"};
     Check Check4{window_, "Check4"};    // "Activate the cheatcheck"
@@ -43,13 +46,33 @@ class GeneralSettingsPage : public core::Page {
     Array<Option> Option4{window_, "Option4"};
     Frame Frame17{window_, "Frame17"};  // "Set night game (host only)"
     Check Check12{window_, "Check12"};  // "Night"
-    Frame Frame12{window_, "Frame12"};  // "Special Online Code Entry"
-    Label Label36{window_, "Label36"};
-    Label Label38{window_, "Label38"};
-    Button Command23{window_, "Command23"};     // "Auto Set-up"
-    Array<Option> Option7{window_, "Option7"};  // season
-    Label Label37{window_, "Label37"};          // "Associated Skins"
-    Check Check9{window_, "Check9"};
+    /// "Special Online Code Entry", in the editions with the Magic Number.
+    struct OnlineCodeEntry {
+        explicit OnlineCodeEntry(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Frame Frame12{form_, "Frame12"};
+        Label Label36{form_, "Label36"};
+        Label Label38{form_, "Label38"};
+        Button Command23{form_, "Command23"};     // "Auto Set-up"
+        Array<Option> Option7{form_, "Option7"};  // season, where the number carries one
+        Label Label37{form_, "Label37"};          // "Associated Skins"
+        Check Check9{form_, "Check9"};
+    };
+    std::unique_ptr<OnlineCodeEntry> onlineCode =
+        program().edition().magicNumberForm() == MagicNumberForm::None
+            ? nullptr
+            : std::make_unique<OnlineCodeEntry>(window_);
+    /// The music-set buttons of the editions that switch music sets by option buttons.
+    struct MusicSetButtons {
+        explicit MusicSetButtons(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Frame Frame12{form_, "Frame12"};
+        Array<Option> Option12{form_, "Option12"};
+    };
+    std::unique_ptr<MusicSetButtons> musicSets =
+        program().edition().musicSetForm() == MusicSetForm::OptionButtons
+            ? std::make_unique<MusicSetButtons>(window_)
+            : nullptr;
     Frame Frame15{window_, "Frame15"};  // "Do Not Delete!", never shown
     Text Text6{window_, "Text6"};
     Button Command21{window_, "Command21"};  // "Do the Gups"

@@ -204,6 +204,41 @@ IniRules IniRules::of(const Edition& edition) {
                     .pcResolution = edition.hasPcResolution()};
 }
 
+// The lines after the "[REMAP" line whose key bindings each key-control box of the first
+// edition takes away, box by box in array order.
+const std::array<std::vector<std::size_t>, 8>& keyBoxLines() {
+    static const std::array<std::vector<std::size_t>, 8> lines = {{
+        {35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46},
+        {34},
+        {29},
+        {102},
+        {103, 104, 105, 32, 33},
+        {106, 107, 108, 109},
+        {100, 101, 32, 33},
+        {112, 113, 114, 115, 116},
+    }};
+    return lines;
+}
+
+constexpr int kIconsInViewBox = 7;
+constexpr const char* kNoIconsInView = "225";
+
+void applyKeyBoxes(Lines& kept, const Markers& at, int boxes) {
+    for (std::size_t box = 0; box < keyBoxLines().size(); ++box) {
+        if ((boxes & (1 << box)) == 0 || !at.remap) {
+            continue;
+        }
+        for (std::size_t n : keyBoxLines()[box]) {
+            if (*at.remap + n < kept.size()) {
+                setValue(kept[*at.remap + n], "");
+            }
+        }
+    }
+    if ((boxes & (1 << kIconsInViewBox)) != 0 && at.displayInfo) {
+        kept[*at.displayInfo] = std::string(kDisplayInfoKey) + kNoIconsInView;
+    }
+}
+
 IniRebuild rebuildEawIni(std::vector<std::string> templateLines, const IniOptions& options,
                          const IniRules& rules, KeyControlState kc) {
     Lines kept;
@@ -237,6 +272,7 @@ IniRebuild rebuildEawIni(std::vector<std::string> templateLines, const IniOption
         }
     }
     kc.applyRow = false;
+    applyKeyBoxes(kept, at, options.keyBoxes);
 
     IniRebuild result;
     result.lines.reserve(kept.size() + 12);

@@ -19,6 +19,9 @@ namespace zek::app {
 // - The chosen key-control line edits the kept lines in memory before they are written: a
 //   remap number clears a key binding, an S code sets a sound value, a D code the
 //   DisplayInfoSetting value and a C code the value of the 30 lines after "[DISPLAY]".
+// - The first edition's ticked key-control boxes clear the key bindings of their lines after
+//   the last "[REMAP" line (counted among the kept lines; lines past the end are skipped);
+//   its box 8 also sets DisplayInfoSetting to 225.
 // - Every line, the last one included, ends with CR LF.
 
 /// The options on screen that the rebuild writes.
@@ -36,6 +39,8 @@ struct IniOptions {
     int syncRate = -1;
     /// The selected member of the extra-squad options (0 to 5); -1 for none.
     int extraSquads = -1;
+    /// The first edition's ticked key-control boxes, box i as bit i.
+    int keyBoxes = 0;
 };
 
 /// How an edition writes eaw.ini.

@@ -64,6 +64,16 @@ IniOptions optionsOnScreen(const MainPages& form) {
     options.night = form.general.Check12.ticked();
     options.syncRate = selectedMember(form.general.Option8);
     options.extraSquads = selectedMember(form.general.Option4);
+    // The first edition's key-control boxes stand on its selection screen.
+    if (form.program().edition().keyControlForm() == KeyControlForm::EightBoxes) {
+        for (int i = 0; i < 8; ++i) {
+            const auto* box =
+                form.window.control<platform::CheckBox>("Check5(" + std::to_string(i) + ")");
+            if (box != nullptr && box->ticked()) {
+                options.keyBoxes |= 1 << i;
+            }
+        }
+    }
     return options;
 }
 

@@ -1,5 +1,6 @@
 #include "app/invisibles_page.h"
 #include "core/page_layout.h"
+#include "core/program.h"
 
 namespace zek::app {
 
@@ -23,16 +24,25 @@ InvisiblesPage::InvisiblesPage(core::MainWindow& window) : core::Page(window) {
         place(*labels[i], frame, 120 + i * 1440, 2340, 1320, 240);
     }
 
-    place(f.Frame1, frame, 120, 2700, 5760, 900);
-    platform::Control* keys = &f.Frame1;
-    place(f.G7, keys, 120, 240, 3000, 600);
+    // The first edition has no key-control lines: there `Frame1` is its key-control boxes'
+    // frame on the General tab, and the grid stays loose among the invisibles.
+    platform::Control* keys = frame;
+    int left = 120;
+    int top = 2700;
+    if (program().edition().keyControlForm() == KeyControlForm::KcList) {
+        place(f.Frame1, frame, left, top, 5760, 900);
+        keys = &f.Frame1;
+        left = 0;
+        top = 0;
+    }
+    place(f.G7, keys, left + 120, top + 240, 3000, 600);
     f.G7.setCols(40);
     f.G7.setFixedRows(0);
     f.G7.setFixedCols(0);
-    place(f.Command15, keys, 3240, 300, 1560, 375);
+    place(f.Command15, keys, left + 3240, top + 300, 1560, 375);
     f.Command15.setCaption("OK! Set this one");
-    place(f.DispLab, keys, 4920, 240, 720, 240);
-    place(f.HUDLab, keys, 4920, 540, 720, 240);
+    place(f.DispLab, keys, left + 4920, top + 240, 720, 240);
+    place(f.HUDLab, keys, left + 4920, top + 540, 720, 240);
     f.List5.setVisible(false);
 }
 

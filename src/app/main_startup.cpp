@@ -132,12 +132,13 @@ void MainPages::InitMainForm() {
 
     // 13-15: the GUP panel's season follows the online-code panel's; the categories.
     window.FormReady = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; general.onlineCode && i < 4; ++i) {
         auto* gupSeason =
             window.control<platform::OptionButton>("Option9(" + std::to_string(i) + ")");
-        if (gupSeason != nullptr && general.Option7.has(i)) {
-            gupSeason->setCaption(general.Option7[i].caption());
-            gupSeason->setValue(general.Option7[i].value());
+        const auto& seasons = general.onlineCode->Option7;
+        if (gupSeason != nullptr && seasons.has(i)) {
+            gupSeason->setCaption(seasons[i].caption());
+            gupSeason->setValue(seasons[i].value());
         }
     }
     const std::vector<Category> categories = ReadCategories(program);

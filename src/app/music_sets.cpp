@@ -128,9 +128,31 @@ bool folderExists(const std::string& path) {
     return platform::folderExists(path);
 }
 
+// The option-button form: each MUSIC# folder of the game, in listing order, gets the next
+// of the seven buttons, captioned with its name; the buttons left over stay hidden.
+void listMusicSetButtons(GeneralSettingsPage::MusicSetButtons& panel, const std::string& eawDir) {
+    auto& buttons = panel.Option12;
+    buttons.forEach([](int, platform::OptionButton& button) { button.setVisible(false); });
+    int next = 0;
+    for (const std::string& name : platform::listFolders(eawDir)) {
+        if (!buttons.has(next)) {
+            break;
+        }
+        if (core::isMusicSetFolderName(name)) {
+            buttons[next].setCaption(name);
+            buttons[next].setVisible(true);
+            ++next;
+        }
+    }
+}
+
 }  // namespace
 
 void MainPages::ListMusicSets() {
+    if (general.musicSets) {
+        listMusicSetButtons(*general.musicSets, program_.state().EAWDir);
+        return;
+    }
     if (List4 == nullptr) {
         return;  // no music list in this window
     }

@@ -21,6 +21,8 @@ constexpr int kPageTop = 660;
 constexpr int kPageLeft = 60;
 constexpr int kPageWidth = kTabWidth - 2 * kPageLeft;
 constexpr int kPageBottom = kTabHeight - 60;
+// The early selection screen has three rows of category tabs; its pages start below them.
+constexpr int kEarlyPageTop = 720;
 
 /// Places `control` in a frame (or on the window itself when `container` is null).
 void place(platform::Control& control, platform::Control* container, int left, int top, int width,

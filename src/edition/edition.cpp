@@ -1312,4 +1312,15 @@ bool Edition::fmHoverDescribesInText10() const {
     return from(8);
 }
 
+// --- Window look --------------------------------------------------------------------------------
+
+std::string_view Edition::keyControlFrameCaption() const {
+    if (in(2, 3)) {
+        return "Disable Keyboard Control";
+    }
+    return hasKcDoubleClickReset()
+               ? "Key Controls (KC)   Double click in the Current Selection box to clear"
+               : "Key Controls (KC)";
+}
+
 }  // namespace zek

@@ -677,6 +677,11 @@ class Edition {
     /// The older hover over `G1` also shows the description in `Text10`.
     bool fmHoverDescribesInText10() const;
 
+    // --- Window look (the screens as each edition shows them) -----------------------------------
+
+    /// The caption of the key-control frame `Frame13`.
+    std::string_view keyControlFrameCaption() const;
+
   private:
     constexpr bool is(int n) const { return n_ == n; }
     constexpr bool from(int lo) const { return n_ >= lo; }

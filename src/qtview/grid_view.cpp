@@ -88,6 +88,30 @@ GridView::GridView(FormWindow& window, platform::Control& control)
     watch(table_->verticalHeader()->viewport());
 }
 
+QRect GridView::shownGeometry(const QRect& modelGeometry) const {
+    const platform::Grid& grid = gridOf(control());
+    int header = 0;
+    if (grid.fixedRows() == 1 && grid.rows() > 0) {
+        header = pixels(grid.rowHeight(0));
+    }
+    int row = 0;
+    for (int r = grid.fixedRows() == 1 ? 1 : 0; r < grid.rows() && row <= 0; ++r) {
+        row = pixels(grid.rowHeight(r));
+    }
+    if (row <= 0) {
+        row = table_->verticalHeader()->defaultSectionSize();
+    }
+    const QScrollBar* across = table_->horizontalScrollBar();
+    const int scrollBar = across != nullptr && across->isVisible() ? across->height() : 0;
+    const int fixed = 2 * table_->frameWidth() + std::max(header, 0) + scrollBar;
+    if (row <= 0 || modelGeometry.height() <= fixed + row) {
+        return modelGeometry;
+    }
+    QRect shown = modelGeometry;
+    shown.setHeight(fixed + (modelGeometry.height() - fixed) / row * row);
+    return shown;
+}
+
 void GridView::syncContent() {
     const platform::Grid& grid = gridOf(control());
     if (!grid.redraw()) {
@@ -107,6 +131,7 @@ void GridView::syncContent() {
         (table_->currentRow() != row || table_->currentColumn() != col)) {
         table_->setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
     }
+    placeWidget();
 }
 
 void GridView::rebuild() {
@@ -196,8 +221,11 @@ void GridView::syncHeaders() {
     if (headerRows_ == 1) {
         for (int c = headerCols_; c < cols_; ++c) {
             if (changed(0, c)) {
-                table_->setHorizontalHeaderItem(c - headerCols_,
-                                                new QTableWidgetItem(toQt(grid.textMatrix(0, c))));
+                // As in the cells, the column's alignment: a caption wider than its column
+                // shows its beginning.
+                auto* item = new QTableWidgetItem(toQt(grid.textMatrix(0, c)));
+                item->setTextAlignment(alignmentOf(grid.colAlignment(c)));
+                table_->setHorizontalHeaderItem(c - headerCols_, item);
             }
         }
     }

@@ -29,6 +29,9 @@ class GridView : public ControlView {
     void hovered(QObject* watched, QMouseEvent* event) override;
     QPoint twipsAt(QObject* watched, QMouseEvent* event) const override;
     bool keyPressed(QObject* watched, QKeyEvent* event) override;
+    /// As high as whole rows of the grid's body take, so that no row shows cut in half at
+    /// the bottom.
+    QRect shownGeometry(const QRect& modelGeometry) const override;
 
   private:
     struct Shown {

@@ -77,10 +77,14 @@ void TabStrip::relayout() {
     }
     const int rows = row + 1;
     if (rects != rects_ || rows != rows_) {
+        const bool rowsChanged = rows != rows_;
         rects_ = std::move(rects);
         rows_ = rows;
         updateGeometry();
         update();
+        if (rowsChanged && onRowsChanged) {
+            onRowsChanged();
+        }
     }
 }
 

@@ -47,6 +47,8 @@ class TabStrip : public QWidget {
 
     /// The player clicked an available tab other than the current one.
     std::function<void(int)> onChosen;
+    /// The tabs now take another number of rows (after a change of font or room).
+    std::function<void()> onRowsChanged;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

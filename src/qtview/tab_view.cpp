@@ -42,6 +42,7 @@ TabView::TabView(FormWindow& window, platform::Control& control)
         act([index](platform::Control& c) { c.playerSelect(index); });
     };
     strip_->setFreeWidth([this](int top, int height) { return freeWidth(top, height); });
+    strip_->onRowsChanged = [this] { layoutParts(); };
     setWidget(container_);
     watch(strip_);
     window.followNeighbours(this);
@@ -67,6 +68,22 @@ int TabView::freeWidth(int top, int height) const {
         free = std::min(free, area.left() - band.left() - kGap);
     }
     return std::max(free, 0);
+}
+
+int TabView::pageShift(int stripHeight) const {
+    const platform::Control& tabs = control();
+    // A hair's gap under the tabs.
+    constexpr int kGap = 2;
+    int contentTop = -1;
+    for (const platform::Control* child : tabs.form().controls()) {
+        // Hidden controls count too, so that the pages do not move when one is shown.
+        if (child->container() != &tabs || child->containerPage() < 0) {
+            continue;
+        }
+        const int top = pixels(child->top());
+        contentTop = contentTop < 0 ? top : std::min(contentTop, top);
+    }
+    return contentTop < 0 ? 0 : std::max(stripHeight + kGap - contentTop, 0);
 }
 
 void TabView::neighbourChanged(const platform::Control& neighbour) {
@@ -95,6 +112,10 @@ void TabView::ensurePages(int count) {
 }
 
 void TabView::layoutParts() {
+    if (layingOut_) {
+        return;  // the strip's own relayout below
+    }
+    layingOut_ = true;
     const QSize size = container_->size();
     strip_->setGeometry(0, 0, size.width(), strip_->stripHeight());
     strip_->relayout();
@@ -104,12 +125,14 @@ void TabView::layoutParts() {
     }
     panel_->setGeometry(0, stripHeight - 1, size.width(),
                         std::max(size.height() - stripHeight + 1, 0));
+    const int shift = pageShift(stripHeight);
     for (QWidget* page : pages_) {
-        page->setGeometry(0, 0, size.width(), size.height());
+        page->setGeometry(0, shift, size.width(), size.height());
     }
     // Pages lie over the panel and under the tabs, so the tabs stay clickable.
     panel_->lower();
     strip_->raise();
+    layingOut_ = false;
 }
 
 void TabView::syncContent() {

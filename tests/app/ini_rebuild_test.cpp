@@ -319,5 +319,56 @@ TEST(IniRebuildTest, anEmptyTemplateGivesAnEmptyFile) {
     EXPECT_EQ(platform::joinLinesCrLf(rebuild({"a=1", ""}, defaults())), "a=1\r\n\r\n");
 }
 
+// The first edition's key-control boxes: a template whose lines after the last "[REMAP"
+// line are "Key<n>=k<n>", n counting from that line.
+Lines remapTemplate() {
+    Lines lines = {"[Remap old]", "Early=e", "[EAW]", "ExtraSquads=0", "[REMAP]"};
+    for (int n = 1; n <= 120; ++n) {
+        lines.push_back("Key" + std::to_string(n) + "=k" + std::to_string(n));
+    }
+    lines[5 + 40 - 1] = "NoEquals40";
+    lines.push_back("DisplayInfoSetting=1");
+    return lines;
+}
+
+TEST(IniRebuildTest, keyControlBoxesClearTheirBindingsAfterTheLastRemapLine) {
+    struct Case {
+        int boxes;
+        std::vector<int> cleared;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {1 << 1, {34}},
+        {1 << 2, {29}},
+        {1 << 3, {102}},
+        // "Enemy Icons/Padlock" and "Friendly Icons/Padlock" share lines 32 and 33.
+        {1 << 6, {100, 101, 32, 33}},
+        {1 << 4, {103, 104, 105, 32, 33}},
+        {1 << 5, {106, 107, 108, 109}},
+        {1 << 0, {35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46}},
+        {1 << 7, {112, 113, 114, 115, 116}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxes);
+        IniOptions options;
+        options.keyBoxes = c.boxes;
+        const Lines out = rebuild(remapTemplate(), options);
+        for (int n = 1; n <= 120; ++n) {
+            const std::string key = "Key" + std::to_string(n) + "=";
+            if (n == 40) {
+                continue;
+            }
+            const bool cleared =
+                std::find(c.cleared.begin(), c.cleared.end(), n) != c.cleared.end();
+            EXPECT_TRUE(has(out, cleared ? key : key + "k" + std::to_string(n))) << n;
+        }
+        // A line without "=" stays as it is; the earlier remap section is not counted from.
+        EXPECT_TRUE(has(out, "NoEquals40"));
+        EXPECT_TRUE(has(out, "Early=e"));
+        EXPECT_TRUE(
+            has(out, c.boxes == 1 << 7 ? "DisplayInfoSetting=225" : "DisplayInfoSetting=1"));
+    }
+}
+
 }  // namespace
 }  // namespace zek::app

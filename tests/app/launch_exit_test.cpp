@@ -366,8 +366,8 @@ TEST(InterfaceLevel, choosingBasicOnAnExpertsTabBringsTheFirstTabToTheFront) {
 
 TEST(InterfaceLevel, editionsWithoutItOfferEveryTab) {
     Selector s(17);
-    EXPECT_FALSE(s.form.general.Option10[0].visible());
-    EXPECT_FALSE(s.form.general.Option10[1].visible());
+    EXPECT_FALSE(s.form.general.Option10.has(0));
+    EXPECT_FALSE(s.form.general.Option10.has(1));
     s.form.ApplyInterfaceLevel();
     for (bool available : availableTabs(s.form)) {
         EXPECT_TRUE(available);

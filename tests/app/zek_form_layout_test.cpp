@@ -122,8 +122,8 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
             EXPECT_EQ(c.container(), &w.form.SSTab1);
             EXPECT_EQ(c.containerPage(), page);
         };
-        for (const char* c : {"Frame13", "Frame2", "Frame10", "Frame4", "Frame17", "Frame12",
-                              "Label3", "Command9", "Command2"}) {
+        for (const char* c : {"Frame13", "Frame2", "Frame10", "Frame4", "Frame17", "Label3",
+                              "Command9", "Command2"}) {
             expectOn(c, row.general);
         }
         expectOn("Frame23", row.completeSets);
@@ -413,10 +413,12 @@ TEST(MainWindowLayout, TheWindowHoldsExactlyTheEditionsPages) {
 TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
     struct Row {
         int edition;
-        bool magicNumber, convoys, skinSets;
+        bool magicNumber, seasons, convoys, skinSets;
     };
-    const Row rows[] = {{3, false, false, false}, {7, false, false, false}, {8, true, false, false},
-                        {37, true, false, false}, {38, true, true, true},   {45, true, true, true}};
+    const Row rows[] = {{3, false, false, false, false}, {7, false, false, false, false},
+                        {8, true, false, false, false},  {9, true, false, false, false},
+                        {11, true, true, false, false},  {37, true, true, false, false},
+                        {38, true, true, true, true},    {45, true, true, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edition);
         Window w(row.edition);
@@ -437,8 +439,14 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
         for (const char* skinSets : {"List8", "Label48", "Label49"}) {
             expectPanel(skinSets, row.skinSets);
         }
-        // The guest's entry of a Magic Number shows only where there is one to enter.
-        EXPECT_EQ(w["Frame12"].visible(), row.magicNumber);
+        // The guest's entry of a Magic Number is there only where there is one to enter, and
+        // its season options only where the number carries a season.
+        for (const char* entry : {"Label36", "Label38", "Command23", "Check9"}) {
+            expectPanel(entry, row.magicNumber);
+        }
+        for (const char* season : {"Option7(0)", "Option7(3)"}) {
+            expectPanel(season, row.seasons);
+        }
     }
 }
 
@@ -553,7 +561,7 @@ bool inCaptionBand(const Control& c, const Control& tabs) {
     return c.top() + c.height() <= tabs.top() + kCaptionBand;
 }
 
-constexpr int kGeometryEditions[] = {45, 40, 29, 9, 7, 3};
+constexpr int kGeometryEditions[] = {45, 40, 29, 9, 7, 3, 2, 1};
 
 TEST(MainWindowLayout, EveryControlLiesInsideItsContainer) {
     for (int edition : kGeometryEditions) {
@@ -618,6 +626,9 @@ TEST(MainWindowLayout, OverlaysCoverOnlyLabelsPicturesAndEarlierFrames) {
         Window w(edition);
         const auto& all = w.form.controls();
         for (const std::string& name : kOverlays) {
+            if (w.form.findControl(name) == nullptr) {
+                continue;  // the edition has no such overlay
+            }
             const Control& overlay = w[name];
             const auto at = std::find(all.begin(), all.end(), &overlay);
             for (auto it = all.begin(); it != all.end(); ++it) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -73,10 +75,19 @@ class LookForm : public p::Form {
         for (int i = 0; i < 20; ++i) {
             Entries.addItem("Entry " + std::to_string(i));
         }
+        Folders.move(150, 1650, 2700, 1500);
+        Folders.setCols(2);
+        Folders.setRows(30);
+        Folders.setFixedRows(1);
+        Folders.setFixedCols(0);
+        for (int r = 1; r < 30; ++r) {
+            Folders.setTextMatrix(r, 0, "F-Set " + std::to_string(r));
+        }
     }
     p::CommandButton Reset{*this, "Reset"};
     p::CheckBox Cheat{*this, "Cheat"};
     p::ListBox Entries{*this, "Entries"};
+    p::Grid Folders{*this, "Folders"};
 };
 
 using WindowLookTest = ShownFormTest<LookForm>;
@@ -116,6 +127,18 @@ TEST_F(WindowLookTest, aListShowsWholeRowsOnly) {
     EXPECT_EQ(inside % row, 0) << "no half row at the bottom";
     EXPECT_LE(list->height(), 1500 / 15);
     EXPECT_GT(list->height(), 1500 / 15 - row);
+}
+
+TEST_F(WindowLookTest, aGridShowsWholeRowsOnly) {
+    auto* table = widget<QTableWidget>(form_->Folders);
+    ASSERT_NE(table, nullptr);
+    const int row = table->rowHeight(0);
+    ASSERT_GT(row, 0);
+    const int inside =
+        table->height() - 2 * table->frameWidth() - table->horizontalHeader()->height();
+    EXPECT_EQ(inside % row, 0) << "no half row at the bottom";
+    EXPECT_LE(table->height(), 1500 / 15);
+    EXPECT_GT(table->height(), 1500 / 15 - row);
 }
 
 TEST_F(WindowLookTest, aListThatGetsTheFocusChoosesNothingByItself) {
@@ -227,6 +250,57 @@ TEST_F(EditionWindowsTest, everyTabOfEveryEditionCanBeReadAndClicked) {
         }
         EXPECT_GE(strips, 1) << name << " shows no tabs";
         EXPECT_TRUE(desktop_->messages.empty()) << name << ": " << desktop_->messages.front();
+    }
+}
+
+// However many rows the tabs take at the font they are drawn in, what stands on a page
+// starts below the last row: at the window's own font, and when a larger font makes the
+// tabs take more rows.
+TEST_F(EditionWindowsTest, pageContentStartsBelowTheLastRowOfTabs) {
+    for (int edition : Edition::deliverables()) {
+        start(edition);
+        const std::string name = Edition(edition).name();
+        qtview::FormWindow* window = view_->window("ZEKForm");
+        ASSERT_NE(window, nullptr) << name;
+        const auto strips = window->findChildren<qtview::TabStrip*>();
+        ASSERT_FALSE(strips.empty()) << name;
+        for (const double scale : {1.0, 3.0}) {
+            int checked = 0;
+            for (auto* strip : strips) {
+                const int rows = strip->rowCount();
+                if (scale != 1.0) {
+                    QFont larger = strip->font();
+                    if (larger.pixelSize() > 0) {
+                        larger.setPixelSize(static_cast<int>(larger.pixelSize() * scale));
+                    } else {
+                        larger.setPointSizeF(larger.pointSizeF() * scale);
+                    }
+                    strip->setFont(larger);
+                    QApplication::processEvents();
+                    EXPECT_GT(strip->rowCount(), rows) << name;
+                }
+                QWidget* container = strip->parentWidget();
+                for (QWidget* page :
+                     container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!page->objectName().contains("/page")) {
+                        continue;
+                    }
+                    for (QWidget* child :
+                         page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                        if (child->isHidden()) {
+                            continue;
+                        }
+                        ++checked;
+                        EXPECT_GE(child->mapTo(container, QPoint(0, 0)).y(),
+                                  strip->y() + strip->height())
+                            << name << " at " << scale << ": " << child->objectName().toStdString()
+                            << " on " << page->objectName().toStdString()
+                            << " lies under the tabs (" << strip->rowCount() << " rows)";
+                    }
+                }
+            }
+            EXPECT_GT(checked, 0) << name;
+        }
     }
 }
 

@@ -1,20 +1,43 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include "core/main_window.h"
 
 namespace zek::editions::early {
 
 /// The tabbed selection screen of the first two editions, the window "ZEKForm" there: the
 /// fourteen tabs of the edition's captions, the General tab with the settings, the key
-/// controls and the command row as in every edition, and the category tabs 1 to 13, which
-/// hold no pages yet.
+/// controls and the window's buttons, and the category tabs 1 to 13, which hold no pages yet.
+/// It starts up in its own steps, not in the grid editions' ones.
 class SelectionScreen : public core::MainWindow {
   public:
     static constexpr int kTabCount = 14;
     static constexpr int kGeneralTab = 0;
+    static constexpr int kLoadedListTab = 10;
+    static constexpr int kPlanesTab = 11;
 
     explicit SelectionScreen(core::Program& program);
     ~SelectionScreen() override;
+
+    /// The key-control boxes of the first edition, in the frame `Frame1`; none elsewhere.
+    platform::ControlArray<platform::CheckBox> Check5{*this, "Check5"};
+    /// "V1cheksum": created hidden and disabled in the key-control frame; nothing shows it.
+    std::unique_ptr<platform::CommandButton> Command12;
+    /// The design captions of the key-control boxes, kept by the start-up.
+    std::array<std::string, 8> KeyBoxBaseCaptions{};
+
+    /// The window's Load: the screen's own start-up, as far as the General tab goes.
+    void InitSelectionScreen();
+    /// Click of a key-control box: its caption says enabled or disabled; box 5 ("Enemy
+    /// Icons/Padlock") ticks box 4 with it; eaw.ini is rebuilt once the window is ready.
+    void ToggleKeyControlBox(int index);
+
+  private:
+    void buildKeyControlBoxes();
+    void buildChecksumButton();
 };
 
 }  // namespace zek::editions::early
