@@ -59,7 +59,10 @@ enum class PageKind {
     CompleteSets,
     WorldSettings,
     ScriptsAndConvoys,
-    SkinSelection
+    SkinSelection,
+    // Executable patches (campaign)
+    LdrPatches,
+    NightSwitchButton
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

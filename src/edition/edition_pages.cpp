@@ -17,6 +17,8 @@ constexpr std::array kWorld = {PageKind::WorldSettings};
 constexpr std::array kWorldAndSets = {PageKind::WorldSettings, PageKind::CompleteSets};
 constexpr std::array kScripts = {PageKind::ScriptsAndConvoys};
 constexpr std::array kSkins = {PageKind::SkinSelection};
+// Executable patches: the LDR page with the target-area panel.
+constexpr std::array kLdr = {PageKind::LdrPatches};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
 std::vector<Kinds> kindsOf(TabSet set) {
@@ -30,10 +32,12 @@ std::vector<Kinds> kindsOf(TabSet set) {
         case TabSet::Four0408:
             return {kGeneral, kWorldAndSets, kSkins, kScripts};
         case TabSet::Four09:
-        case TabSet::Five1022:
             return {kGeneral, kWorld, kSkins, kScripts};
+        case TabSet::Five1022:
+            return {kGeneral, kWorld, kSkins, kScripts, kLdr};
         case TabSet::Six2328:
         case TabSet::Seven2934:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins, kLdr};
         case TabSet::Five3537:
         case TabSet::Five3839:
         case TabSet::Six40:

@@ -3,6 +3,7 @@
 #include "aircraft/aircraft_pages.h"
 #include "app/app_forms.h"
 #include "core/main_window.h"
+#include "editions/campaign/campaign_pages.h"
 #include "editions/early/selection_screen.h"
 #include "folders/folder_pages.h"
 #include "gamedata/gamedata_forms.h"
@@ -26,6 +27,8 @@ void registerWindows(core::Program& p) {
     folders::registerPages(p);
     aircraft::registerPages(p);
     gamedata::registerForms(p);
+    editions::campaign::registerPages(p);
+    editions::campaign::registerForms(p);
 }
 
 std::unique_ptr<core::Program> makeProgram(const Edition& edition, platform::Desktop& desktop) {
