@@ -19,6 +19,8 @@ constexpr std::array kScripts = {PageKind::ScriptsAndConvoys};
 constexpr std::array kSkins = {PageKind::SkinSelection};
 // Executable patches: the LDR page with the target-area panel.
 constexpr std::array kLdr = {PageKind::LdrPatches};
+// The night switch's button: on a tab page of its own in the grid edition of June 2004.
+constexpr std::array kNight = {PageKind::NightSwitchButton};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
 std::vector<Kinds> kindsOf(TabSet set) {
@@ -28,7 +30,7 @@ std::vector<Kinds> kindsOf(TabSet set) {
             return {kGeneral};
         case TabSet::Grid03:
             // The blank tabs 1 and 2 hold the folder grid and the skins.
-            return {kGeneral, kWorld, kSkins, {}, kScripts, {}};
+            return {kGeneral, kWorld, kSkins, kNight, kScripts, {}};
         case TabSet::Four0408:
             return {kGeneral, kWorldAndSets, kSkins, kScripts};
         case TabSet::Four09:
@@ -61,6 +63,12 @@ std::vector<TabPages> Edition::tabPages() const {
 
 std::span<const PageKind> Edition::windowPages() const {
     static constexpr std::array kOffTab = {PageKind::CommandRow, PageKind::Invisibles};
+    // From September 2004 the night switch's button stands beside the command row.
+    static constexpr std::array kOffTabWithNight = {PageKind::CommandRow, PageKind::Invisibles,
+                                                    PageKind::NightSwitchButton};
+    if (hasNightSwitch() && tabSet() != TabSet::Grid03) {
+        return kOffTabWithNight;
+    }
     return kOffTab;
 }
 

@@ -71,8 +71,15 @@ void NightForm::ResetNightPatch() {
 
 NightButtonPage::NightButtonPage(core::MainWindow& window, core::PagePlace where)
     : core::Page(window) {
+    using namespace core::layout;
     Command14.setCaption(std::string(program().edition().nightSwitchButton()));
-    (void)where;
+    if (where.tab >= 0) {
+        placeOnPage(Command14, SSTab1, where.tab, kPageLeft + 240, kPageTop + 240, 2400, 375);
+    } else if (auto* launch = window.control<platform::CommandButton>("Command5")) {
+        // In the command row, left of the launch button.
+        place(Command14, nullptr, launch->left() - 60 - 1410, launch->top(), 1410,
+              launch->height());
+    }
     Command14.onClick = [this] { ShowNightSwitch(); };
 }
 
