@@ -211,6 +211,18 @@ TEST(LdrPageWindow, addOnFilesEnterAndLeaveTheListAndForgettingPutsTheBytesBack)
     EXPECT_EQ(w.messageCount(), 0u);
 }
 
+TEST(LdrPageWindow, restoringTheOriginalProgramForgetsTheAppliedFilesOnThePageToo) {
+    Window w(23);
+    w.dir->createFile("ZEK/eaw.ini", "[Main]\r\n");
+    w.page->StartLdrPage();
+    w.event([&] { w.page->LDRG.playerCell(0, 0); });
+    w.event([&] { w.main->form.RestoreOriginalIni(); });
+    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.appliedFile(), "");
+    EXPECT_TRUE(w.listed().empty());
+    EXPECT_EQ(w.colours(), (std::vector<std::int64_t>{kWhite, kWhite}));
+}
+
 TEST(LdrPageWindow, theAddOnHooksFollowTheEditionsMoveInAndMoveOut) {
     // The edition of October 2005 lists add-on files but does not take them off.
     Window w(17);
