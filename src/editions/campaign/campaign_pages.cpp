@@ -2,6 +2,7 @@
 
 #include "core/main_window.h"
 #include "editions/campaign/ldr_page.h"
+#include "editions/campaign/music_options_part.h"
 #include "editions/campaign/night_form.h"
 
 namespace zek::editions::campaign {
@@ -14,17 +15,30 @@ void registerPages(core::Program& program) {
     pages.add(PageKind::NightSwitchButton, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<NightButtonPage>(window, place);
     });
-    // The page starts up once the window's own start-up has made the folders ready.
+    // The first grid editions' music sets: option buttons on the "General" tab.
     pages.addBehaviour([](core::MainWindow& window) {
-        auto* page = window.page<LdrPage>();
-        if (page == nullptr) {
+        if (window.program().edition().musicSetForm() == MusicSetForm::OptionButtons &&
+            window.page<MusicOptionsPart>() == nullptr) {
+            window.attach(std::make_unique<MusicOptionsPart>(window));
+        }
+    });
+    // The parts start up once the window's own start-up has made the folders ready.
+    pages.addBehaviour([](core::MainWindow& window) {
+        auto* ldr = window.page<LdrPage>();
+        auto* music = window.page<MusicOptionsPart>();
+        if (ldr == nullptr && music == nullptr) {
             return;
         }
-        window.onLoad = [page, before = window.onLoad] {
+        window.onLoad = [ldr, music, before = window.onLoad] {
             if (before) {
                 before();
             }
-            page->StartLdrPage();
+            if (ldr != nullptr) {
+                ldr->StartLdrPage();
+            }
+            if (music != nullptr) {
+                music->FillMusicOptions();
+            }
         };
     });
 }

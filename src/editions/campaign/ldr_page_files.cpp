@@ -159,6 +159,15 @@ platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders
         if (!pristine) {
             return pristine.error();
         }
+        // The pristine program copied back whole (an E unload, the original eaw.exe restored)
+        // holds no patch: every entry goes, even one whose file has gone too.
+        if (*exe == *pristine) {
+            list.clear();
+            if (auto saved = saveAppliedList(folders, list, options); !saved) {
+                return saved.error();
+            }
+            return problems;
+        }
         std::vector<AppliedLdrSource> sources;
         for (const std::string& entry : list.entries()) {
             const std::optional<std::string> path = folders.entryPath(entry);

@@ -273,6 +273,18 @@ TEST(LdrPage, anEntryWhoseBytesCannotBePutBackStaysListed) {
               "Gone.LDR\r\n/etc/x.LDR\r\nBad.LDR\r\n" + stepsOut + "\r\n");
 }
 
+TEST(LdrPage, aPristineProgramForgetsEveryEntryEvenOnesWhoseFileHasGone) {
+    // The pristine eaw.exe has been copied back whole (an E unload, the original restored).
+    PageFixture fx;
+    AppliedLdrList list({"Gone.LDR", "/elsewhere/E-x/a.LDR"});
+    auto problems = forgetAllApplied(fx.folders, list, kGridPage);
+    ASSERT_TRUE(problems.ok());
+    EXPECT_TRUE(problems->empty());
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "");
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());
+}
+
 TEST(LdrPage, withoutThePristineCopyNothingIsForgotten) {
     PageFixture fx;
     fx.dir.createFile("EAW/ZEKHexDumps/Guns.LDR", kTwoRecords);
