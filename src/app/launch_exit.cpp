@@ -242,6 +242,7 @@ void MainPages::ApplyInterfaceLevel() {
 // The loaded-state writer keeps the level chosen here as its line "EI".
 void MainPages::SetInterfaceLevel(int index) {
     offerTabs(*this, index == 1);
+    window.WriteFoldersLoaded();
 }
 
 bool MainPages::ExpertsInterface() const {

@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "core/program.h"
 #include "folders/clean_up.h"
+#include "folders/folder_grid.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -21,12 +22,8 @@ constexpr const char* kCredits =
 
 // Steps whose routines belong to pages not built yet. Each stays a no-op until its page lands.
 
-// FoldersLoaded.txt is replayed: rows marked, the interface level and the Magic Number set.
-void replayLoadedState(MainPages&) {}
 // The online mission grid MISN gets its initial values.
 void initMissionGrid(MainPages&) {}
-// FillMisnPlaneList fills List6 with the slot list.
-void fillMisnPlaneList(MainPages&) {}
 
 void runStartupCleanUp(MainPages& form) {
     switch (form.program().edition().startupCleanupForm()) {
@@ -186,7 +183,7 @@ void MainPages::InitMainForm() {
     }
 
     // 22
-    replayLoadedState(*this);
+    folders::replayLoadedState(window);
 
     // 23: the blank picture.
     state.BackgroundPicture = findBackgroundPicture(state.EAWDir);
@@ -236,7 +233,7 @@ void MainPages::InitMainForm() {
     // 29-32
     window.FormReady = true;
     initMissionGrid(*this);
-    fillMisnPlaneList(*this);
+    window.FillMisnPlaneList();
     const std::string aiCode = Text4 != nullptr ? Text4->text() : std::string();
     if (platform::Val(aiCode) > 0 && List6 != nullptr) {
         auto planeOf = [&](long long start) {

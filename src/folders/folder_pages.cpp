@@ -1,6 +1,7 @@
 #include "folders/folder_pages.h"
 
 #include "folders/complete_sets_page.h"
+#include "folders/folder_grid.h"
 #include "folders/scripts_page.h"
 #include "folders/world_settings_page.h"
 
@@ -16,6 +17,12 @@ void registerPages(core::Program& program) {
     });
     pages.add(PageKind::ScriptsAndConvoys, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<ScriptsPage>(window, place);
+    });
+    pages.addBehaviour([](core::MainWindow& window) {
+        auto* worldSettings = window.page<WorldSettingsPage>();
+        if (worldSettings != nullptr && window.page<FolderGrid>() == nullptr) {
+            window.attach(std::make_unique<FolderGrid>(window, *worldSettings));
+        }
     });
 }
 

@@ -1,0 +1,380 @@
+// "Reset All" in its three forms of the grid editions, "New ZEK Directory", and the save
+// companions of the first grid edition's mission folders.
+
+#include <string>
+
+#include "core/program.h"
+#include "folders/clean_up.h"
+#include "folders/folder_grid.h"
+#include "folders/loaded_state.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+
+namespace zek::folders {
+
+namespace {
+
+constexpr std::uint64_t kKeyControlOffset = 0x9571;
+
+// The clean-up of the editions of mid-2004, their own list of loose game files.
+constexpr std::string_view kOwnPatterns =
+    "*.wsd;*.raw;*.flt;*.adp;*.bgm;*.pal;*.ico;*.fsp;*.fnt;*.bat;*.hm;*.jpg;*.pcx;*.txt;mypic;"
+    "planepic;skinpic;*.mnu;*.dat;*.mpc;*.wsp;*.pic;*.spt;*.str;*.ter;*.tm;*.tpc;*.flt;*.3dz;"
+    "*.snd;*.bil;*.bin;*.cpt;*.mpc";
+constexpr std::string_view kOwnKept[] = {"DSG.ICO", "EXTRA.SPT", "CHATLINE.TXT"};
+
+bool isLoadedRow(const platform::Grid& grid, int r) {
+    return grid.textMatrix(r, 2) == "S";
+}
+
+}  // namespace
+
+void FolderGrid::ResetAll() {
+    switch (program().edition().resetForm()) {
+        case ResetForm::EarlyScreen:
+            return;
+        case ResetForm::Toggles03:
+            resetCompletely();
+            return;
+        case ResetForm::MarksAndPattern:
+            resetMarksAndPattern();
+            return;
+        case ResetForm::ResetAll:
+            resetAllNewest();
+            return;
+    }
+}
+
+void FolderGrid::ChangeZEKFolder() {
+    ResetAll();
+    program().unload("ZEKForm");
+    program().form("Form2").show();
+}
+
+void FolderGrid::writeResetFile() {
+    bool experts = false;
+    if (auto* button = find<platform::OptionButton>("Option10(1)")) {
+        experts = button->value();
+    }
+    const LoadedFileOptions options = LoadedFileOptions::of(program().edition());
+    if (auto written = writeLoadedFile(zekDir(), resetFileBytes(experts, options)); !written) {
+        program().warn(written.error().describe());
+    }
+}
+
+// The key-control byte of flt.cdf goes back to 0; a game folder without flt.cdf gets none.
+void FolderGrid::clearKeyControlByte() {
+    const auto found = platform::listFiles(eawDir(), "flt.cdf");
+    if (found.empty()) {
+        return;
+    }
+    const std::string path = platform::joinPath(eawDir(), found.front());
+    if (auto patched = platform::patchFile(path, kKeyControlOffset, std::string(1, '\0'));
+        !patched) {
+        program().warn(patched.error().describe());
+    }
+}
+
+void FolderGrid::resetOnlineFields() {
+    auto text = [&](std::string_view name, const std::string& value) {
+        if (auto* box = find<platform::TextBox>(name)) {
+            box->setText(value);
+        }
+    };
+    auto caption = [&](std::string_view name, const std::string& value) {
+        if (auto* label = find<platform::Label>(name)) {
+            label->setCaption(value);
+        }
+    };
+    text("Text5", "0000");
+    text("Text4", "00000000");
+    text("Text8", "");
+    if (auto* autoSetUp = find<platform::CommandButton>("Command23")) {
+        autoSetUp->setEnabled(false);
+    }
+    caption("Label38", "");
+    for (int i = 0; i < 4; ++i) {
+        caption("Label28(" + std::to_string(i) + ")", "PlaneName");
+    }
+}
+
+// The newest reset: the marks are cleared, the loose game files deleted and the pristine
+// program put back; files of loaded folders that no loose-file pattern matches stay.
+void FolderGrid::resetAllNewest() {
+    const Edition& edition = program().edition();
+    if (auto* label8 = find<platform::Label>("Label8")) {
+        label8->setCaption("");
+    }
+    const std::string caption = window_.caption();
+    window_.FormReady = true;
+    if (auto* kc = find<platform::Label>("Label40")) {
+        kc->setCaption("00");
+    }
+    window_.setCaption("Please wait... cleaning up");
+    window_.refresh();
+
+    if (edition.resetEmptiesPlaneSetFile()) {
+        if (auto emptied =
+                platform::writeFileAtomically(platform::joinPath(zekDir(), "Planeset.txt"), "");
+            !emptied) {
+            program().warn(emptied.error().describe());
+        }
+    }
+
+    platform::Grid& grid = page.Unigrid;
+    grid.setCol(1);
+    for (int r = 1; r < grid.rows(); ++r) {
+        grid.setCellBackColor(r, 1, program().state().DefaultCellColour);
+        if (!isLoadedRow(grid, r)) {
+            continue;
+        }
+        const std::string name = grid.textMatrix(r, 1);
+        if (edition.resetReturnsCareerSavesToC() &&
+            (name.starts_with("C-") || name.starts_with("C "))) {
+            if (auto moved = returnCareerSaves(eawDir(), grid.textMatrix(r, 0)); !moved) {
+                program().warn(moved.error().describe() +
+                               "\r\nThe career saves left stay in the game's Savedata folder.");
+            }
+        }
+        if (edition.resetRenamesSaveFolders() && name.starts_with("Q")) {
+            window_.SwapSetSaves(name, "");
+        }
+        grid.setTextMatrix(r, 2, "");
+    }
+    if (edition.resetEmptiesCareerLabels()) {
+        for (std::string_view name : {"Label24", "Label31", "Label32"}) {
+            if (auto* label = find<platform::Label>(name)) {
+                label->setCaption("");
+            }
+        }
+    }
+
+    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
+        sk1->setVisible(false);
+        for (int r = 0; r < sk1->rows(); ++r) {
+            if (sk1->cols() > 1 && sk1->textMatrix(r, 1) == "S") {
+                sk1->setCellBackColor(r, 0, platform::rgb(255, 255, 255));
+                sk1->setTextMatrix(r, 1, "");
+            }
+        }
+        sk1->setVisible(true);
+    }
+    clearFlightModelGrid();
+    window_.CleanUp();
+
+    if (auto* label8 = find<platform::Label>("Label8")) {
+        label8->setCaption("");
+    }
+    writeResetFile();
+    if (auto* restore = find<platform::CommandButton>("Command2")) {
+        if (restore->onClick) {
+            restore->onClick();  // "Restore my original eaw.ini"
+        }
+    }
+    window_.setCaption(caption);
+    if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
+        cheatcheck->setValue(0);
+    }
+    clearKeyControlByte();
+    if (auto* text2 = find<platform::TextBox>("Text2")) {
+        text2->setText("");
+    }
+    window_.FormReady = true;
+    if (edition.resetHidesFmFrame()) {
+        window_.SeeFrames(false);
+    }
+    resetOnlineFields();
+    window_.FillMisnPlaneList();
+
+    bool restored = false;
+    if (edition.resetRestoresExe() && !edition.restoreIniAlsoRestoresExe()) {
+        window_.CopySource = pristineExe();
+        window_.CopyTarget = platform::joinPath(eawDir(), "eaw.exe");
+        if (auto copied = restorePristineExe(pristineExe(), eawDir()); !copied) {
+            program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
+        } else {
+            restored = true;
+        }
+    }
+    if (edition.resetForgetsLdr() || (restored && edition.exeRestoreForgetsLdr())) {
+        window_.ForgetAppliedLdrs();
+    }
+}
+
+// The reset of the first grid edition: every loaded folder and skin is unloaded through its
+// own toggle, so their files go by name before the pattern takes what is left.
+void FolderGrid::resetCompletely() {
+    if (auto* label8 = find<platform::Label>("Label8")) {
+        label8->setCaption("");
+    }
+    const std::string caption = window_.caption();
+    window_.FormReady = true;
+    window_.setCaption("Please wait... cleaning up");
+    window_.refresh();
+
+    platform::Grid& grid = page.Unigrid;
+    for (int r = 1; r < grid.rows(); ++r) {
+        grid.setRow(r);
+        if (isLoadedRow(grid, r)) {
+            ToggleAddonFolder();
+            grid.setTextMatrix(r, 2, "");
+        }
+    }
+    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
+        for (int r = 0; r < sk1->rows(); ++r) {
+            if (sk1->cols() > 1 && sk1->textMatrix(r, 1) == "S") {
+                sk1->setRow(r);
+                window_.ToggleSkinFolder();
+                sk1->setTextMatrix(r, 1, "");
+            }
+        }
+    }
+    clearFlightModelGrid();
+    const auto failures = CleanUp(eawDir(), earlyLooseFileRule());
+    if (!failures.empty()) {
+        program().warn(describeCleanUpFailures(failures));
+    }
+    if (auto* label8 = find<platform::Label>("Label8")) {
+        label8->setCaption("");
+    }
+    writeResetFile();
+    if (auto* restore = find<platform::CommandButton>("Command2"); restore && restore->onClick) {
+        restore->onClick();
+    }
+    window_.setCaption(caption);
+    if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
+        cheatcheck->setValue(0);
+    }
+    window_.setCaption(caption);
+    clearKeyControlByte();
+    if (auto* text2 = find<platform::TextBox>("Text2")) {
+        text2->setText("");
+    }
+    window_.FormReady = true;
+}
+
+// The reset of the editions of 2004 and early 2005: the marks are cleared, skins unloaded by
+// their toggle and the loose files deleted by pattern.
+void FolderGrid::resetMarksAndPattern() {
+    const Edition& edition = program().edition();
+    if (auto* label8 = find<platform::Label>("Label8")) {
+        label8->setCaption("");
+    }
+    const std::string caption = window_.caption();
+    window_.FormReady = true;
+    window_.setCaption("Please wait... cleaning up");
+    window_.refresh();
+
+    platform::Grid& grid = page.Unigrid;
+    for (int r = 1; r < grid.rows(); ++r) {
+        grid.setRow(r);
+        grid.setCellBackColor(r, 1, program().state().DefaultCellColour);
+        const std::string name = grid.textMatrix(r, 1);
+        if (isLoadedRow(grid, r) && name.starts_with("Q") &&
+            edition.resetCopiesSaveDataToCampaign()) {
+            moveSavedataToCompanion(companionOf(name));
+            WriteFoldersLoaded();
+        }
+        grid.setTextMatrix(r, 2, "");
+    }
+    if (edition.resetEmptiesCareerLabels()) {
+        for (std::string_view name : {"Label24", "Label31", "Label32"}) {
+            if (auto* label = find<platform::Label>(name)) {
+                label->setCaption("");
+            }
+        }
+    }
+    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
+        for (int r = 1; r < sk1->rows(); ++r) {
+            if (sk1->cols() > 1 && sk1->textMatrix(r, 1) == "S") {
+                sk1->setRow(r);
+                window_.ToggleSkinFolder();
+                sk1->setTextMatrix(r, 1, "");
+            }
+        }
+    }
+    clearFlightModelGrid();
+    if (edition.resetUsesOwnPattern()) {
+        static const LooseFileRule own{kOwnPatterns, kOwnKept};
+        const auto failures = CleanUp(eawDir(), own);
+        if (!failures.empty()) {
+            program().warn(describeCleanUpFailures(failures));
+        }
+    } else {
+        window_.CleanUp();
+    }
+    if (auto* label8 = find<platform::Label>("Label8")) {
+        label8->setCaption("");
+    }
+    writeResetFile();
+    if (auto* restore = find<platform::CommandButton>("Command2"); restore && restore->onClick) {
+        restore->onClick();
+    }
+    window_.setCaption(caption);
+    if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
+        cheatcheck->setValue(0);
+    }
+    window_.setCaption(caption);
+    clearKeyControlByte();
+    if (auto* text2 = find<platform::TextBox>("Text2")) {
+        text2->setText("");
+    }
+    window_.FormReady = true;
+    window_.SeeFrames(false);
+}
+
+// A mission folder "M-Battle" keeps its game saves in the ZEK folder's "C-Battle"; the
+// player's own saves wait in "C-Default".
+std::string FolderGrid::companionOf(const std::string& name) const {
+    return platform::joinPath(zekDir(), name.empty() ? "C-Default" : "C" + name.substr(1));
+}
+
+void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
+    const std::string savedata = platform::joinPath(eawDir(), "Savedata");
+    if (!platform::folderExists(companion)) {
+        if (auto made = platform::createFolder(companion); !made) {
+            program().warn(made.error().describe() +
+                           "\r\nThe game saves stay in the Savedata folder.");
+            return;
+        }
+    }
+    for (const std::string& file : platform::listFiles(savedata, "*")) {
+        if (auto moved = platform::moveFile(platform::joinPath(savedata, file),
+                                            platform::joinPath(companion, file));
+            !moved) {
+            program().warn(moved.error().describe() +
+                           "\r\nThe saves left stay in the Savedata folder.");
+            return;
+        }
+    }
+}
+
+// Policy: the saves of the folder leaving go into its companion first; only when all of them
+// are there do the saves of the folder coming take their place.
+bool FolderGrid::swapSaveCompanions(const std::string& leaving, const std::string& coming) {
+    const std::string savedata = platform::joinPath(eawDir(), "Savedata");
+    if (!platform::folderExists(savedata)) {
+        if (auto made = platform::createFolder(savedata); !made) {
+            program().report(made.error());
+            return false;
+        }
+    }
+    const std::string from = companionOf(leaving);
+    moveSavedataToCompanion(from);
+    if (!platform::listFiles(savedata, "*").empty()) {
+        return false;
+    }
+    const std::string to = companionOf(coming);
+    for (const std::string& file : platform::listFiles(to, "*")) {
+        if (auto moved = platform::moveFile(platform::joinPath(to, file),
+                                            platform::joinPath(savedata, file));
+            !moved) {
+            program().warn(moved.error().describe());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zek::folders
