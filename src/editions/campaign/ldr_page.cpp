@@ -157,7 +157,10 @@ void LdrPage::StartLdrPage() {
     }
     showList();
     File6.setPattern(std::string(kLdrPattern));
-    File6.setPath(folders().hexDumpFolder());
+    // The first editions do not make the folder: without it the page lists no file.
+    if (program().CheckFolderExists(folders().hexDumpFolder())) {
+        File6.setPath(folders().hexDumpFolder());
+    }
     Label43.setCaption(ldrWarningText());
     rebuildGrid();
 }

@@ -68,7 +68,7 @@ std::optional<std::string> LdrPageFolders::entryPath(std::string_view entry) con
 
 platform::Result<AppliedLdrList> startLdrPage(const LdrPageFolders& folders,
                                               const LdrPageOptions& options) {
-    if (!platform::folderExists(folders.hexDumpFolder())) {
+    if (options.createsFolder && !platform::folderExists(folders.hexDumpFolder())) {
         if (auto created = platform::createFolder(folders.hexDumpFolder()); !created) {
             return created.error();
         }

@@ -30,9 +30,9 @@ struct LdrPageFolders {
     std::optional<std::string> entryPath(std::string_view entry) const;
 };
 
-/// The start-up of the page: creates `ZEKHexDumps` when the EAW folder has no folder of that
-/// name in any letter case, creates an empty `LDRsLoaded.txt` when it is missing (editions
-/// that save the list), and reads the list from it.
+/// The start-up of the page: creates `ZEKHexDumps` (in the editions that do) when the EAW
+/// folder has no folder of that name in any letter case, creates an empty `LDRsLoaded.txt` when it
+/// is missing (editions that save the list), and reads the list from it.
 platform::Result<AppliedLdrList> startLdrPage(const LdrPageFolders& folders,
                                               const LdrPageOptions& options);
 

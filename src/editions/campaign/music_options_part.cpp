@@ -20,36 +20,59 @@ constexpr std::int64_t kFrameColour = platform::rgb(0xFF, 0xE0, 0xC0);
 
 }  // namespace
 
+struct MusicOptionsPart::OwnButtons {
+    explicit OwnButtons(platform::Form& form) : form_(form) {}
+    platform::Form& form_;
+    platform::Frame MusicFrame{form_, "MusicFrame"};
+    platform::ControlArray<platform::OptionButton> Option12{form_, "Option12"};
+};
+
 MusicOptionsPart::MusicOptionsPart(core::MainWindow& window) : core::Page(window) {
     using namespace core::layout;
-    // Below the key controls of the "General" tab.
-    placeOnPage(MusicFrame, SSTab1, 0, kPageLeft, 4620, 4815, 1215);
-    MusicFrame.setBackColor(kFrameColour);
-    for (int i = 0; i < static_cast<int>(kMusicOptionCount); ++i) {
-        Option& option = Option12.add(i);
-        const bool left = i < 3;
-        place(option, &MusicFrame, left ? 570 : 2460, left ? 420 + 255 * i : 165 + 255 * (i - 3),
-              1635, 195);
-        option.setBackColor(kFrameColour);
-        option.setVisible(false);
+    if (window.control<platform::OptionButton>("Option12(0)") == nullptr) {
+        own_ = std::make_unique<OwnButtons>(window);
+        // Below the key controls of the "General" tab.
+        placeOnPage(own_->MusicFrame, SSTab1, 0, kPageLeft, 4620, 4815, 1215);
+        own_->MusicFrame.setBackColor(kFrameColour);
+        for (int i = 0; i < static_cast<int>(kMusicOptionCount); ++i) {
+            platform::OptionButton& option = own_->Option12.add(i);
+            const bool left = i < 3;
+            place(option, &own_->MusicFrame, left ? 570 : 2460,
+                  left ? 420 + 255 * i : 165 + 255 * (i - 3), 1635, 195);
+            option.setBackColor(kFrameColour);
+            option.setVisible(false);
+        }
     }
-    Option12.onClick = [this](int index) { SwitchMusicOption(index); };
-    Option12.onMouseMove = [this](int index) { ShowMusicName(index); };
-    MusicFrame.onMouseMove = [this] { MusicFrame.setCaption(""); };
+    for (int i = 0; i < static_cast<int>(kMusicOptionCount); ++i) {
+        auto* option =
+            window.control<platform::OptionButton>("Option12(" + std::to_string(i) + ")");
+        if (option == nullptr) {
+            break;
+        }
+        buttons_.push_back(option);
+        option->onClick = [this, i] { SwitchMusicOption(i); };
+        option->onMouseMove = [this, i] { ShowMusicName(i); };
+    }
+    frame_ = buttons_.empty() ? nullptr : buttons_.front()->container();
+    if (frame_ != nullptr) {
+        frame_->onMouseMove = [this] { frame_->setCaption(""); };
+    }
 }
+
+MusicOptionsPart::~MusicOptionsPart() = default;
 
 void MusicOptionsPart::FillMusicOptions() {
     const std::vector<std::string> captions =
         musicOptionCaptions(platform::listFolders(program().state().EAWDir));
-    for (int i = 0; i < Option12.count(); ++i) {
-        const bool used = i < static_cast<int>(captions.size());
-        Option12[i].setCaption(used ? captions[static_cast<std::size_t>(i)] : std::string());
-        Option12[i].setVisible(used);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const bool used = i < captions.size();
+        buttons_[i]->setCaption(used ? captions[i] : std::string());
+        buttons_[i]->setVisible(used);
     }
 }
 
 void MusicOptionsPart::SwitchMusicOption(int index) {
-    Option& option = Option12[index];
+    platform::OptionButton& option = button(index);
     if (!option.value()) {
         return;
     }
@@ -68,15 +91,15 @@ void MusicOptionsPart::SwitchMusicOption(int index) {
 }
 
 void MusicOptionsPart::ShowMusicName(int index) {
-    const std::string folder =
-        platform::joinPath(program().state().EAWDir, Option12[index].caption());
+    const std::string& caption = button(index).caption();
+    const std::string folder = platform::joinPath(program().state().EAWDir, caption);
     const std::string musicTxt = platform::joinPath(folder, "music.txt");
-    if (Option12[index].caption().empty() || !program().CheckFileExists(musicTxt)) {
+    if (caption.empty() || frame_ == nullptr || !program().CheckFileExists(musicTxt)) {
         return;
     }
     auto lines = platform::readLines(musicTxt);
     if (lines && !lines->empty()) {
-        MusicFrame.setCaption(lines->front());
+        frame_->setCaption(lines->front());
     }
 }
 

@@ -96,9 +96,10 @@ TEST(LdrAppliedList, descriptionIsTheTxtBesideTheFile) {
 TEST(LdrAppliedList, theEditionsOptions) {
     EXPECT_FALSE(ldrPageOptions(Edition(9)).savesList);
     const LdrPageOptions first = ldrPageOptions(Edition(11));
-    EXPECT_FALSE(first.savesList || first.noDuplicates || first.canTakeOff);
+    // The first edition neither keeps the list nor makes the folder of LDR files.
+    EXPECT_FALSE(first.savesList || first.noDuplicates || first.canTakeOff || first.createsFolder);
     const LdrPageOptions saved = ldrPageOptions(Edition(17));
-    EXPECT_TRUE(saved.savesList && saved.noDuplicates);
+    EXPECT_TRUE(saved.savesList && saved.noDuplicates && saved.createsFolder);
     EXPECT_FALSE(saved.canTakeOff);
     const LdrPageOptions grid = ldrPageOptions(Edition(34));
     EXPECT_TRUE(grid.savesList && grid.noDuplicates && grid.canTakeOff);

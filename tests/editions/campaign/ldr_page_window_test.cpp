@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -260,6 +261,14 @@ TEST(LdrPageWindow, theFirstEditionAppliesFromTheFileListAndKeepsNoListFile) {
     EXPECT_EQ(w.exe()[0x100], 0x77);
     EXPECT_EQ(w.listed(), (std::vector<std::string>{"B.LDR", "B.LDR"}));
     EXPECT_FALSE(w.dir->exists("EAW/LDRsLoaded.txt"));
+
+    // Without ZEKHexDumps, which this edition does not make, the page lists nothing.
+    std::filesystem::remove_all(w.dir->path("EAW/ZEKHexDumps"));
+    w.start(11);
+    w.event([&] { w.page->StartLdrPage(); });
+    EXPECT_FALSE(w.dir->exists("EAW/ZEKHexDumps"));
+    EXPECT_EQ(w.page->File6.listCount(), 0);
+    EXPECT_EQ(w.messageCount(), 0u);
 }
 
 }  // namespace

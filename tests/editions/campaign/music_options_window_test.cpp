@@ -39,25 +39,25 @@ TEST(MusicOptionsWindow, theButtonsNameTheMusicHashFoldersAndAClickSwapsOneWithM
         Window w(edition);
         ASSERT_NE(w.part, nullptr);
         w.part->FillMusicOptions();
-        EXPECT_EQ(w.part->Option12[0].caption(), "MUSIC#1");
-        EXPECT_EQ(w.part->Option12[1].caption(), "music#x");
-        EXPECT_TRUE(w.part->Option12[1].visible());
-        EXPECT_FALSE(w.part->Option12[2].visible());
+        EXPECT_EQ(w.part->button(0).caption(), "MUSIC#1");
+        EXPECT_EQ(w.part->button(1).caption(), "music#x");
+        EXPECT_TRUE(w.part->button(1).visible());
+        EXPECT_FALSE(w.part->button(2).visible());
 
         // Pointing shows the set's name; a set without music.txt leaves it; the frame clears it.
-        w.event([&] { w.part->Option12[0].playerHover(); });
-        EXPECT_EQ(w.part->MusicFrame.caption(), "Big Band");
-        w.event([&] { w.part->Option12[1].playerHover(); });
-        EXPECT_EQ(w.part->MusicFrame.caption(), "Big Band");
-        w.event([&] { w.part->MusicFrame.playerHover(); });
-        EXPECT_EQ(w.part->MusicFrame.caption(), "");
+        w.event([&] { w.part->button(0).playerHover(); });
+        EXPECT_EQ(w.part->frame().caption(), "Big Band");
+        w.event([&] { w.part->button(1).playerHover(); });
+        EXPECT_EQ(w.part->frame().caption(), "Big Band");
+        w.event([&] { w.part->frame().playerHover(); });
+        EXPECT_EQ(w.part->frame().caption(), "");
 
-        w.event([&] { w.part->Option12[0].playerClick(); });
+        w.event([&] { w.part->button(0).playerClick(); });
         EXPECT_EQ(w.dir.read("EAW/Music/bigband.bgm"), "B");
         EXPECT_EQ(w.dir.read("EAW/MUSIC#1/standard.bgm"), "S");
         EXPECT_FALSE(w.dir.exists("EAW/Musictemp"));
-        EXPECT_FALSE(w.part->Option12[0].value());
-        EXPECT_EQ(w.part->Option12[0].caption(), "MUSIC#1");
+        EXPECT_FALSE(w.part->button(0).value());
+        EXPECT_EQ(w.part->button(0).caption(), "MUSIC#1");
         EXPECT_TRUE(w.desktop.messages().empty());
     }
 }
@@ -66,11 +66,11 @@ TEST(MusicOptionsWindow, aSwitchThatCannotBeMadeIsRefusedAndMovesNothing) {
     Window w(3);
     w.dir.createDir("EAW/Musictemp");
     w.part->FillMusicOptions();
-    w.event([&] { w.part->Option12[0].playerClick(); });
+    w.event([&] { w.part->button(0).playerClick(); });
     EXPECT_EQ(w.dir.read("EAW/Music/standard.bgm"), "S");
     EXPECT_EQ(w.dir.read("EAW/MUSIC#1/bigband.bgm"), "B");
     EXPECT_EQ(w.desktop.messages().size(), 1u);
-    EXPECT_FALSE(w.part->Option12[0].value());
+    EXPECT_FALSE(w.part->button(0).value());
 }
 
 TEST(MusicOptionsWindow, onlyTheFirstGridEditionsHaveTheButtons) {
