@@ -240,6 +240,8 @@ void MainPages::RestoreOriginalIni() {
                     program().warn(emptied.error().describe());
                 }
             }
+            // The LDR page's list and rows follow.
+            window.ForgetAppliedLdrs();
         }
     }
 

@@ -65,7 +65,10 @@ enum class PageKind {
     CareerPanel,
     BeginnerGupPanel,
     // Plane sets (aircraft)
-    PlaneSet
+    PlaneSet,
+    // Executable patches (campaign)
+    LdrPatches,
+    NightSwitchButton
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

@@ -28,6 +28,10 @@ constexpr std::array kGeneralBeginner = {PageKind::GeneralSettings, PageKind::Be
 // The plane-set table: alone on "Slot set-up", or below the skins on "Skin selection".
 constexpr std::array kPlaneSet = {PageKind::PlaneSet};
 constexpr std::array kSkinsAndPlaneSet = {PageKind::SkinSelection, PageKind::PlaneSet};
+// Executable patches: the LDR page with the target-area panel.
+constexpr std::array kLdr = {PageKind::LdrPatches};
+// The night switch's button: on a tab page of its own in the grid edition of June 2004.
+constexpr std::array kNight = {PageKind::NightSwitchButton};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
 std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
@@ -37,14 +41,16 @@ std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
             return {kGeneral};
         case TabSet::Grid03:
             // The blank tabs 1 and 2 hold the folder grid and the skins.
-            return {kGeneral, kWorld, kSkins, {}, kScripts, {}};
+            return {kGeneral, kWorld, kSkins, kNight, kScripts, {}};
         case TabSet::Four0408:
             return {kGeneral, kWorldAndSets, kSkins, kScripts};
         case TabSet::Four09:
-        case TabSet::Five1022:
             return {kGeneral, kWorld, kSkins, kScripts};
+        case TabSet::Five1022:
+            return {kGeneral, kWorld, kSkins, kScripts, kLdr};
         case TabSet::Six2328:
         case TabSet::Seven2934:
+            return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins, kLdr};
         case TabSet::Five3537:
         case TabSet::Five3839:
             return {kGeneral, kCompleteSets, kWorld, kScripts, kSkins};
@@ -100,6 +106,12 @@ std::vector<TabPages> Edition::tabPages() const {
 
 std::span<const PageKind> Edition::windowPages() const {
     static constexpr std::array kOffTab = {PageKind::CommandRow, PageKind::Invisibles};
+    // From September 2004 the night switch's button stands beside the command row.
+    static constexpr std::array kOffTabWithNight = {PageKind::CommandRow, PageKind::Invisibles,
+                                                    PageKind::NightSwitchButton};
+    if (hasNightSwitch() && tabSet() != TabSet::Grid03) {
+        return kOffTabWithNight;
+    }
     return kOffTab;
 }
 

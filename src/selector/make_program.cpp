@@ -4,6 +4,7 @@
 #include "aircraft/plane_set_forms.h"
 #include "app/app_forms.h"
 #include "core/main_window.h"
+#include "editions/campaign/campaign_pages.h"
 #include "editions/campaign/save_pages.h"
 #include "editions/early/selection_screen.h"
 #include "folders/folder_pages.h"
@@ -30,6 +31,8 @@ void registerWindows(core::Program& p) {
     editions::campaign::registerSavePages(p);
     aircraft::registerForms(p);
     gamedata::registerForms(p);
+    editions::campaign::registerPages(p);
+    editions::campaign::registerForms(p);
 }
 
 std::unique_ptr<core::Program> makeProgram(const Edition& edition, platform::Desktop& desktop) {

@@ -16,6 +16,7 @@ LdrPageOptions ldrPageOptions(const Edition& edition) {
     options.noDuplicates = edition.ldrListNoDuplicates();
     options.canTakeOff =
         form == LdrPageForm::V18 || form == LdrPageForm::V19 || form == LdrPageForm::Grid;
+    options.createsFolder = edition.createsHexDumpFolder();
     return options;
 }
 

@@ -30,6 +30,8 @@ struct LdrPageOptions {
     bool noDuplicates = false;
     /// An applied file can be taken off again.
     bool canTakeOff = false;
+    /// The start-up creates `ZEKHexDumps` when the game folder has none.
+    bool createsFolder = true;
 };
 
 /// The options of the edition's LDR page (all false without the page).

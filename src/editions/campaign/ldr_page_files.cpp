@@ -68,7 +68,7 @@ std::optional<std::string> LdrPageFolders::entryPath(std::string_view entry) con
 
 platform::Result<AppliedLdrList> startLdrPage(const LdrPageFolders& folders,
                                               const LdrPageOptions& options) {
-    if (!platform::folderExists(folders.hexDumpFolder())) {
+    if (options.createsFolder && !platform::folderExists(folders.hexDumpFolder())) {
         if (auto created = platform::createFolder(folders.hexDumpFolder()); !created) {
             return created.error();
         }
@@ -158,6 +158,15 @@ platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders
         auto pristine = platform::readFile(folders.pristinePath());
         if (!pristine) {
             return pristine.error();
+        }
+        // The pristine program copied back whole (an E unload, the original eaw.exe restored)
+        // holds no patch: every entry goes, even one whose file has gone too.
+        if (*exe == *pristine) {
+            list.clear();
+            if (auto saved = saveAppliedList(folders, list, options); !saved) {
+                return saved.error();
+            }
+            return problems;
         }
         std::vector<AppliedLdrSource> sources;
         for (const std::string& entry : list.entries()) {

@@ -30,9 +30,9 @@ struct LdrPageFolders {
     std::optional<std::string> entryPath(std::string_view entry) const;
 };
 
-/// The start-up of the page: creates `ZEKHexDumps` when the EAW folder has no folder of that
-/// name in any letter case, creates an empty `LDRsLoaded.txt` when it is missing (editions
-/// that save the list), and reads the list from it.
+/// The start-up of the page: creates `ZEKHexDumps` (in the editions that do) when the EAW
+/// folder has no folder of that name in any letter case, creates an empty `LDRsLoaded.txt` when it
+/// is missing (editions that save the list), and reads the list from it.
 platform::Result<AppliedLdrList> startLdrPage(const LdrPageFolders& folders,
                                               const LdrPageOptions& options);
 
@@ -55,8 +55,9 @@ platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view 
 /// Forgets every applied file (Reset All, New ZEK Directory): the bytes they cover are first
 /// put back from the pristine copy, then the list keeps only the entries that could not be
 /// put back, and is saved. Refused, nothing changed, when eaw.exe exists but eaw.exe or the
-/// pristine copy cannot be read or written. Without an eaw.exe nothing is patched and the list
-/// is simply emptied. The problems with kept entries are returned for the player.
+/// pristine copy cannot be read or written. Without an eaw.exe, or with one equal to the
+/// pristine copy, nothing is patched and the list is simply emptied. The problems with kept
+/// entries are returned for the player.
 platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders& folders,
                                                             AppliedLdrList& list,
                                                             const LdrPageOptions& options);

@@ -96,9 +96,10 @@ TEST(LdrAppliedList, descriptionIsTheTxtBesideTheFile) {
 TEST(LdrAppliedList, theEditionsOptions) {
     EXPECT_FALSE(ldrPageOptions(Edition(9)).savesList);
     const LdrPageOptions first = ldrPageOptions(Edition(11));
-    EXPECT_FALSE(first.savesList || first.noDuplicates || first.canTakeOff);
+    // The first edition neither keeps the list nor makes the folder of LDR files.
+    EXPECT_FALSE(first.savesList || first.noDuplicates || first.canTakeOff || first.createsFolder);
     const LdrPageOptions saved = ldrPageOptions(Edition(17));
-    EXPECT_TRUE(saved.savesList && saved.noDuplicates);
+    EXPECT_TRUE(saved.savesList && saved.noDuplicates && saved.createsFolder);
     EXPECT_FALSE(saved.canTakeOff);
     const LdrPageOptions grid = ldrPageOptions(Edition(34));
     EXPECT_TRUE(grid.savesList && grid.noDuplicates && grid.canTakeOff);
@@ -271,6 +272,18 @@ TEST(LdrPage, anEntryWhoseBytesCannotBePutBackStaysListed) {
               (std::vector<std::string>{"Gone.LDR", "/etc/x.LDR", "Bad.LDR", stepsOut}));
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"),
               "Gone.LDR\r\n/etc/x.LDR\r\nBad.LDR\r\n" + stepsOut + "\r\n");
+}
+
+TEST(LdrPage, aPristineProgramForgetsEveryEntryEvenOnesWhoseFileHasGone) {
+    // The pristine eaw.exe has been copied back whole (an E unload, the original restored).
+    PageFixture fx;
+    AppliedLdrList list({"Gone.LDR", "/elsewhere/E-x/a.LDR"});
+    auto problems = forgetAllApplied(fx.folders, list, kGridPage);
+    ASSERT_TRUE(problems.ok());
+    EXPECT_TRUE(problems->empty());
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "");
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());
 }
 
 TEST(LdrPage, withoutThePristineCopyNothingIsForgotten) {
