@@ -49,9 +49,9 @@ SlotFilter::SlotFilter(core::MainWindow& window, SkinSelectionPage& skins)
     const Edition& edition = program().edition();
     // Beside the flight-model folders: these editions have no skin sets there.
     const std::string_view caption = edition.slotFilterCaption();
-    place(Label45, &page.Frame5, 2520, 270, 1800, 240);
-    Label45.setCaption(std::string(caption));
-    Label45.setVisible(!caption.empty());
+    place(SlotsCaption, &page.Frame5, 2520, 270, 1800, 240);
+    SlotsCaption.setCaption(std::string(caption));
+    SlotsCaption.setVisible(!caption.empty());
     place(List1, &page.Frame5, 2520, 540, 1800, 1500);
     for (const std::string& entry : slotFilterEntries(gamedata::FillAircraftCodes())) {
         List1.addItem(entry);

@@ -31,7 +31,7 @@ class SlotFilter : public core::Page {
     SlotFilter(core::MainWindow& window, SkinSelectionPage& page);
 
     SkinSelectionPage& page;
-    Label Label45{window_, "Label45"};  // " Aircraft Slots:"
+    Label SlotsCaption{window_, "SlotsCaption"};  // " Aircraft Slots:"
     List List1{window_, "List1"};
     Label AllSlots{window_, "AllSlots"};  // "ALL" on the flight-model frame
 

@@ -433,10 +433,12 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
         for (const char* magic : {"Frame14", "Text8", "Command22", "ClipClear", "Command10"}) {
             expectPanel(magic, row.magicNumber);
         }
-        for (const char* convoys : {"Frame20", "Text12", "Text13", "Text15", "Label58"}) {
+        // "Frame20" and "List8" are not asked for: in 11 to 34 they are the target-area
+        // editor's frame and town list.
+        for (const char* convoys : {"Text12", "Text13", "Text15", "Label58"}) {
             expectPanel(convoys, row.convoys);
         }
-        for (const char* skinSets : {"List8", "Label48", "Label49"}) {
+        for (const char* skinSets : {"Label48", "Label49"}) {
             expectPanel(skinSets, row.skinSets);
         }
         // The guest's entry of a Magic Number is there only where there is one to enter, and

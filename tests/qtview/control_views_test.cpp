@@ -212,6 +212,9 @@ TEST_F(ControlViewsTest, scrollingAListMovesItsTopIndex) {
     for (int i = 0; i < 40; ++i) {
         form_->List1.addItem("Entry " + std::to_string(i));
     }
+    // The view sets its scroll range when it lays out its items, which Qt defers.
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
     ASSERT_GT(list->verticalScrollBar()->maximum(), 3);
     list->verticalScrollBar()->setValue(3);
     EXPECT_EQ(form_->List1.topIndex(), 3);
