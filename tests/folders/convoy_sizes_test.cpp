@@ -4,26 +4,18 @@
 
 #include <string>
 
+#include "support/byte_images.h"
 #include "support/test_dir.h"
 
 namespace zek::folders {
 namespace {
 
+using zek::test::programImage;
 using zek::test::TestDir;
 
 constexpr std::size_t kShips = 0x942F2;
 constexpr std::size_t kWagons = 0x9433A;
 constexpr std::size_t kTrucks = 0x94391;
-
-// A program image reaching just past the trucks' byte, every byte differing from its
-// neighbours, so a write in the wrong place shows.
-std::string programImage(std::size_t size = kTrucks + 16) {
-    std::string image(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        image[i] = static_cast<char>(i * 13 + 5);
-    }
-    return image;
-}
 
 TEST(ConvoySizes, BoxTextToByte) {
     struct Case {
@@ -58,7 +50,7 @@ TEST(ConvoySizes, EachWriteChangesOnlyItsByte) {
     for (const Case& c : {Case{Convoy::Ships, kShips}, Case{Convoy::TrainWagons, kWagons},
                           Case{Convoy::Trucks, kTrucks}}) {
         TestDir dir;
-        const std::string image = programImage();
+        const std::string image = programImage(kTrucks + 16);
         dir.createFile("EAW/eaw.exe", image);
         ASSERT_TRUE(writeConvoySize(dir.path("EAW"), c.convoy, 0x0A));
         std::string expected = image;
@@ -69,7 +61,7 @@ TEST(ConvoySizes, EachWriteChangesOnlyItsByte) {
 
 TEST(ConvoySizes, DefaultsThenRead) {
     TestDir dir;
-    const std::string image = programImage();
+    const std::string image = programImage(kTrucks + 16);
     dir.createFile("EAW/EAW.EXE", image);
     ASSERT_TRUE(resetConvoySizes(dir.path("EAW")));
     std::string expected = image;

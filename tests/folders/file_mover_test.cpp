@@ -8,32 +8,20 @@
 #include <vector>
 
 #include "edition/edition.h"
+#include "support/byte_images.h"
 #include "support/test_dir.h"
 
 namespace zek::folders {
 namespace {
+
+using zek::test::bytesOf;
+using zek::test::programImage;
 
 namespace fs = std::filesystem;
 using zek::test::TestDir;
 using Names = std::vector<std::string>;
 
 constexpr std::size_t kProgramSize = 0x3000;
-
-std::string programImage() {
-    std::string image(kProgramSize, '\0');
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<char>(i * 13 + 5);
-    }
-    return image;
-}
-
-std::string bytesOf(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int value : values) {
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
 
 // One record: 0x90 0x90 at offsets 0x1000 and 0x1001.
 const std::string kNopPatch = bytesOf({0x00, 0x10, 0x00, 0x01, 0x10, 0x00, 0x90, 0x90});
@@ -62,10 +50,10 @@ void makeWritable(const std::string& path) {
 class FileMoverTest : public ::testing::Test {
   protected:
     FileMoverTest() {
-        dir.createFile("EAW/eaw.exe", programImage());
+        dir.createFile("EAW/eaw.exe", programImage(kProgramSize));
         dir.createDir("EAW/Savedata");
         dir.createDir("EAW/Music");
-        dir.createFile("ZEK/eaw.exe", programImage());
+        dir.createFile("ZEK/eaw.exe", programImage(kProgramSize));
     }
 
     AddonMove addon(const std::string& name, bool toSavedata = false) const {
@@ -140,7 +128,7 @@ TEST_F(FileMoverTest, LdrFilesPatchOnLoadAndUnloadRestoresThePristineBytes) {
     ASSERT_TRUE(loaded.ok()) << loaded.error->describe();
     EXPECT_FALSE(dir.exists("EAW/fix.LDR"));
     EXPECT_EQ(loaded.ldrFiles, (Names{dir.path("ZEK/E-Fix/fix.LDR")}));
-    std::string expected = programImage();
+    std::string expected = programImage(kProgramSize);
     expected[0x1000] = expected[0x1001] = static_cast<char>(0x90);
     EXPECT_EQ(dir.read("EAW/eaw.exe"), expected);
 
@@ -150,10 +138,10 @@ TEST_F(FileMoverTest, LdrFilesPatchOnLoadAndUnloadRestoresThePristineBytes) {
     dir.createFile("EAW/eaw.exe", changed);
     const MoveReport unloaded = MoveOut(addon("E-Fix"), newest);
     ASSERT_TRUE(unloaded.ok()) << unloaded.error->describe();
-    expected = programImage();
+    expected = programImage(kProgramSize);
     expected[0x20] = 'K';
     EXPECT_EQ(dir.read("EAW/eaw.exe"), expected);
-    EXPECT_EQ(dir.read("ZEK/eaw.exe"), programImage());
+    EXPECT_EQ(dir.read("ZEK/eaw.exe"), programImage(kProgramSize));
     EXPECT_EQ(entries(dir, "EAW"), (Names{"Music", "Savedata", "eaw.exe"}));
 }
 
@@ -172,7 +160,7 @@ TEST_F(FileMoverTest, AMalformedOrOverlongPatchRefusesTheLoadWithNothingWritten)
     };
     for (const Case& c : cases) {
         TestDir fresh;
-        fresh.createFile("EAW/eaw.exe", programImage());
+        fresh.createFile("EAW/eaw.exe", programImage(kProgramSize));
         fresh.createFile("ZEK/E-Bad/a.dat", "a");
         fresh.createFile("ZEK/E-Bad/bad.ldr", c.ldr);
         fresh.createFile("ZEK/E-Bad/z.dat", "z");
@@ -183,7 +171,7 @@ TEST_F(FileMoverTest, AMalformedOrOverlongPatchRefusesTheLoadWithNothingWritten)
         EXPECT_NE(message.find("bad.ldr"), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(entries(fresh, "EAW"), (Names{"eaw.exe"})) << c.name;
-        EXPECT_EQ(fresh.read("EAW/eaw.exe"), programImage()) << c.name;
+        EXPECT_EQ(fresh.read("EAW/eaw.exe"), programImage(kProgramSize)) << c.name;
     }
 }
 
@@ -203,7 +191,7 @@ TEST_F(FileMoverTest, AFailedCopyStopsTheLoadAndTakesBackWhatItCopied) {
     EXPECT_TRUE(report.files.empty());
     EXPECT_EQ(entries(dir, "EAW"), (Names{"B.TER", "Music", "Savedata", "eaw.exe"}));
     EXPECT_EQ(dir.read("EAW/B.TER"), "in use");
-    EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage());
+    EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage(kProgramSize));
 }
 
 TEST_F(FileMoverTest, APatchThatCannotBeWrittenTakesBackTheCopiedFiles) {
@@ -216,7 +204,7 @@ TEST_F(FileMoverTest, APatchThatCannotBeWrittenTakesBackTheCopiedFiles) {
         << report.error->describe();
     EXPECT_NE(report.error->describe().find("The load was undone."), std::string::npos);
     EXPECT_EQ(entries(dir, "EAW"), (Names{"Music", "Savedata", "eaw.exe"}));
-    EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage());
+    EXPECT_EQ(dir.read("EAW/eaw.exe"), programImage(kProgramSize));
 }
 
 TEST_F(FileMoverTest, AFailedLoadWithoutItsDestinationFolderCopiesNothing) {
@@ -349,7 +337,7 @@ TEST_F(FileMoverTest, ThePristineProgramComesBackWhole) {
     fs::remove(dir.path("EAW/eaw.exe"));
     ASSERT_TRUE(restorePristineExe(dir.path("ZEK/eaw.exe"), dir.path("EAW")).ok());
     EXPECT_EQ(entries(dir, "EAW"), (Names{"EAW.EXE", "Music", "Savedata"}));
-    EXPECT_EQ(dir.read("EAW/EAW.EXE"), programImage());
+    EXPECT_EQ(dir.read("EAW/EAW.EXE"), programImage(kProgramSize));
 }
 
 }  // namespace

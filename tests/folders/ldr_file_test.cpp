@@ -1,4 +1,5 @@
 #include "folders/ldr_file.h"
+#include "support/byte_images.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +8,8 @@
 namespace zek::folders {
 namespace {
 
-// Bytes from a list of values, so that fixtures read as the hexadecimal dumps they are.
-std::string bytesOf(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int value : values) {
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
-
-// A program image whose every byte differs from its neighbours and from the patches below.
-std::string programImage(std::size_t size) {
-    std::string image(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        image[i] = static_cast<char>(i * 7 + 3);
-    }
-    return image;
-}
+using zek::test::bytesOf;
+using zek::test::programImage;
 
 TEST(LdrReader, ReadsRecordsBackToBack) {
     // One record patching 0x1000..0x1001, then one patching the single byte 0x123456.

@@ -7,31 +7,17 @@
 #include "editions/campaign/ldr_applied_list.h"
 #include "editions/campaign/ldr_page_files.h"
 #include "editions/campaign/ldr_patching.h"
+#include "support/byte_images.h"
 #include "support/test_dir.h"
 
 namespace zek::editions::campaign {
 namespace {
 
+using zek::test::bytesOf;
+using zek::test::programImage;
 using zek::test::TestDir;
 
 constexpr std::size_t kProgramSize = 0x2000;
-
-// Every byte differs from its neighbours, so a byte put in the wrong place shows.
-std::string programImage() {
-    std::string image(kProgramSize, '\0');
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<char>(i * 13 + 5);
-    }
-    return image;
-}
-
-std::string bytesOf(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int value : values) {
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
 
 // Two records: 90 90 at 0x1000..0x1001, then EB at 0x1800.
 const std::string kTwoRecords = bytesOf({0x00, 0x10, 0x00, 0x01, 0x10, 0x00, 0x90, 0x90,  //
@@ -46,8 +32,8 @@ struct PageFixture {
     LdrPageFolders folders{dir.path("EAW"), dir.path("ZEK")};
 
     PageFixture() {
-        dir.createFile("EAW/eaw.exe", programImage());
-        dir.createFile("ZEK/eaw.exe", programImage());
+        dir.createFile("EAW/eaw.exe", programImage(kProgramSize));
+        dir.createFile("ZEK/eaw.exe", programImage(kProgramSize));
         dir.createDir("EAW/ZEKHexDumps");
     }
 };
@@ -115,7 +101,7 @@ TEST(LdrPage, appliesAndTakesOffATwoRecordFileByteForByteWithTheListAfterEach) {
 
     const std::string ldrPath = fx.dir.path("EAW/ZEKHexDumps/Guns.LDR");
     ASSERT_TRUE(applyLdrFile(fx.folders, ldrPath, "Guns.LDR", *list, kGridPage));
-    std::string expected = programImage();
+    std::string expected = programImage(kProgramSize);
     expected[0x1000] = '\x90';
     expected[0x1001] = '\x90';
     expected[0x1800] = '\xEB';
@@ -127,7 +113,7 @@ TEST(LdrPage, appliesAndTakesOffATwoRecordFileByteForByteWithTheListAfterEach) {
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "Other.LDR\r\nGuns.LDR\r\n");
 
     ASSERT_TRUE(takeOffLdrFile(fx.folders, ldrPath, "Guns.LDR", *list, kGridPage));
-    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage(kProgramSize));
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "Other.LDR\r\n");
 }
 
@@ -183,7 +169,7 @@ TEST_P(LdrPageRefuses, aMalformedFileWritesNothing) {
         << applied.error().describe();
     const platform::Status taken = takeOffLdrFile(fx.folders, path, "Bad.LDR", *list, kGridPage);
     EXPECT_FALSE(taken);
-    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage(kProgramSize));
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "Other.LDR\r\n");
     EXPECT_EQ(list->entries(), std::vector<std::string>{"Other.LDR"});
 }
@@ -203,10 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LdrPage, aRecordPastTheEndOfThePristineCopyIsNotTakenOff) {
     PageFixture fx;
-    fx.dir.createFile("ZEK/eaw.exe", programImage().substr(0, 0x1800));
+    fx.dir.createFile("ZEK/eaw.exe", programImage(kProgramSize).substr(0, 0x1800));
     fx.dir.createFile("EAW/ZEKHexDumps/Guns.LDR", kTwoRecords);
     AppliedLdrList list({"Guns.LDR"});
-    std::string patched = programImage();
+    std::string patched = programImage(kProgramSize);
     patched[0x1800] = '\xEB';
     fx.dir.createFile("EAW/eaw.exe", patched);
 
@@ -238,12 +224,12 @@ TEST(LdrPage, forgettingAllPutsTheCoveredBytesBackFirst) {
     ASSERT_TRUE(applyLdrFile(fx.folders, fx.dir.path("EAW/ZEKHexDumps/Guns.LDR"), "Guns.LDR", list,
                              kGridPage));
     ASSERT_TRUE(applyLdrFile(fx.folders, addon, addon, list, kGridPage));
-    ASSERT_NE(fx.dir.read("EAW/eaw.exe"), programImage());
+    ASSERT_NE(fx.dir.read("EAW/eaw.exe"), programImage(kProgramSize));
 
     auto problems = forgetAllApplied(fx.folders, list, kGridPage);
     ASSERT_TRUE(problems.ok()) << problems.error().describe();
     EXPECT_TRUE(problems->empty());
-    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage(kProgramSize));
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "");
 }
@@ -266,8 +252,8 @@ TEST(LdrPage, anEntryWhoseBytesCannotBePutBackStaysListed) {
     auto problems = forgetAllApplied(fx.folders, list, kGridPage);
     ASSERT_TRUE(problems.ok());
     EXPECT_EQ(problems->size(), 4u);
-    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());  // Guns.LDR was put back
-    EXPECT_NE(patched, programImage());
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage(kProgramSize));  // Guns.LDR was put back
+    EXPECT_NE(patched, programImage(kProgramSize));
     EXPECT_EQ(list.entries(),
               (std::vector<std::string>{"Gone.LDR", "/etc/x.LDR", "Bad.LDR", stepsOut}));
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"),
@@ -283,7 +269,7 @@ TEST(LdrPage, aPristineProgramForgetsEveryEntryEvenOnesWhoseFileHasGone) {
     EXPECT_TRUE(problems->empty());
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(fx.dir.read("EAW/LDRsLoaded.txt"), "");
-    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage());
+    EXPECT_EQ(fx.dir.read("EAW/eaw.exe"), programImage(kProgramSize));
 }
 
 TEST(LdrPage, withoutThePristineCopyNothingIsForgotten) {
@@ -302,8 +288,8 @@ TEST(LdrPage, withoutThePristineCopyNothingIsForgotten) {
 }
 
 TEST(LdrPage, overlappingEntriesAreAllPutBackInMemoryBeforeTheOneWrite) {
-    std::string exe = programImage();
-    const std::string pristine = programImage();
+    std::string exe = programImage(kProgramSize);
+    const std::string pristine = programImage(kProgramSize);
     const std::string a = bytesOf({0x00, 0x10, 0x00, 0x03, 0x10, 0x00, 1, 2, 3, 4});
     const std::string b = bytesOf({0x02, 0x10, 0x00, 0x05, 0x10, 0x00, 5, 6, 7, 8});
     exe = *withLdrApplied(a, exe, "a");

@@ -10,32 +10,19 @@
 #include "core/program.h"
 #include "editions/campaign/ldr_page.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "support/byte_images.h"
 #include "support/test_dir.h"
 
 namespace zek::editions::campaign {
 namespace {
 
+using zek::test::bytesOf;
+using zek::test::programImage;
 using zek::test::TestDir;
 
 constexpr std::int64_t kCyan = 0xFFFF00;
 constexpr std::int64_t kWhite = 0xFFFFFF;
 constexpr std::size_t kProgramSize = 0x2000;
-
-std::string programImage() {
-    std::string image(kProgramSize, '\0');
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<char>(i * 13 + 5);
-    }
-    return image;
-}
-
-std::string bytesOf(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int value : values) {
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
 
 // Two records: 90 90 at 0x1000..0x1001, then EB at 0x1800.
 const std::string kTwoRecords = bytesOf({0x00, 0x10, 0x00, 0x01, 0x10, 0x00, 0x90, 0x90,  //
@@ -48,8 +35,8 @@ const std::string kOneRecord = bytesOf({0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x77
 struct Window {
     explicit Window(int edition, TestDir* shared = nullptr) : dir(shared ? shared : &own) {
         if (shared == nullptr) {
-            dir->createFile("EAW/eaw.exe", programImage());
-            dir->createFile("ZEK/eaw.exe", programImage());
+            dir->createFile("EAW/eaw.exe", programImage(kProgramSize));
+            dir->createFile("ZEK/eaw.exe", programImage(kProgramSize));
             dir->createFile("EAW/ZEKHexDumps/A.LDR", kTwoRecords);
             dir->createFile("EAW/ZEKHexDumps/B.LDR", kOneRecord);
         }
@@ -109,7 +96,7 @@ TEST(LdrPageWindow, aClickAppliesAndASecondTakesOffByteForByteWithTheListAfterEa
     EXPECT_EQ(w.colours(), (std::vector<std::int64_t>{kWhite, kWhite}));
 
     w.event([&] { w.page->LDRG.playerCell(0, 0); });
-    std::string patched = programImage();
+    std::string patched = programImage(kProgramSize);
     patched[0x1000] = patched[0x1001] = static_cast<char>(0x90);
     patched[0x1800] = static_cast<char>(0xEB);
     EXPECT_EQ(w.exe(), patched);
@@ -120,7 +107,7 @@ TEST(LdrPageWindow, aClickAppliesAndASecondTakesOffByteForByteWithTheListAfterEa
     EXPECT_EQ(w.page->Label1a.caption(), std::to_string(0x1800));
 
     w.event([&] { w.page->LDRG.playerCell(0, 0); });
-    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.exe(), programImage(kProgramSize));
     EXPECT_EQ(w.appliedFile(), "");
     EXPECT_TRUE(w.listed().empty());
     EXPECT_EQ(w.colours(), (std::vector<std::int64_t>{kWhite, kWhite}));
@@ -142,7 +129,7 @@ TEST(LdrPageWindow, theAppliedRowsSurviveARestartAndOnlyExactNamesColourARow) {
     // Taking B off again rewrites the list with the other entries kept in their order.
     w.event([&] { w.page->LDRG.playerCell(1, 0); });
     EXPECT_EQ(w.appliedFile(), "a.ldr\r\nC:\\ZEK\\E-Patch\\A.LDR\r\n");
-    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.exe(), programImage(kProgramSize));
 }
 
 TEST(LdrPageWindow, aMalformedFileIsRefusedWithAMessageAndChangesNothing) {
@@ -151,7 +138,7 @@ TEST(LdrPageWindow, aMalformedFileIsRefusedWithAMessageAndChangesNothing) {
     w.dir->createFile("EAW/ZEKHexDumps/A.LDR", kTwoRecords.substr(0, kTwoRecords.size() - 1));
     w.page->StartLdrPage();
     w.event([&] { w.page->LDRG.playerCell(0, 0); });
-    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.exe(), programImage(kProgramSize));
     EXPECT_EQ(w.appliedFile(), "");
     EXPECT_EQ(w.colours(), (std::vector<std::int64_t>{kWhite, kWhite}));
     ASSERT_EQ(w.messageCount(), 1u);
@@ -205,7 +192,7 @@ TEST(LdrPageWindow, addOnFilesEnterAndLeaveTheListAndForgettingPutsTheBytesBack)
 
     // Reset All: nothing shows applied, and eaw.exe is the pristine copy again.
     w.event([&] { w.main->window.ForgetAppliedLdrs(); });
-    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.exe(), programImage(kProgramSize));
     EXPECT_EQ(w.appliedFile(), "");
     EXPECT_TRUE(w.listed().empty());
     EXPECT_EQ(w.colours(), (std::vector<std::int64_t>{kWhite, kWhite}));
@@ -218,7 +205,7 @@ TEST(LdrPageWindow, restoringTheOriginalProgramForgetsTheAppliedFilesOnThePageTo
     w.page->StartLdrPage();
     w.event([&] { w.page->LDRG.playerCell(0, 0); });
     w.event([&] { w.main->form.RestoreOriginalIni(); });
-    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.exe(), programImage(kProgramSize));
     EXPECT_EQ(w.appliedFile(), "");
     EXPECT_TRUE(w.listed().empty());
     EXPECT_EQ(w.colours(), (std::vector<std::int64_t>{kWhite, kWhite}));
@@ -252,7 +239,7 @@ TEST(LdrPageWindow, theFirstEditionAppliesFromTheFileListAndKeepsNoListFile) {
     EXPECT_FALSE(w.dir->exists("EAW/LDRsLoaded.txt"));
     // Nothing chosen yet: the button does nothing.
     w.event([&] { w.page->Command14.playerClick(); });
-    EXPECT_EQ(w.exe(), programImage());
+    EXPECT_EQ(w.exe(), programImage(kProgramSize));
 
     w.event([&] { w.page->File6.playerSelect(1); });
     EXPECT_EQ(w.page->Label41.caption(), w.dir->path("EAW/ZEKHexDumps/B.LDR"));

@@ -7,22 +7,16 @@
 #include "editions/campaign/exe_patch_files.h"
 #include "editions/campaign/target_area_table.h"
 #include "editions/campaign/town_names.h"
+#include "support/byte_images.h"
 #include "support/test_dir.h"
 
 namespace zek::editions::campaign {
 namespace {
 
+using zek::test::bytesOf;
 using zek::test::TestDir;
 
 constexpr std::size_t kExeSize = kTargetTableOffset + kTargetTableSize + 16;
-
-std::string bytesOf(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int value : values) {
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
 
 // An eaw.exe just long enough for the table and a little more, its table holding six records
 // that exercise the edges of each field.
