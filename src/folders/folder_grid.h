@@ -96,6 +96,7 @@ class FolderGrid : public core::Page {
     void resetMarksAndPattern();
     void resetOnlineFields();
     void writeResetFile();
+    void showOnGupPanel(const std::string& list);
     void runSlotFilter();
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);

@@ -103,6 +103,7 @@ void FolderGrid::WriteFoldersLoaded() {
     if (text2 != nullptr) {
         text2->setText(list);
     }
+    showOnGupPanel(list);
     window_.FormReady = true;
     window_.FillMisnPlaneList();
 }
@@ -202,6 +203,33 @@ void FolderGrid::ReplayLoadedState() {
     }
     if (text2 != nullptr) {
         text2->setText(replay.loadedList);
+    }
+    showOnGupPanel(replay.loadedList);
+}
+
+// The beginner's panel of one edition shows the loaded list beside its package lists, and the
+// names of the two packages of the GUP code while anything is loaded.
+void FolderGrid::showOnGupPanel(const std::string& list) {
+    if (!program().edition().gupPanelShowsLoadedList()) {
+        return;
+    }
+    if (auto* text15 = find<platform::TextBox>("Text15")) {
+        text15->setText(list);
+    }
+    auto* mPackage = find<platform::Label>("Label49");
+    auto* pPackage = find<platform::Label>("GupPLabel");
+    if (mPackage == nullptr || pPackage == nullptr) {
+        return;
+    }
+    if (list.empty()) {
+        mPackage->setCaption("");
+        pPackage->setCaption("");
+        return;
+    }
+    const auto* text5 = find<platform::TextBox>("Text5");
+    if (text5 != nullptr && text5->text().size() == 4) {
+        mPackage->setCaption("M" + platform::Left(text5->text(), 2) + ".gup");
+        pPackage->setCaption("P" + platform::Right(text5->text(), 2) + ".gup");
     }
 }
 

@@ -193,6 +193,7 @@ void FolderGrid::resetAllNewest() {
     if (auto* text2 = find<platform::TextBox>("Text2")) {
         text2->setText("");
     }
+    showOnGupPanel("");
     window_.FormReady = true;
     runSlotFilter();
     if (edition.resetHidesFmFrame()) {
