@@ -9,6 +9,8 @@ using namespace core::layout;
 
 namespace {
 
+constexpr int kLongResetWidth = 1500;
+
 // The selection screen's tabs fill the band at the top; its buttons stand on the General tab,
 // at the foot of its right half.
 void placeOnGeneralTab(CommandRow& f) {
@@ -40,11 +42,17 @@ CommandRow::CommandRow(core::MainWindow& window) : core::Page(window) {
         place(control, nullptr, left, kTop, width, kHeight);
         left -= kGap;
     };
-    fromRight(f.Command3, 600);
-    fromRight(f.Command8, 975);
-    fromRight(f.Command1, 960);
-    fromRight(f.delmsn, 930);
-    fromRight(f.Command13, 1470);
+    // "Reset Completely" of the grid editions up to May 2005 needs a wider button; the other
+    // buttons of those rows close up to their captions, so that the row reaches no further
+    // into the band of the tab captions than the others.
+    const ResetForm resetForm = f.program().edition().resetForm();
+    const bool longReset =
+        resetForm == ResetForm::Toggles03 || resetForm == ResetForm::MarksAndPattern;
+    fromRight(f.Command3, longReset ? 480 : 600);
+    fromRight(f.Command8, longReset ? 840 : 975);
+    fromRight(f.Command1, longReset ? kLongResetWidth : 960);
+    fromRight(f.delmsn, longReset ? 810 : 930);
+    fromRight(f.Command13, longReset ? 1290 : 1470);
     // The launch button of the early editions reads "Launch EAW".
     const bool longLaunch = f.program().edition().launchForm() == LaunchForm::LaunchEaw;
     fromRight(f.Command5, longLaunch ? 1410 : 840);
@@ -79,7 +87,7 @@ CommandRow::CommandRow(core::MainWindow& window) : core::Page(window) {
     // The companion buttons stand left of the launch button.
     const Edition& edition = program().edition();
     f.Command13.setVisible(edition.hasAircraftTableEditor());
-    if (edition.resetForm() == ResetForm::EarlyScreen) {
+    if (edition.resetForm() == ResetForm::EarlyScreen || longReset) {
         f.Command1.setCaption("Reset Completely");
     }
     if (edition.tabbedSelectionScreen()) {

@@ -68,6 +68,9 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
     if (auto* reset = find<platform::CommandButton>("Command1")) {
         reset->onClick = [this] { ResetAll(); };
     }
+    if (auto* second = find<platform::CommandButton>("ResetCompletely2")) {
+        second->onClick = [this] { ResetAll(); };
+    }
     if (auto* change = find<platform::CommandButton>("Command9")) {
         change->onClick = [this] { ChangeZEKFolder(); };
     }
@@ -232,7 +235,7 @@ void FolderGrid::ToggleAddonFolder() {
             WriteFoldersLoaded();
             return;
         }
-        if (decision.swapsSaveFolders) {
+        if (decision.swapsSaveFolders || decision.campaignFolder) {
             window_.SwapSetSaves(name, "");
         }
         if (decision.saveCompanion) {
@@ -271,7 +274,7 @@ void FolderGrid::ToggleAddonFolder() {
         }
         mark(ReplacedRow, false);
     }
-    if (moving && decision.swapsSaveFolders) {
+    if (moving && (decision.swapsSaveFolders || decision.campaignFolder)) {
         window_.SwapSetSaves(replacedName, name);
     }
     if (moving && decision.saveCompanion) {
@@ -283,7 +286,7 @@ void FolderGrid::ToggleAddonFolder() {
     ToSavedata = decision.toSavedata;
     if (!MoveIn()) {
         // The saves go back as if no folder of the letter were loaded.
-        if (moving && decision.swapsSaveFolders) {
+        if (moving && (decision.swapsSaveFolders || decision.campaignFolder)) {
             window_.SwapSetSaves(name, "");
         }
         if (moving && decision.saveCompanion) {

@@ -96,7 +96,9 @@ class FolderGrid : public core::Page {
     void resetMarksAndPattern();
     void resetOnlineFields();
     void writeResetFile();
-    void showOnGupPanel(const std::string& list);
+    void clearCareerLabels();
+    void clearPlaneSetTable();
+    void showInGupPanel(const std::string& list);
     void runSlotFilter();
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);

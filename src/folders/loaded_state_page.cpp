@@ -103,9 +103,33 @@ void FolderGrid::WriteFoldersLoaded() {
     if (text2 != nullptr) {
         text2->setText(list);
     }
-    showOnGupPanel(list);
+    if (edition.writerFillsGupPanel()) {
+        showInGupPanel(list);
+    }
     window_.FormReady = true;
     window_.FillMisnPlaneList();
+}
+
+// The beginner's panel shows the loaded list too, and while anything is loaded the two
+// package files that the GUP code names.
+void FolderGrid::showInGupPanel(const std::string& list) {
+    if (auto* text15 = find<platform::TextBox>("Text15")) {
+        text15->setText(list);
+    }
+    auto* packageM = find<platform::Label>("Label49");
+    auto* packageP = find<platform::Label>("GupPLabel");
+    if (packageM == nullptr || packageP == nullptr) {
+        return;
+    }
+    packageM->setCaption("");
+    packageP->setCaption("");
+    auto* text5 = find<platform::TextBox>("Text5");
+    if (list.empty() || text5 == nullptr || text5->text().size() != 4) {
+        return;
+    }
+    const std::string& code = text5->text();
+    packageM->setCaption("M" + code.substr(0, 2) + ".gup");
+    packageP->setCaption("P" + code.substr(2, 2) + ".gup");
 }
 
 // Policy: nothing is copied or deleted here; the files of the last run are still in the game
@@ -204,32 +228,8 @@ void FolderGrid::ReplayLoadedState() {
     if (text2 != nullptr) {
         text2->setText(replay.loadedList);
     }
-    showOnGupPanel(replay.loadedList);
-}
-
-// The beginner's panel of one edition shows the loaded list beside its package lists, and the
-// names of the two packages of the GUP code while anything is loaded.
-void FolderGrid::showOnGupPanel(const std::string& list) {
-    if (!program().edition().gupPanelShowsLoadedList()) {
-        return;
-    }
-    if (auto* text15 = find<platform::TextBox>("Text15")) {
-        text15->setText(list);
-    }
-    auto* mPackage = find<platform::Label>("Label49");
-    auto* pPackage = find<platform::Label>("GupPLabel");
-    if (mPackage == nullptr || pPackage == nullptr) {
-        return;
-    }
-    if (list.empty()) {
-        mPackage->setCaption("");
-        pPackage->setCaption("");
-        return;
-    }
-    const auto* text5 = find<platform::TextBox>("Text5");
-    if (text5 != nullptr && text5->text().size() == 4) {
-        mPackage->setCaption("M" + platform::Left(text5->text(), 2) + ".gup");
-        pPackage->setCaption("P" + platform::Right(text5->text(), 2) + ".gup");
+    if (program().edition().writerFillsGupPanel()) {
+        showInGupPanel(replay.loadedList);
     }
 }
 

@@ -65,6 +65,28 @@ void FolderGrid::runSlotFilter() {
     }
 }
 
+// The career panel's pilot, date and season of the picked save go empty: the saves changed.
+void FolderGrid::clearCareerLabels() {
+    for (std::string_view name : {"Label24", "CareerDate", "CareerSeason"}) {
+        if (auto* label = find<platform::Label>(name)) {
+            label->setCaption("");
+        }
+    }
+}
+
+// The plane-set table goes back to its headers and slots, and its list of flight-model
+// folders is emptied: no set is loaded any more.
+void FolderGrid::clearPlaneSetTable() {
+    if (auto* sg = find<platform::Grid>("SG")) {
+        sg->clear();
+    }
+    window_.RefreshPlaneSetGrid();
+    if (auto* list12 = find<platform::Grid>("List12")) {
+        list12->clear();
+        list12->setRows(0);
+    }
+}
+
 void FolderGrid::writeResetFile() {
     bool experts = false;
     if (auto* button = find<platform::OptionButton>("Option10(1)")) {
@@ -134,6 +156,9 @@ void FolderGrid::resetAllNewest() {
             program().warn(emptied.error().describe());
         }
     }
+    if (edition.resetClearsPlaneSetGrid()) {
+        clearPlaneSetTable();
+    }
 
     platform::Grid& grid = page.Unigrid;
     grid.setCol(1);
@@ -156,11 +181,7 @@ void FolderGrid::resetAllNewest() {
         grid.setTextMatrix(r, 2, "");
     }
     if (edition.resetEmptiesCareerLabels()) {
-        for (std::string_view name : {"Label24", "Label31", "Label32"}) {
-            if (auto* label = find<platform::Label>(name)) {
-                label->setCaption("");
-            }
-        }
+        clearCareerLabels();
     }
 
     if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
@@ -193,7 +214,9 @@ void FolderGrid::resetAllNewest() {
     if (auto* text2 = find<platform::TextBox>("Text2")) {
         text2->setText("");
     }
-    showOnGupPanel("");
+    if (edition.writerFillsGupPanel()) {
+        showInGupPanel("");
+    }
     window_.FormReady = true;
     runSlotFilter();
     if (edition.resetHidesFmFrame()) {
@@ -288,17 +311,15 @@ void FolderGrid::resetMarksAndPattern() {
         const std::string name = grid.textMatrix(r, 1);
         if (isLoadedRow(grid, r) && name.starts_with("Q") &&
             edition.resetCopiesSaveDataToCampaign()) {
-            moveSavedataToCompanion(companionOf(name));
+            // The campaign's saves go home to its "C" folder with the player's own back in
+            // Savedata, through the same swap as an unloading click.
+            window_.SwapSetSaves(name, "");
             WriteFoldersLoaded();
         }
         grid.setTextMatrix(r, 2, "");
     }
     if (edition.resetEmptiesCareerLabels()) {
-        for (std::string_view name : {"Label24", "Label31", "Label32"}) {
-            if (auto* label = find<platform::Label>(name)) {
-                label->setCaption("");
-            }
-        }
+        clearCareerLabels();
     }
     if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
         for (int r = 1; r < sk1->rows(); ++r) {

@@ -36,7 +36,14 @@ void scriptList(ScriptsPage& f, int page) {
     f.Command6.setVisible(false);
     place(f.Label13, frame, 120, 2985, kInner, 240);
     f.Label13.setCaption("Contents of selected Autoscript:");
-    place(f.List2, frame, 120, 3240, kInner, 1470);
+    if (f.secondReset && f.program().edition().resetForm() == ResetForm::MarksAndPattern) {
+        // The second reset button stands under the contents list, which gives way to it.
+        place(f.List2, frame, 120, 3240, kInner, 1050);
+        place(f.secondReset->ResetCompletely2, frame, 120, 4335, 2160, 375);
+        f.secondReset->ResetCompletely2.setCaption("Reset completely");
+    } else {
+        place(f.List2, frame, 120, 3240, kInner, 1470);
+    }
 
     place(f.Frame16, frame, 120, 4800, kInner, 2160);
     f.Frame16.setCaption("Host Gup Settings");
@@ -83,6 +90,10 @@ void savePanel(ScriptsPage& f, int page) {
     place(f.Text2, frame, 120, 1950, kInner, 1260);
     f.Text2.setMultiLine(true);
 
+    if (f.secondReset && f.program().edition().resetForm() == ResetForm::Toggles03) {
+        place(f.secondReset->ResetCompletely2, frame, 120, 3300, 2160, 375);
+        f.secondReset->ResetCompletely2.setCaption("Reset Completely");
+    }
     if (f.magicNumber) {
         auto& m = *f.magicNumber;
         place(m.Frame14, frame, 120, 3300, kInner, 1500);

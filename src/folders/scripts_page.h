@@ -63,6 +63,18 @@ class ScriptsPage : public core::Page {
     };
     std::unique_ptr<ConvoyPanel> convoys =
         program().edition().hasConvoys() ? std::make_unique<ConvoyPanel>(window_) : nullptr;
+    /// The second reset button of the grid editions up to May 2005 (there "Command11" is the
+    /// command row's hidden "VUX msn" and "Command10" the Magic Number's "Show Magic Log").
+    struct SecondReset {
+        explicit SecondReset(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Button ResetCompletely2{form_, "ResetCompletely2"};
+    };
+    std::unique_ptr<SecondReset> secondReset =
+        program().edition().resetForm() == ResetForm::Toggles03 ||
+                program().edition().resetForm() == ResetForm::MarksAndPattern
+            ? std::make_unique<SecondReset>(window_)
+            : nullptr;
     Frame Frame7{window_, "Frame7"};  // "MISN File maker for online play"
     List List6{window_, "List6"};
     Array<Option> Option3{window_, "Option3"};

@@ -282,6 +282,41 @@ TEST(MainWindowLayout, CaptionsAreTheProgramsOwn) {
     }
 }
 
+// The grid editions up to May 2005 caption the reset "Reset Completely" and give it a second
+// button on the scripts page; their own "Command10" and "Command11" are other buttons.
+TEST(MainWindowLayout, ResetButtonsOfTheEarlyGridEditions) {
+    struct Row {
+        int edition;
+        std::string command1;
+        std::string second;  // empty: no second button
+        std::string frame;
+    };
+    const Row rows[] = {
+        {3, "Reset Completely", "Reset Completely", "Frame8"},
+        {5, "Reset Completely", "Reset completely", "Frame3"},
+        {8, "Reset Completely", "Reset completely", "Frame3"},
+        {9, "Reset All", "", ""},
+        {45, "Reset All", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("ZEKSelect" + std::to_string(row.edition));
+        Window w(row.edition);
+        EXPECT_EQ(w["Command1"].caption(), row.command1);
+        const Control* second = w.form.findControl("ResetCompletely2");
+        if (row.second.empty()) {
+            EXPECT_EQ(second, nullptr);
+            continue;
+        }
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->caption(), row.second);
+        ASSERT_NE(second->container(), nullptr);
+        EXPECT_EQ(second->container()->reference(), row.frame);
+        EXPECT_TRUE(second->visible());
+    }
+    EXPECT_EQ(Window(3)["Command11"].caption(), "VUX msn");
+    EXPECT_EQ(Window(8)["Command10"].caption(), "Show Magic Log");
+}
+
 // The game options follow the edition: the early sync rates, the night box from July 2005 and
 // "PC" only in the newest edition.
 TEST(MainWindowLayout, GameOptionsAreTheEditionsOwn) {
