@@ -1,5 +1,6 @@
 #include "aircraft/linked_skins.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "aircraft/linked_skins_file.h"
@@ -49,7 +50,9 @@ void LinkedSkins::layOut() {
     const int side = f.Text10.left();
     const int width = f.Text10.width();
 
-    place(Frame11, frame, side, 4950, width, 1980);
+    // Hidden, it keeps inside the lower skin frame of the editions with a plane-set frame.
+    const int panelTop = std::min(4950, frame->height() - 1980 - 60);
+    place(Frame11, frame, side, panelTop, width, 1980);
     Frame11.setCaption("Linked skins");
     Frame11.setVisible(live);
     const char* modes[] = {"Inactive", "Active", "Add"};

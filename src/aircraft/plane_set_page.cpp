@@ -6,6 +6,7 @@
 #include "aircraft/plane_set_forms.h"
 #include "aircraft/skin_folder.h"
 #include "aircraft/skin_grid.h"
+#include "aircraft/skin_selection_page.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
@@ -72,10 +73,8 @@ PlaneSetPage::PlaneSetPage(core::MainWindow& window, core::PagePlace place) : co
 
 void PlaneSetPage::layout(core::PagePlace where) {
     const PlaneSetForm form = program().edition().planeSetForm();
-    const int fullHeight = kPageBottom - kPageTop;
     // Alone on its tab the frame takes the page; sharing the skin tab, it takes its share.
-    const int height = fullHeight / std::max(1, where.count);
-    const int top = kPageTop + height * where.index;
+    const auto [top, height] = pageShare(where);
     placeOnPage(PlaneFrame, SSTab1, where.tab, kPageLeft, top, kPageWidth, height);
     PlaneFrame.setCaption("Link your skins to FMs and set the slots");
     platform::Control* frame = &PlaneFrame;
@@ -118,7 +117,7 @@ void PlaneSetPage::layout(core::PagePlace where) {
     SG.setFixedCols(2);
     SG.setRow(1);
     SG.setCol(PlaneSetCol::FlightModel);
-    place(SetFile, frame, 840, gridTop, 3000, 2400);
+    place(SetFile, frame, 840, gridTop, 3000, std::min(2400, gridHeight));
     SetFile.setVisible(false);
 
     place(Label46, frame, listLeft, gridTop + gridHeight + 60, kListWidth, 270);
@@ -135,10 +134,13 @@ void PlaneSetPage::layout(core::PagePlace where) {
     place(Label61, frame, listLeft, gridTop + 240, 1200, 240);
     hide({&Label60, &Label61});
 
-    place(HelpFrame, frame, 1200, gridTop, 8400, 3600);
+    // The help covers the table; in the lower frame it starts over the buttons.
+    const int helpTop = height - 60 - 3600 >= gridTop ? gridTop : 180;
+    const int helpHeight = std::min(3600, height - 60 - helpTop);
+    place(HelpFrame, frame, 1200, helpTop, 8400, helpHeight);
     HelpFrame.setCaption("Click anywhere to hide");
     HelpFrame.setVisible(false);
-    place(HelpLab, &HelpFrame, 120, 240, 8160, 3240);
+    place(HelpLab, &HelpFrame, 120, 240, 8160, helpHeight - 360);
     HelpLab.setWordWrap(true);
 
     place(Frame22, frame, listLeft - 3600, gridTop, 3480, 1200);
@@ -146,15 +148,18 @@ void PlaneSetPage::layout(core::PagePlace where) {
     place(Label63, &Frame22, 60, 180, 3360, 960);
 
     // The slot lists of the alternative flight-model frame.
-    if (auto* frame6 = window_.control<platform::Frame>("Frame6")) {
-        place(FM, frame6, 2040, 2400, 900, 240);
+    if (auto* skins = window_.page<SkinSelectionPage>()) {
+        const auto& at = skins->slotLists;
+        platform::Control* frame6 = &skins->Frame6;
+        const int second = at.left + at.width + 120;
+        place(FM, frame6, at.left, at.top, at.width, 240);
         FM.setCaption("FM");
         List11.setToolTipText("Select the group of P folders in the slot");
-        place(List11, frame6, 2040, 2640, 900, 1260);
-        place(Label29, frame6, 3060, 2400, 900, 240);
+        place(List11, frame6, at.left, at.top + 240, at.width, at.listHeight);
+        place(Label29, frame6, second, at.top, at.width, 240);
         Label29.setCaption("To");
         List7.setToolTipText("Select slot to be used");
-        place(List7, frame6, 3060, 2640, 900, 1260);
+        place(List7, frame6, second, at.top + 240, at.width, at.listHeight);
     }
     for (int slot = 0; slot < gamedata::AircraftSlot::kCount; ++slot) {
         List7.addItem(twoDigitSlot(slot));

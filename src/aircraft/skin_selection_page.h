@@ -50,6 +50,16 @@ class SkinSelectionPage : public core::Page {
     std::unique_ptr<SkinSetList> skinSets =
         program().edition().hasSkinSets() ? std::make_unique<SkinSetList>(window_) : nullptr;
     Label Label44{window_, "Label44"};
+
+    /// Where the slot lists of the plane-set editions stand in `Frame6`: the left and top of
+    /// the first list's caption, and each list's width and height; the second stands beside.
+    struct SlotListPlace {
+        int left = 2040;
+        int top = 2400;
+        int width = 900;
+        int listHeight = 1260;
+    };
+    SlotListPlace slotLists;
 };
 
 }  // namespace zek::aircraft

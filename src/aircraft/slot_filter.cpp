@@ -56,7 +56,7 @@ SlotFilter::SlotFilter(core::MainWindow& window, SkinSelectionPage& skins)
     for (const std::string& entry : slotFilterEntries(gamedata::FillAircraftCodes())) {
         List1.addItem(entry);
     }
-    place(AllSlots, &page.Frame6, 2040, 2400, 600, 240);
+    place(AllSlots, &page.Frame6, 2040, 2400, 600, 270);
     AllSlots.setCaption("ALL");
     linkLabel(AllSlots);
     AllSlots.setVisible(edition.slotFilterHasAllLabel());

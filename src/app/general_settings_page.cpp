@@ -12,7 +12,11 @@ namespace {
 
 constexpr int kLeftColumn = kPageLeft;
 constexpr int kLeftWidth = 5700;
-constexpr int kRightColumn = kLeftColumn + kLeftWidth + 120;
+constexpr int kRightColumn = kGeneralRightColumn;
+static_assert(kRightColumn == kLeftColumn + kLeftWidth + 120);
+// Sharing the tab with a panel, the picture is lower and what stands under it moves up by this.
+constexpr int kSharedLift = 960;
+static_assert(kPageTop + 2640 + 2700 - kSharedLift + 375 + 60 <= kGeneralPanelTop);
 constexpr int kRightWidth = kPageLeft + kPageWidth - kRightColumn;
 
 // "Key Controls (KC)": the thirty options in three columns of ten, the cheatcheck and the
@@ -215,15 +219,18 @@ GeneralSettingsPage::GeneralSettingsPage(core::MainWindow& window, core::PagePla
     f.Label3.setForeColor(platform::rgb(0, 0, 255));
     f.Label3.setAlignment(2);
 
+    // A panel sharing the tab takes the foot of the right column; the picture gives up room.
+    const int lift = where.count > 1 ? kSharedLift : 0;
     const int pictureTop = pageTop + (early ? 720 : 360);
-    placeOnPage(f.Image1[0], f.SSTab1, page, kRightColumn, pictureTop, 2880, early ? 1500 : 1860);
+    const int pictureHeight = (early ? 1500 : 1860) - lift;
+    placeOnPage(f.Image1[0], f.SSTab1, page, kRightColumn, pictureTop, 2880, pictureHeight);
     f.Image1[0].setStretch(true);
     placeOnPage(f.Label32, f.SSTab1, page, kRightColumn + 3000, pictureTop, kRightWidth - 3000,
-                early ? 1500 : 1860);
+                pictureHeight);
 
     if (edition.hasInterfaceLevel()) {
         Option10.addRange(0, 1);
-        const int levelTop = pageTop + 2310;
+        const int levelTop = pageTop + 2310 - lift;
         placeOnPage(f.Option10[0], f.SSTab1, page, kRightColumn, levelTop, 2400, 255);
         f.Option10[0].setCaption("Basic Interface");
         placeOnPage(f.Option10[1], f.SSTab1, page, kRightColumn + 2640, levelTop, 2400, 255);
@@ -241,9 +248,9 @@ GeneralSettingsPage::GeneralSettingsPage(core::MainWindow& window, core::PagePla
         musicSetButtons(*musicSets, f.SSTab1, early, page, kLeftColumn,
                         early ? kPageBottom - 1245 : pageTop + 3930);
     }
-    gameOptions(f, page, pageTop + 2640);
+    gameOptions(f, page, pageTop + 2640 - lift);
 
-    const int commandTop = pageTop + 2640 + 2700;
+    const int commandTop = pageTop + 2640 + 2700 - lift;
     placeOnPage(f.Command9, f.SSTab1, page, kRightColumn, commandTop, 2400, 375);
     f.Command9.setCaption("New ZEK Directory");
     placeOnPage(f.Command2, f.SSTab1, page, kRightColumn + 2520, commandTop, kRightWidth - 2520,

@@ -2,6 +2,22 @@
 
 namespace zek::core::layout {
 
+Share pageShare(const PagePlace& where) {
+    const int full = kPageBottom - kPageTop;
+    if (where.count <= 1) {
+        return {kPageTop, full};
+    }
+    if (where.count == 2) {
+        if (where.index == 0) {
+            return {kPageTop, kUpperShareHeight};
+        }
+        const int top = kPageTop + kUpperShareHeight + kShareGap;
+        return {top, kPageBottom - top};
+    }
+    const int height = (full - (where.count - 1) * kShareGap) / where.count;
+    return {kPageTop + where.index * (height + kShareGap), height};
+}
+
 void place(platform::Control& control, platform::Control* container, int left, int top, int width,
            int height) {
     if (container != nullptr) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/page.h"
 #include "platform/controls/controls.h"
 
 namespace zek::core::layout {
@@ -21,8 +22,28 @@ constexpr int kPageTop = 660;
 constexpr int kPageLeft = 60;
 constexpr int kPageWidth = kTabWidth - 2 * kPageLeft;
 constexpr int kPageBottom = kTabHeight - 60;
+// When two pages share a tab, the upper one takes this much of the page's height and the lower
+// one the rest, below a small gap.
+constexpr int kUpperShareHeight = 4080;
+constexpr int kShareGap = 60;
+// A panel that shares General Settings takes the foot of the page's right column, from this
+// column and this top down; the settings above it stand closer together.
+constexpr int kGeneralRightColumn = kPageLeft + 5700 + 120;
+constexpr int kGeneralPanelTop = 5475;
 // The early selection screen has three rows of category tabs; its pages start below them.
 constexpr int kEarlyPageTop = 720;
+
+/// The band of the page a page takes: its top and height in twips.
+struct Share {
+    int top;
+    int height;
+};
+/// The band of its tab that the page at `where` takes.
+Share pageShare(const PagePlace& where);
+/// True when the page at `where` shares its tab with another.
+inline bool sharesTab(const PagePlace& where) {
+    return where.count > 1;
+}
 
 /// Places `control` in a frame (or on the window itself when `container` is null).
 void place(platform::Control& control, platform::Control* container, int left, int top, int width,

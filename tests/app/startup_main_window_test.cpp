@@ -11,6 +11,7 @@
 #include "app/main_window_under_test.h"
 #include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "platform/desktop/text_metrics.h"
 #include "selector/make_program.h"
 #include "support/test_dir.h"
 
@@ -279,6 +280,12 @@ TEST_F(StartupTest, SkinSetsPictureAndLists) {
     EXPECT_EQ(form.window.SkinSetCount, 3);
     EXPECT_EQ(form.window.SkinSetNames[1], "Desert");
     EXPECT_EQ(form.SK1->textMatrix(0, 0), "Available skins");
+    // The caption reads whole: its column is wider than the text, and the grid shows the whole
+    // column beside its scroll bar.
+    constexpr int kCellMarginsAndScrollBar = 300;
+    EXPECT_GE(form.SK1->colWidth(0),
+              platform::fixedTextWidth(form.SK1->font(), "Available skins") + 120);
+    EXPECT_GE(form.SK1->width(), form.SK1->colWidth(0) + kCellMarginsAndScrollBar);
 
     EXPECT_EQ(std::filesystem::path(form.general.Image3.picture()).filename(), "NewPic");
     EXPECT_EQ(form.Image4->picture(), form.general.Image3.picture());

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -598,7 +599,8 @@ bool inCaptionBand(const Control& c, const Control& tabs) {
     return c.top() + c.height() <= tabs.top() + kCaptionBand;
 }
 
-constexpr int kGeometryEditions[] = {45, 40, 29, 9, 7, 3, 2, 1};
+// Every edition: the pages that share a tab differ from one edition to the next.
+const std::span<const int> kGeometryEditions = Edition::deliverables();
 
 TEST(MainWindowLayout, EveryControlLiesInsideItsContainer) {
     for (int edition : kGeometryEditions) {

@@ -14,8 +14,9 @@ using namespace core::layout;
 
 namespace {
 
-constexpr int kLeft = 6060;
-constexpr int kTop = 4080;
+// The foot of the right column of General Settings.
+constexpr int kLeft = kGeneralRightColumn;
+constexpr int kTop = kGeneralPanelTop;
 constexpr int kWidth = kPageLeft + kPageWidth - kLeft;
 constexpr int kHeight = kPageBottom - kTop;
 constexpr std::int64_t kPanelColour = 0xFFFF80;
@@ -41,29 +42,34 @@ BeginnerGupPage::BeginnerGupPage(core::MainWindow& window, core::PagePlace where
         Option11[i].setCaption(seasons[i]);
     }
     Option11[1].setValue(true);
-    place(GUPM, frame, 120, 540, listWidth, 900);
+    // The lists and their descriptions share the room between the seasons and the button.
+    const int boxHeight = (kHeight - 540 - 480 - 120) / 2;
+    const int textTop = 540 + boxHeight + 60;
+    place(GUPM, frame, 120, 540, listWidth, boxHeight);
     GUPM.setBackColor(kMColour);
-    place(GUPP, frame, 240 + listWidth, 540, listWidth, 900);
+    place(GUPP, frame, 240 + listWidth, 540, listWidth, boxHeight);
     GUPP.setBackColor(kPColour);
-    place(GUPMTxt, frame, 120, 1500, listWidth, 1020);
+    place(GUPMTxt, frame, 120, textTop, listWidth, boxHeight);
     GUPMTxt.setMultiLine(true);
     GUPMTxt.setBackColor(kMColour);
-    place(GUPPTxt, frame, 240 + listWidth, 1500, listWidth, 1020);
+    place(GUPPTxt, frame, 240 + listWidth, textTop, listWidth, boxHeight);
     GUPPTxt.setMultiLine(true);
     GUPPTxt.setBackColor(kPColour);
-    place(BegGupLoad, frame, 120, kHeight - 480, 2 * listWidth + 120, 375);
+    // The button runs along the foot of the panel, under the loaded folders where they stand.
+    place(BegGupLoad, frame, 120, kHeight - 480, loaded ? kWidth - 240 : 2 * listWidth + 120, 375);
     BegGupLoad.setCaption("OK Load these two selections and the season");
     if (loaded) {
+        constexpr int kCodesTop = kHeight - 480 - 60 - 300;
         const int left = 360 + 2 * listWidth;
         const int width = kWidth - left - 120;
         place(loaded->Label48, frame, left, 540, width, 240);
         loaded->Label48.setCaption("Folders currently loaded:");
-        place(loaded->Text15, frame, left, 810, width, 1710);
+        place(loaded->Text15, frame, left, 810, width, kCodesTop - 60 - 810);
         loaded->Text15.setMultiLine(true);
         loaded->Text15.setBackColor(0xFFFFC0);
-        place(loaded->Label49, frame, left, kHeight - 480, width / 2 - 30, 300);
+        place(loaded->Label49, frame, left, kCodesTop, width / 2 - 30, 300);
         loaded->Label49.setBorderStyle(1);
-        place(loaded->GupPLabel, frame, left + width / 2 + 30, kHeight - 480, width / 2 - 30, 300);
+        place(loaded->GupPLabel, frame, left + width / 2 + 30, kCodesTop, width / 2 - 30, 300);
         loaded->GupPLabel.setBorderStyle(1);
     }
 
