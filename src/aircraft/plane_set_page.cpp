@@ -187,6 +187,9 @@ void PlaneSetPage::wire() {
     SG.onKeyPress = [this](int& key) { TypePlaneSetCell(key); };
     SG.onMouseMove = [this] { PreviewPlaneSetSkin(); };
     SG.onMouseUp = [this](int button, int, int, int) { OpenSkinSelector(button); };
+    if (program().edition().planeSetPictureWindow() == PlaneSetPictureWindow::BorderedWithDetails) {
+        SG.onClick = [this] { NameDetailsWindow(); };
+    }
     List11.onClick = [this] { FilterFlightModelsBySlot(); };
     List7.onClick = [this] { PickTargetSlot(); };
     Label46.onClick = [this] { ShowFolderList(); };
@@ -251,12 +254,7 @@ void PlaneSetPage::AssignFlightModel() {
     }
 }
 
-void PlaneSetPage::PreviewListedModel() {
-    if (List12.rows() == 0) {
-        return;
-    }
-    const int row = std::clamp(List12.mouseRow(), 0, List12.rows() - 1);
-    const std::string name = List12.textMatrix(row, 0);
+std::string PlaneSetPage::flightModelDescription(const std::string& name) const {
     std::string contents;
     auto* setFolder = window_.control<platform::Label>("Label2");
     if (setFolder != nullptr && platform::isPlainName(name)) {
@@ -270,6 +268,16 @@ void PlaneSetPage::PreviewListedModel() {
             }
         }
     }
+    return contents;
+}
+
+void PlaneSetPage::PreviewListedModel() {
+    if (List12.rows() == 0) {
+        return;
+    }
+    const int row = std::clamp(List12.mouseRow(), 0, List12.rows() - 1);
+    const std::string name = List12.textMatrix(row, 0);
+    const std::string contents = flightModelDescription(name);
     if (program().edition().planeSetPictureWindow() == PlaneSetPictureWindow::BorderedWithDetails) {
         // The older window: the description alone, in its own window beside the table.
         auto& details = program().form<Form3>("Form3");
@@ -653,13 +661,21 @@ void PlaneSetPage::PreviewPlaneSetSkin() {
     if (row < 1 || row >= SG.rows()) {
         picture.hide();
         PictureRow = row;
+        DetailsRow = 0;
+        return;
+    }
+    if (!borderless && col == PlaneSetCol::FlightModel) {
+        picture.hide();
+        PreviewPlaneSetModel(row);
         return;
     }
     if (col != PlaneSetCol::Skin) {
         picture.hide();
         PictureRow = 0;
+        DetailsRow = 0;
         return;
     }
+    DetailsRow = 0;
     if (row == PictureRow) {
         return;
     }
@@ -674,6 +690,9 @@ void PlaneSetPage::PreviewPlaneSetSkin() {
     picture.Image1.setPicture(program().state().BackgroundPicture);
     const auto pictures = platform::listFiles(folder, "mypic;skinpic;*.jpg;*.bmp;*.gif");
     if (!borderless) {
+        if (auto* details = program().loadedForm("Form3")) {
+            details->hide();
+        }
         std::string description;
         if (auto lines = platform::readLines(platform::joinPath(folder, "contents.txt"))) {
             for (const std::string& line : *lines) {
@@ -686,6 +705,32 @@ void PlaneSetPage::PreviewPlaneSetSkin() {
         picture.Image1.setPicture(platform::joinPath(folder, pictures.front()));
         picture.show();
     }
+}
+
+void PlaneSetPage::PreviewPlaneSetModel(int row) {
+    PictureRow = 0;
+    if (SG.rows() < 2 || row == DetailsRow) {
+        return;
+    }
+    DetailsRow = row;
+    auto& details = program().form<Form3>("Form3");
+    const std::string name = SG.textMatrix(row, PlaneSetCol::FlightModel);
+    if (name.empty()) {
+        details.hide();
+        return;
+    }
+    details.Text1.setText(flightModelDescription(name));
+    details.move(window_.left() + SG.colWidth(0) + SG.colWidth(1) + SG.colWidth(2) - 400,
+                 window_.top() + 1600, details.width(), details.height());
+    details.show();
+}
+
+void PlaneSetPage::NameDetailsWindow() {
+    const int row = SG.row();
+    if (row < 0 || row >= SG.rows() || SG.cols() <= PlaneSetCol::Skin) {
+        return;
+    }
+    program().form<Form3>("Form3").setCaption(SG.textMatrix(row, PlaneSetCol::Skin));
 }
 
 void PlaneSetPage::OpenSkinSelector(int button) {

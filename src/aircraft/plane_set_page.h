@@ -43,6 +43,8 @@ class PlaneSetPage : public core::Page {
 
     /// The row of `SG` whose skin picture the picture window showed last; 0 for none.
     int PictureRow = 0;
+    /// The row whose flight model the details window showed last (the older editions).
+    int DetailsRow = 0;
 
     void RefreshPlaneSetGrid();
     void AssignFlightModel();
@@ -60,6 +62,12 @@ class PlaneSetPage : public core::Page {
     void ReadPlaneSetFile();
     void PreviewPlaneSetSkin();
     void OpenSkinSelector(int button);
+    /// The click of the table in the editions with the details window: that window takes the
+    /// name of the current row's skin as its caption.
+    void NameDetailsWindow();
+    /// The pointer over a flight-model cell in the editions with the details window: that
+    /// window shows the flight model's description.
+    void PreviewPlaneSetModel(int row);
 
     /// The table as `SG` holds it.
     PlaneSetTable table() const;
@@ -68,6 +76,8 @@ class PlaneSetPage : public core::Page {
 
   private:
     void layout(core::PagePlace place);
+    /// The lines of "contents.txt" of a folder of the loaded flight-model set.
+    std::string flightModelDescription(const std::string& name) const;
     void wire();
     /// Copies the skin of the skin grid's row `skinRow` into the game folder and marks it
     /// loaded. False, after telling the player, when a file could not be copied.

@@ -1,7 +1,10 @@
 #include "aircraft/selection_by_picture.h"
 
+#include <algorithm>
+
 #include "aircraft/linked_skins.h"
 #include "aircraft/skin_folder.h"
+#include "core/page_layout.h"
 #include "core/program.h"
 #include "gamedata/aircraft_codes.h"
 #include "platform/files/paths.h"
@@ -12,6 +15,12 @@ namespace zek::aircraft {
 SelectionByPicture::SelectionByPicture(core::MainWindow& window, SkinSelectionPage& skinPage,
                                        SkinGrid& skinGrid)
     : core::Page(window), page(skinPage), skins(skinGrid) {
+    // Beside "Save "Contents.txt"" below the description.
+    const platform::Control& save = page.Label30;
+    const int left = save.left() + save.width() + 60;
+    core::layout::place(skinlab1, &page.Frame9, left, save.top(),
+                        std::max(0, page.Frame9.width() - left - 120), 240);
+    skinlab1.setFontBold(true);
     page.SK1.onMouseMove = [this] { SelectByPicture(); };
     page.SK1.onEnterCell = [this] { PreviewEnteredCell(); };
 }
@@ -81,6 +90,7 @@ void SelectionByPicture::SelectByPicture() {
     }
     if (selects && !picture.empty()) {
         const std::string code = grid.cols() > 2 ? grid.textMatrix(row, 2) : std::string();
+        skinlab1.setCaption(code);
         const auto slot = gamedata::FillAircraftCodes(edition.aircraftCodeTable()).slotOfCode(code);
         if (hover == SkinHover::SelectsAndTargets) {
             page.SkinLab2.setCaption(slot ? std::to_string(slot->number()) : std::string());

@@ -20,6 +20,8 @@ class SelectionByPicture : public core::Page {
     SkinGrid& skins;
     /// The row previewed last by the hover; -2 after the pointer was over no skin row.
     int HoverRow = -2;
+    /// The model code of the skin the hover selected last.
+    Label skinlab1{window_, "skinlab1"};
 
     /// The MouseMove of the skin grid.
     void SelectByPicture();

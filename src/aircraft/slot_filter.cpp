@@ -63,6 +63,14 @@ SlotFilter::SlotFilter(core::MainWindow& window, SkinSelectionPage& skins)
 
     List1.onClick = [this] { FilterGridsBySlot(); };
     AllSlots.onClick = [this] { List1.setListIndex(0); };
+    page.Frame9.onMouseMove = [this] { ClearSkinPreview(); };
+}
+
+void SlotFilter::ClearSkinPreview() {
+    page.Image2.setPicture(program().state().BackgroundPicture);
+    if (auto* description = window_.control<platform::Label>("Label4")) {
+        description->setCaption("");
+    }
 }
 
 void SlotFilter::FilterGridsBySlot() {

@@ -37,6 +37,8 @@ class SlotFilter : public core::Page {
 
     /// The click of `List1`.
     void FilterGridsBySlot();
+    /// The mouse-move of the skin frame's free area: the picture goes blank.
+    void ClearSkinPreview();
 };
 
 /// Attaches the slot filter to a window whose edition has it.

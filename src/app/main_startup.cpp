@@ -227,6 +227,13 @@ void MainPages::InitMainForm() {
         }
     }
 
+    // The slot filter starts on "Selected": the loaded skins and installed aircraft.
+    if (edition.hasSlotFilter()) {
+        if (auto* slotFilter = window.control<platform::ListBox>("List1")) {
+            slotFilter->setListIndex(1);
+        }
+    }
+
     // 29-32
     // The mission grid MISN holds its start values from the page's design.
     window.FormReady = true;

@@ -9,6 +9,7 @@
 
 #include "aircraft/aircraft_fixture.h"
 #include "aircraft/flight_model_grid.h"
+#include "aircraft/plane_set_forms.h"
 #include "aircraft/skin_grid.h"
 #include "app/main_window_under_test.h"
 #include "platform/desktop/scripted_desktop.h"
@@ -330,6 +331,7 @@ TEST_F(PlaneSetWindowTest, HoverSelectsTheSkinAndTargetsItsSlot) {
     Selector s(dir, 40);
     s.run([&] { s.SK1().playerHover(1, 0); });  // A-05 Red Tail, with mypic
     EXPECT_EQ(s.SK1().row(), 1);
+    EXPECT_EQ(s.window().control<platform::Label>("skinlab1")->caption(), "P51D");
     EXPECT_EQ(s.window().control<platform::Label>("SkinLab2")->caption(), "5");
     EXPECT_EQ(s.window().control<platform::Label>("Label27")->caption(), "05");
     EXPECT_EQ(s.page->List11.listIndex(), 5);
@@ -338,9 +340,77 @@ TEST_F(PlaneSetWindowTest, HoverSelectsTheSkinAndTargetsItsSlot) {
     EXPECT_EQ(s.window().control<platform::TextBox>("Text10")->text(), "Red tails\r\n");
 
     s.run([&] { s.SK1().playerHover(2, 0); });  // A-09 Desert, no picture
+    EXPECT_EQ(s.window().control<platform::Label>("skinlab1")->caption(), "P51D");
     EXPECT_EQ(s.window().control<platform::Label>("Label27")->caption(), "05");
     EXPECT_EQ(s.G1().rowHeight(s.fmRow("P-09 Hurricane")), 0);
     EXPECT_EQ(s.SK1().row(), 2);
+}
+
+// The editions with the details window: a click on the table gives that window the name of
+// the current row's skin, whichever column is clicked; the later editions have no such window.
+TEST_F(PlaneSetWindowTest, ClickNamesTheDetailsWindowAfterTheRowsSkin) {
+    for (int edition : {40, 42}) {
+        SCOPED_TRACE(edition);
+        Selector s(dir, edition);
+        platform::Grid& sg = s.page->SG;
+        s.run([&] {
+            s.page->RefreshPlaneSetGrid();
+            sg.setTextMatrix(6, 1, "A-05 Red Tail");
+        });
+        s.run([&] { sg.playerCell(6, 3); });
+        auto* details = s.program->loadedForm("Form3");
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->caption(), "A-05 Red Tail");
+        EXPECT_FALSE(details->visible());
+        s.run([&] { sg.playerCell(7, 3); });
+        EXPECT_EQ(details->caption(), "");
+    }
+    Selector later(dir, 44);
+    later.run([&] {
+        later.page->RefreshPlaneSetGrid();
+        later.page->SG.setTextMatrix(6, 1, "A-05 Red Tail");
+    });
+    later.run([&] { later.page->SG.playerCell(6, 1); });
+    EXPECT_EQ(later.program->loadedForm("Form3"), nullptr);
+}
+
+// ZEKSelect42 with "Show details" ticked: the pointer over a flight-model cell shows that
+// flight model's description in its own window beside the column, over a skin cell the skin's
+// window instead; unticked, both stay hidden.
+TEST_F(PlaneSetWindowTest, DetailsFollowThePointerAcrossSkinAndFlightModelCells) {
+    dir.createFile("ZEK/F-Mustangs/P-05 Mustang/contents.txt", "Mustang III\r\nlong range");
+    Selector s(dir, 42);
+    platform::Grid& sg = s.page->SG;
+    s.run([&] {
+        s.page->RefreshPlaneSetGrid();
+        sg.setTextMatrix(6, 1, "A-05 Red Tail");
+        sg.setTextMatrix(6, 2, "P-05 Mustang");
+        s.page->Check15.setValue(1);
+    });
+    s.run([&] { sg.playerHover(6, 2); });
+    auto* details = s.program->loadedForm("Form3");
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->visible());
+    EXPECT_EQ(s.program->form<Form3>("Form3").Text1.text(), "Mustang III\r\nlong range\r\n");
+    EXPECT_EQ(details->left(), s.window().left() + 750 + 2300 + 2300 - 400);
+    EXPECT_EQ(details->top(), s.window().top() + 1600);
+
+    s.run([&] { sg.playerHover(6, 1); });
+    EXPECT_FALSE(details->visible());
+    EXPECT_TRUE(s.program->loadedForm("Form1")->visible());
+
+    // Back on the flight model of the same row; then a row without one.
+    s.run([&] { sg.playerHover(6, 2); });
+    EXPECT_TRUE(details->visible());
+    EXPECT_FALSE(s.program->loadedForm("Form1")->visible());
+    s.run([&] { sg.playerHover(7, 2); });
+    EXPECT_FALSE(details->visible());
+
+    s.run([&] {
+        s.page->Check15.setValue(0);
+        sg.playerHover(6, 2);
+    });
+    EXPECT_FALSE(details->visible());
 }
 
 }  // namespace
