@@ -94,6 +94,7 @@ class FolderGrid : public core::Page {
     void resetAllNewest();
     void resetCompletely();
     void resetMarksAndPattern();
+    void finishEarlyReset(const std::string& caption);
     void resetOnlineFields();
     void writeResetFile();
     void clearCareerLabels();

@@ -273,6 +273,12 @@ void FolderGrid::resetCompletely() {
     if (!failures.empty()) {
         program().warn(describeCleanUpFailures(failures));
     }
+    finishEarlyReset(caption);
+}
+
+// The last steps both early resets share: the loaded list and the state file emptied, the
+// original eaw.ini back, the cheatcheck off, the key-control byte cleared.
+void FolderGrid::finishEarlyReset(const std::string& caption) {
     if (auto* label8 = find<platform::Label>("Label8")) {
         label8->setCaption("");
     }
@@ -340,23 +346,7 @@ void FolderGrid::resetMarksAndPattern() {
     } else {
         window_.CleanUp();
     }
-    if (auto* label8 = find<platform::Label>("Label8")) {
-        label8->setCaption("");
-    }
-    writeResetFile();
-    if (auto* restore = find<platform::CommandButton>("Command2"); restore && restore->onClick) {
-        restore->onClick();
-    }
-    window_.setCaption(caption);
-    if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
-        cheatcheck->setValue(0);
-    }
-    window_.setCaption(caption);
-    clearKeyControlByte();
-    if (auto* text2 = find<platform::TextBox>("Text2")) {
-        text2->setText("");
-    }
-    window_.FormReady = true;
+    finishEarlyReset(caption);
     runSlotFilter();
     window_.SeeFrames(false);
 }
