@@ -83,13 +83,35 @@ void AutoScriptPart::ShowScriptKind(int index) {
     page_.Command19.setVisible(kind == ScriptKind::GupFiles);
 }
 
+ScriptExtras AutoScriptPart::savedExtras() const {
+    ScriptExtras extras;
+    if (!page_.scriptExtras) {
+        return extras;
+    }
+    extras.ai = page_.scriptExtras->SaveAI.value() == 1;
+    extras.aiCode = page_.Text4.text();
+    extras.keyControl = page_.scriptExtras->SaveKC.value() == 1;
+    // The key-control selection is kept by its caption, as the replay looks it up.
+    for (int i = 0;; ++i) {
+        auto* line = window_.control<platform::OptionButton>("Option13(" + std::to_string(i) + ")");
+        if (line == nullptr) {
+            break;
+        }
+        if (line->value()) {
+            extras.keyControlSelection = line->caption();
+            break;
+        }
+    }
+    return extras;
+}
+
 void AutoScriptPart::SaveAutoScript() {
     auto path = scriptSavePath(program().state().ZEKDir, page_.Text1.text(), options_);
     if (!path) {
         program().warn(path.error().describe());
         return;
     }
-    if (auto status = saveScript(*path, scriptBytes(page_.Text2.text())); !status) {
+    if (auto status = saveScript(*path, scriptBytes(page_.Text2.text(), savedExtras())); !status) {
         program().report(status.error());
         return;
     }

@@ -29,6 +29,8 @@ class AutoScriptPart : public core::Page {
 
   private:
     void runPackage(const std::string& name);
+    /// The AI and KC lines that the ticked boxes add to a saved script.
+    ScriptExtras savedExtras() const;
     // The season letter of the season choice; 0 for "Ignore".
     char seasonLetter() const;
     bool optionSelected(const std::string& name) const;

@@ -14,6 +14,9 @@ MagicLogPart::MagicLogPart(core::MainWindow& window, ScriptsPage& page)
     page.MNLogSave.onClick = [this] { SaveMagicLog(); };
     page.MNLogHide.onClick = [this] { page_.Frame18.setVisible(false); };
     page.Frame18.onDblClick = [this] { page_.Frame18.setVisible(false); };
+    if (page.MNLogRead) {
+        page.MNLogRead->onClick = [this] { loadLog(); };
+    }
 }
 
 void MagicLogPart::loadLog() {
@@ -31,7 +34,9 @@ void MagicLogPart::ShowMagicLog() {
         program().report(status.error());
         return;
     }
-    loadLog();
+    if (!page_.MNLogRead) {
+        loadLog();  // else "Read" loads it
+    }
 }
 
 void MagicLogPart::AddMagicLogEntry() {

@@ -17,6 +17,13 @@ MagicNumberPart::MagicNumberPart(core::MainWindow& window, ScriptsPage& page)
     }
     if (auto* clipboardNumber = named<platform::Label>("Label38")) {
         clipboardNumber->onMouseMove = [this](int, int, int, int) { CheckClipboardNumber(); };
+        if (program().edition().hasMagicNumberPaste()) {
+            // Pressing any button on the number pastes the clipboard's text, whatever it is;
+            // the next move over it checks it again.
+            clipboardNumber->onMouseDown = [this, clipboardNumber](int, int, int, int) {
+                clipboardNumber->setCaption(program().desktop().clipboardText());
+            };
+        }
     }
     // The season of the online code and the host's GUP season are one choice in two places.
     for (int i = 0; i < 4; ++i) {
@@ -84,6 +91,15 @@ void MagicNumberPart::MakeMagicNumber() {
         inputs.kcCode = kcCode->caption();
     }
     inputs.seasonIndex = selectedSeason();
+    if (panel_.NumberCodes) {
+        const CodeChoice choices[] = {CodeChoice::Both, CodeChoice::GupCodeOnly,
+                                      CodeChoice::AiCodeOnly};
+        for (int i = 0; i < 3; ++i) {
+            if ((*panel_.NumberCodes)[i].value()) {
+                inputs.choice = choices[i];
+            }
+        }
+    }
     const MadeMagicNumber made = makeMagicNumber(inputs, options_);
 
     platform::Desktop& desktop = program().desktop();

@@ -28,6 +28,9 @@ MissionPart::MissionPart(core::MainWindow& window, ScriptsPage& page)
     if (auto* doTheAis = window.control<platform::CommandButton>("Command20")) {
         doTheAis->onClick = [this] { DoTheAIs(); };
     }
+    if (page.UpdatePlaneList) {
+        page.UpdatePlaneList->onClick = [this] { FillMisnPlaneList(); };
+    }
     window.FillMisnPlaneList.set([this] { FillMisnPlaneList(); });
 }
 

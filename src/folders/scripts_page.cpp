@@ -87,7 +87,16 @@ void savePanel(ScriptsPage& f, int page) {
     f.Text1.setText("Enter the filename");
     place(f.Command7, frame, 1980, 1500, kInner - 1860, 375);
     f.Command7.setCaption("Save as an Autoscript");
-    place(f.Text2, frame, 120, 1950, kInner, 1260);
+    if (f.scriptExtras) {
+        // The two boxes take a row above the script text.
+        place(f.scriptExtras->SaveAI, frame, 120, 1950, 900, 255);
+        f.scriptExtras->SaveAI.setCaption("AI");
+        place(f.scriptExtras->SaveKC, frame, 1140, 1950, 900, 255);
+        f.scriptExtras->SaveKC.setCaption("KC");
+        place(f.Text2, frame, 120, 2280, kInner, 930);
+    } else {
+        place(f.Text2, frame, 120, 1950, kInner, 1260);
+    }
     f.Text2.setMultiLine(true);
 
     if (f.secondReset && f.program().edition().resetForm() == ResetForm::Toggles03) {
@@ -96,7 +105,7 @@ void savePanel(ScriptsPage& f, int page) {
     }
     if (f.magicNumber) {
         auto& m = *f.magicNumber;
-        place(m.Frame14, frame, 120, 3300, kInner, 1500);
+        place(m.Frame14, frame, 120, 3300, kInner, m.NumberCodes ? 1800 : 1500);
         m.Frame14.setCaption("Make the Magic Number!");
         platform::Control* magic = &m.Frame14;
         const int magicInner = kInner - 240;
@@ -107,6 +116,16 @@ void savePanel(ScriptsPage& f, int page) {
         m.ClipClear.setCaption("Clear Clipboard");
         place(m.Command10, magic, 120 + magicInner / 2 + 30, 1080, magicInner / 2 - 30, 345);
         m.Command10.setCaption("Show Magic Log");
+        if (m.NumberCodes) {
+            const char* codes[] = {"Both", "Gup Code only", "AI Code only"};
+            m.NumberCodes->addRange(0, 2);
+            for (int i = 0; i < 3; ++i) {
+                place((*m.NumberCodes)[i], magic, 120 + i * (magicInner / 3), 1470,
+                      magicInner / 3 - 60, 255);
+                (*m.NumberCodes)[i].setCaption(codes[i]);
+            }
+            (*m.NumberCodes)[0].setValue(true);
+        }
     }
     if (f.convoys) {
         auto& c = *f.convoys;
@@ -150,7 +169,13 @@ void missionFiles(ScriptsPage& f, int page) {
     platform::Control* frame = &f.Frame7;
     const int inner = kMisnWidth - 240;
 
-    place(f.List6, frame, 120, 270, inner, 2400);
+    if (f.UpdatePlaneList) {
+        place(f.List6, frame, 120, 270, inner, 2010);
+        place(*f.UpdatePlaneList, frame, 120, 2340, inner, 345);
+        f.UpdatePlaneList->setCaption("Update plane list");
+    } else {
+        place(f.List6, frame, 120, 270, inner, 2400);
+    }
     const char* roles[] = {"Allied Fighter", "Allied Bomber", "Axis Fighter", "Axis Bomber"};
     for (int i = 0; i < 4; ++i) {
         place(f.Option3[i], frame, 120, 2760 + i * 300, 1500, 255);
@@ -189,11 +214,20 @@ void missionFiles(ScriptsPage& f, int page) {
     place(f.Text11, &f.Frame18, 120, 270, inner, f.Frame18.height() - 870);
     f.Text11.setMultiLine(true);
     const int buttonTop = f.Frame18.height() - 510;
-    place(f.MNLogADD, &f.Frame18, 120, buttonTop, 1260, 375);
+    if (f.MNLogRead) {
+        // Four buttons share the row.
+        place(f.MNLogADD, &f.Frame18, 120, buttonTop, 1080, 375);
+        place(*f.MNLogRead, &f.Frame18, 1260, buttonTop, 600, 375);
+        f.MNLogRead->setCaption("Read");
+        place(f.MNLogSave, &f.Frame18, 1920, buttonTop, 600, 375);
+        place(f.MNLogHide, &f.Frame18, 2580, buttonTop, inner - 2460, 375);
+    } else {
+        place(f.MNLogADD, &f.Frame18, 120, buttonTop, 1260, 375);
+        place(f.MNLogSave, &f.Frame18, 1440, buttonTop, 780, 375);
+        place(f.MNLogHide, &f.Frame18, 2280, buttonTop, inner - 2160, 375);
+    }
     f.MNLogADD.setCaption("Add current");
-    place(f.MNLogSave, &f.Frame18, 1440, buttonTop, 780, 375);
     f.MNLogSave.setCaption("Save");
-    place(f.MNLogHide, &f.Frame18, 2280, buttonTop, inner - 2160, 375);
     f.MNLogHide.setCaption("Hide");
 }
 

@@ -32,20 +32,37 @@ class ScriptsPage : public core::Page {
     Text Text1{window_, "Text1"};
     Button Command7{window_, "Command7"};
     Text Text2{window_, "Text2"};
+    /// The boxes "AI" and "KC" of the save panel, in the edition whose scripts keep the AI code
+    /// and the key-control selection.
+    struct ScriptExtrasBoxes {
+        explicit ScriptExtrasBoxes(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Check SaveAI{form_, "SaveAI"};
+        Check SaveKC{form_, "SaveKC"};
+    };
+    std::unique_ptr<ScriptExtrasBoxes> scriptExtras =
+        program().edition().autoScriptKeepsAiAndKc() ? std::make_unique<ScriptExtrasBoxes>(window_)
+                                                     : nullptr;
     /// "Make the Magic Number!", in the editions with the Magic Number.
     struct MagicNumberPanel {
-        explicit MagicNumberPanel(platform::Form& form) : form_(form) {}
+        MagicNumberPanel(platform::Form& form, bool choosesCodes)
+            : form_(form),
+              NumberCodes(choosesCodes ? std::make_unique<Array<Option>>(form, "NumberCodes")
+                                       : nullptr) {}
         platform::Form& form_;
         Frame Frame14{form_, "Frame14"};
         Text Text8{form_, "Text8"};
         Button Command22{form_, "Command22"};
         Button ClipClear{form_, "ClipClear"};
         Button Command10{form_, "Command10"};
+        /// "Both", "Gup Code only", "AI Code only": what the first online edition's number holds.
+        std::unique_ptr<Array<Option>> NumberCodes;
     };
     std::unique_ptr<MagicNumberPanel> magicNumber =
         program().edition().magicNumberForm() == MagicNumberForm::None
             ? nullptr
-            : std::make_unique<MagicNumberPanel>(window_);
+            : std::make_unique<MagicNumberPanel>(
+                  window_, program().edition().magicNumberForm() == MagicNumberForm::V08);
     /// "Set convoy sizes", in the editions with convoys.
     struct ConvoyPanel {
         explicit ConvoyPanel(platform::Form& form) : form_(form) {}
@@ -77,6 +94,11 @@ class ScriptsPage : public core::Page {
             : nullptr;
     Frame Frame7{window_, "Frame7"};  // "MISN File maker for online play"
     List List6{window_, "List6"};
+    /// "Update plane list", in the first edition with the mission-file maker.
+    std::unique_ptr<Button> UpdatePlaneList =
+        program().edition().hasUpdatePlaneListButton()
+            ? std::make_unique<Button>(window_, "UpdatePlaneList")
+            : nullptr;
     Array<Option> Option3{window_, "Option3"};
     Text Text4{window_, "Text4"};
     Label Label34{window_, "Label34"};
@@ -89,6 +111,10 @@ class ScriptsPage : public core::Page {
     Button MNLogADD{window_, "MNLogADD"};
     Button MNLogSave{window_, "MNLogSave"};
     Button MNLogHide{window_, "MNLogHide"};
+    /// "Read", in the editions whose "Show Magic Log" does not load the log.
+    std::unique_ptr<Button> MNLogRead = program().edition().magicLogNeedsReadButton()
+                                            ? std::make_unique<Button>(window_, "MNLogRead")
+                                            : nullptr;
     Label Label8{window_, "Label8"};
 };
 

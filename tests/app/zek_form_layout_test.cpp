@@ -446,6 +446,39 @@ TEST(MainWindowLayout, TheWindowHoldsExactlyTheEditionsPages) {
 
 // The Magic Number maker comes with the Magic Number (from 08), the convoy sizes and the skin
 // sets with the editions of July 2006 (from 38); before, the window holds none of them.
+// Controls that single editions of the script page had: the script boxes "AI" and "KC"
+// (38), the log's "Read" (09 to 29), and in 08 "Update plane list" and the options that choose
+// what the Magic Number holds.
+TEST(MainWindowLayout, ScriptPageControlsOfSingleEditions) {
+    struct Row {
+        const char* reference;
+        const char* caption;
+        std::set<int> editions;
+    };
+    const Row rows[] = {{"SaveAI", "AI", {38}},
+                        {"SaveKC", "KC", {38}},
+                        {"MNLogRead", "Read", {9, 11, 17, 23, 27, 28, 29}},
+                        {"UpdatePlaneList", "Update plane list", {8}},
+                        {"NumberCodes(0)", "Both", {8}},
+                        {"NumberCodes(1)", "Gup Code only", {8}},
+                        {"NumberCodes(2)", "AI Code only", {8}}};
+    for (int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        Window w(edition);
+        for (const Row& row : rows) {
+            const Control* c = w.form.findControl(row.reference);
+            EXPECT_EQ(c != nullptr, row.editions.count(edition) == 1) << row.reference;
+            if (c != nullptr) {
+                EXPECT_EQ(c->caption(), row.caption) << row.reference;
+                EXPECT_TRUE(c->visible()) << row.reference;
+            }
+        }
+    }
+    // The first option is the one chosen at start.
+    Window first(8);
+    EXPECT_TRUE(static_cast<platform::OptionButton&>(first["NumberCodes(0)"]).value());
+}
+
 TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
     struct Row {
         int edition;
