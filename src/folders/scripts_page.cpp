@@ -117,11 +117,14 @@ void savePanel(ScriptsPage& f, int page) {
         place(m.Command10, magic, 120 + magicInner / 2 + 30, 1080, magicInner / 2 - 30, 345);
         m.Command10.setCaption("Show Magic Log");
         if (m.NumberCodes) {
+            // "Both" is short; the two longer captions share the rest of the row.
             const char* codes[] = {"Both", "Gup Code only", "AI Code only"};
+            const int longWidth = (magicInner - 760) / 2;
+            const int lefts[] = {120, 880, 880 + longWidth};
+            const int widths[] = {700, longWidth - 60, longWidth};
             m.NumberCodes->addRange(0, 2);
             for (int i = 0; i < 3; ++i) {
-                place((*m.NumberCodes)[i], magic, 120 + i * (magicInner / 3), 1470,
-                      magicInner / 3 - 60, 255);
+                place((*m.NumberCodes)[i], magic, lefts[i], 1470, widths[i], 255);
                 (*m.NumberCodes)[i].setCaption(codes[i]);
             }
             (*m.NumberCodes)[0].setValue(true);

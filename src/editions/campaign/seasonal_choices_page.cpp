@@ -1,5 +1,7 @@
 #include "editions/campaign/seasonal_choices_page.h"
 
+#include <algorithm>
+
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "editions/campaign/season_scripts.h"
@@ -23,7 +25,12 @@ SeasonalChoicesPage::SeasonalChoicesPage(core::MainWindow& window, core::PagePla
     : Page(window) {
     platform::Control* saveFrame = window_.control<platform::Frame>("Frame8");
     if (saveFrame != nullptr) {
-        place(Frame11, saveFrame, kLeft, kTop, kWidth, kHeight);
+        // Below the Magic Number maker, which is taller where it offers the code options.
+        int top = kTop;
+        if (const auto* magic = window_.control<platform::Frame>("Frame14")) {
+            top = std::max(top, magic->top() + magic->height() + 60);
+        }
+        place(Frame11, saveFrame, kLeft, top, kWidth, kHeight);
     } else {
         placeOnPage(Frame11, SSTab1, where.tab, kLeft, kTop, kWidth, kHeight);
     }
