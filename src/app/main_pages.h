@@ -63,6 +63,9 @@ class MainPages : public core::Page {
     /// Load: makes both folders ready, reads the settings back, fills the lists and grids,
     /// replays the loaded state and only then sets FormReady.
     void InitMainForm();
+    /// Load of the tabbed selection screen of the first two editions: its own steps, as far
+    /// as the General tab goes (no folder grid).
+    void InitSelectionScreen();
     /// Deletes the loose game files of the EAW folder (34 patterns, four names kept); a file
     /// that cannot be deleted stays and the player is told. Sets no caption.
     void CleanUp();

@@ -9,7 +9,6 @@
 #include "folders/folder_grid.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
 
@@ -42,19 +41,6 @@ void runStartupCleanUp(MainPages& form) {
     }
 }
 
-// The picture of the game folder's file "background" (no extension, any letter case), or
-// nothing.
-std::string findBackgroundPicture(const std::string& eawDir) {
-    const auto names = platform::listFiles(eawDir, "background");
-    return names.empty() ? std::string() : eawDir + "\\" + names.front();
-}
-
-// A picture of the ZEK folder, spelt as on disk, or nothing when the file is missing.
-std::string collectionPicture(const std::string& zekDir, const std::string& name) {
-    const std::string path = platform::joinPath(zekDir, name);
-    return platform::fileExists(path) ? platform::resolvePath(path) : std::string();
-}
-
 void pointFileList(platform::FileListBox& list, const std::string& folder,
                    const std::string& pattern) {
     if (!platform::folderExists(folder)) {
@@ -67,7 +53,14 @@ void pointFileList(platform::FileListBox& list, const std::string& folder,
 }  // namespace
 
 void MainPages::wireStartup() {
-    window.onLoad = [this] { InitMainForm(); };
+    // The early selection screen starts up in its own steps.
+    window.onLoad = [this] {
+        if (program_.edition().tabbedSelectionScreen()) {
+            InitSelectionScreen();
+        } else {
+            InitMainForm();
+        }
+    };
     window.CleanUp.set([this] { CleanUp(); });
     window.inisave.set([this] { inisave(); });
 }

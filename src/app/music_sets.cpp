@@ -1,5 +1,5 @@
 #include "app/main_pages.h"
-#include "app/music_set_rules.h"
+#include "core/music_set_rules.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +15,14 @@
 #include "platform/files/text_file.h"
 
 namespace zek::app {
+
+using core::kMaxMusicSets;
+using core::kMusicSwitch;
+using core::listMusicIni;
+using core::MusicIniListing;
+using core::MusicSwitchPlan;
+using core::planMusicIniSwitch;
+using core::planMusicTempSwap;
 
 namespace {
 

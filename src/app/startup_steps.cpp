@@ -183,4 +183,14 @@ void keepPristineCopies(MainPages& form) {
     }
 }
 
+std::string findBackgroundPicture(const std::string& eawDir) {
+    const auto names = platform::listFiles(eawDir, "background");
+    return names.empty() ? std::string() : eawDir + "\\" + names.front();
+}
+
+std::string collectionPicture(const std::string& zekDir, const std::string& name) {
+    const std::string path = platform::joinPath(zekDir, name);
+    return platform::fileExists(path) ? platform::resolvePath(path) : std::string();
+}
+
 }  // namespace zek::app

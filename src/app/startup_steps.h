@@ -54,4 +54,10 @@ void clearKeyControlByte(Program& program);
 /// no file of that name, never replacing one.
 void keepPristineCopies(MainPages& form);
 
+/// The game folder's picture "background" (no extension, any letter case), or nothing.
+std::string findBackgroundPicture(const std::string& eawDir);
+
+/// A picture of the ZEK folder, spelt as on disk, or nothing when the file is missing.
+std::string collectionPicture(const std::string& zekDir, const std::string& name);
+
 }  // namespace zek::app

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/music_set_rules.h"
+#include "core/music_set_rules.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "editions/campaign/music_options.h"
@@ -77,13 +77,14 @@ void MusicOptionsPart::SwitchMusicOption(int index) {
         return;
     }
     const std::string& eawDir = program().state().EAWDir;
-    const app::MusicSwitchPlan plan = app::planMusicTempSwap(
+    const core::MusicSwitchPlan plan = core::planMusicTempSwap(
         eawDir, platform::joinPath(eawDir, option.caption()),
         [](const std::string& path) { return platform::folderExists(path); });
     if (!plan.refusal.empty()) {
         program().warn(plan.refusal);
     } else if (!plan.steps.empty()) {
-        if (auto swapped = platform::swapFolders(eawDir, app::kMusicSwitch, plan.steps); !swapped) {
+        if (auto swapped = platform::swapFolders(eawDir, core::kMusicSwitch, plan.steps);
+            !swapped) {
             program().warn("The music set could not be switched.\r\n" + swapped.error().describe());
         }
     }

@@ -2,8 +2,8 @@
 // controls away; together they make the key-control byte while the cheatcheck is on.
 
 #include <memory>
+#include <string>
 
-#include "app/main_pages.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "editions/early/selection_screen.h"
@@ -47,7 +47,8 @@ void SelectionScreen::buildKeyControlBoxes() {
     Check5.addRange(0, 7);
     for (int i = 0; i < 8; ++i) {
         place(Check5[i], frame, 60, kKeyBoxes[i].top, 3555, 195);
-        Check5[i].setCaption(kKeyBoxes[i].caption);
+        KeyBoxBaseCaptions[static_cast<std::size_t>(i)] = kKeyBoxes[i].caption;
+        Check5[i].setCaption(std::string(kKeyBoxes[i].caption) + " enabled");
     }
     const std::string padlock =
         "If any if boxes 5, 6 or 7 are checked then padlocking is turned off.";

@@ -11,7 +11,7 @@ namespace zek::editions::early {
 /// The tabbed selection screen of the first two editions, the window "ZEKForm" there: the
 /// fourteen tabs of the edition's captions, the General tab with the settings, the key
 /// controls and the window's buttons, and the category tabs 1 to 13, which hold no pages yet.
-/// It starts up in its own steps, not in the grid editions' ones.
+/// It starts up in its own steps, not in the grid editions' ones (`app::MainPages`).
 class SelectionScreen : public core::MainWindow {
   public:
     static constexpr int kTabCount = 14;
@@ -26,11 +26,9 @@ class SelectionScreen : public core::MainWindow {
     platform::ControlArray<platform::CheckBox> Check5{*this, "Check5"};
     /// "V1cheksum": created hidden and disabled in the key-control frame; nothing shows it.
     std::unique_ptr<platform::CommandButton> Command12;
-    /// The design captions of the key-control boxes, kept by the start-up.
+    /// The key-control boxes' captions without " enabled" or " disabled".
     std::array<std::string, 8> KeyBoxBaseCaptions{};
 
-    /// The window's Load: the screen's own start-up, as far as the General tab goes.
-    void InitSelectionScreen();
     /// Click of a key-control box: its caption says enabled or disabled; box 5 ("Enemy
     /// Icons/Padlock") ticks box 4 with it; eaw.ini is rebuilt once the window is ready.
     void ToggleKeyControlBox(int index);

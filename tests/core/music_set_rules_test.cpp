@@ -1,4 +1,4 @@
-#include "app/music_set_rules.h"
+#include "core/music_set_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/files/paths.h"
 
-namespace zek::app {
+namespace zek::core {
 namespace {
 
 using platform::joinPath;
@@ -141,4 +141,4 @@ TEST(MusicSetRules, theMusicHashSwapGoesThroughMusictempAndNeedsItFree) {
 }
 
 }  // namespace
-}  // namespace zek::app
+}  // namespace zek::core

@@ -1,9 +1,9 @@
-#include "app/music_set_rules.h"
+#include "core/music_set_rules.h"
 
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
 
-namespace zek::app {
+namespace zek::core {
 
 namespace {
 
@@ -106,4 +106,4 @@ MusicSwitchPlan planMusicTempSwap(
     return plan;
 }
 
-}  // namespace zek::app
+}  // namespace zek::core

@@ -9,7 +9,7 @@
 
 #include "platform/files/folder_swap.h"
 
-namespace zek::app {
+namespace zek::core {
 
 // Music sets are folders of the game folder; the game plays the one named "Music". Switching
 // sets renames folders and nothing else, so the folder names are the whole state.
@@ -61,4 +61,4 @@ MusicSwitchPlan planMusicIniSwitch(
 MusicSwitchPlan planMusicTempSwap(const std::string& eawDir, const std::string& chosenPath,
                                   const std::function<bool(const std::string& path)>& folderExists);
 
-}  // namespace zek::app
+}  // namespace zek::core
