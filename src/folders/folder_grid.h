@@ -95,6 +95,7 @@ class FolderGrid : public core::Page {
     void resetCompletely();
     void resetMarksAndPattern();
     void finishEarlyReset(const std::string& caption);
+    void unloadSkinsOneByOne();
     void resetOnlineFields();
     void writeResetFile();
     void clearCareerLabels();

@@ -259,21 +259,29 @@ void FolderGrid::resetCompletely() {
             grid.setTextMatrix(r, 2, "");
         }
     }
-    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
-        for (int r = 0; r < sk1->rows(); ++r) {
-            if (sk1->cols() > 1 && sk1->textMatrix(r, 1) == "S") {
-                sk1->setRow(r);
-                window_.ToggleSkinFolder();
-                sk1->setTextMatrix(r, 1, "");
-            }
-        }
-    }
+    unloadSkinsOneByOne();
     clearFlightModelGrid();
     const auto failures = CleanUp(eawDir(), earlyLooseFileRule());
     if (!failures.empty()) {
         program().warn(describeCleanUpFailures(failures));
     }
     finishEarlyReset(caption);
+}
+
+// The early resets unload each loaded skin through the skin grid's own toggle, so its files
+// go by name before the loose-file patterns catch what is left.
+void FolderGrid::unloadSkinsOneByOne() {
+    auto* sk1 = find<platform::Grid>("SK1");
+    if (sk1 == nullptr || sk1->cols() < 2) {
+        return;
+    }
+    for (int r = 1; r < sk1->rows(); ++r) {
+        if (sk1->textMatrix(r, 1) == "S") {
+            sk1->setRow(r);
+            window_.ToggleSkinFolder();
+            sk1->setTextMatrix(r, 1, "");
+        }
+    }
 }
 
 // The last steps both early resets share: the loaded list and the state file emptied, the
@@ -327,15 +335,7 @@ void FolderGrid::resetMarksAndPattern() {
     if (edition.resetEmptiesCareerLabels()) {
         clearCareerLabels();
     }
-    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
-        for (int r = 1; r < sk1->rows(); ++r) {
-            if (sk1->cols() > 1 && sk1->textMatrix(r, 1) == "S") {
-                sk1->setRow(r);
-                window_.ToggleSkinFolder();
-                sk1->setTextMatrix(r, 1, "");
-            }
-        }
-    }
+    unloadSkinsOneByOne();
     clearFlightModelGrid();
     if (edition.resetUsesOwnPattern()) {
         static const LooseFileRule own{kOwnPatterns, kOwnKept};
