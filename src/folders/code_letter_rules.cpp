@@ -40,6 +40,7 @@ CodeLetterOptions CodeLetterOptions::of(const Edition& edition) {
     options.unloadRebuildsIni = edition.unloadRebuildsIni();
     options.qSaveFolderRenames = edition.saveFolderRenameRule();
     options.qCampaignFolders = edition.campaignFolderRule();
+    options.qCampaignAircraft = edition.campaignFolderRule() && edition.hasPfold();
     options.mSaveCompanions = edition.mFolderSaveCompanions();
     return options;
 }
@@ -67,11 +68,13 @@ ToggleDecision decideToggle(const std::vector<FolderRow>& rows, std::size_t clic
     decision.flightModels = l == 'F';
     decision.swapsSaveFolders = l == 'Q' && options.qSaveFolderRenames;
     decision.campaignFolder = l == 'Q' && options.qCampaignFolders;
+    decision.campaignAircraft = decision.campaignFolder && options.qCampaignAircraft;
     decision.saveCompanion = l == 'M' && options.mSaveCompanions;
 
     if (row.loaded) {
         decision.action = ToggleDecision::Action::Unload;
-        decision.rebuildIni = exclusive || l == 'F' || options.unloadRebuildsIni;
+        decision.rebuildIni =
+            exclusive || l == 'F' || decision.campaignAircraft || options.unloadRebuildsIni;
         decision.restorePristineExe = l == 'E' && options.eUnloadRestoresExe;
         return decision;
     }

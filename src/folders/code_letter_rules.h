@@ -23,7 +23,10 @@ struct CodeLetterOptions {
     bool unloadRebuildsIni = false;   ///< unloadRebuildsIni()
     bool qSaveFolderRenames = false;  ///< saveFolderRenameRule()
     bool qCampaignFolders = false;    ///< campaignFolderRule()
-    bool mSaveCompanions = false;     ///< mFolderSaveCompanions()
+    /// A campaign folder brings alternative aircraft of its own (campaignFolderRule() and
+    /// hasPfold(): the one edition whose folder-grid click calls `Pfold`).
+    bool qCampaignAircraft = false;
+    bool mSaveCompanions = false;  ///< mFolderSaveCompanions()
 
     static CodeLetterOptions of(const Edition& edition);
 };
@@ -57,6 +60,10 @@ struct ToggleDecision {
     bool swapsSaveFolders = false;
     /// A Q row of the editions that give Q folders a rule of their own: nothing else applies.
     bool campaignFolder = false;
+    /// A campaign folder with aircraft of its own: after a load the aircraft grid is built
+    /// from its "P-" subfolders (or left with one column and its frame hidden when it has
+    /// none), after an unload it is emptied and its frame hidden; eaw.ini is rebuilt either way.
+    bool campaignAircraft = false;
     /// An M folder whose game saves live in a companion "C" folder of the ZEK folder.
     bool saveCompanion = false;
 };

@@ -176,7 +176,7 @@ void FolderGrid::clearFlightModelGrid() {
     }
 }
 
-void FolderGrid::afterLoadOfFlightModels(int row) {
+void FolderGrid::afterLoadOfFlightModels(int row, int columns) {
     const std::string path = page.Unigrid.textMatrix(row, 0);
     std::vector<std::string> subfolders = platform::listFolders(path);
     if (program().edition().fFolderNeedsPSubfolder()) {
@@ -187,7 +187,7 @@ void FolderGrid::afterLoadOfFlightModels(int row) {
     }
     HasAircraftFolders = !subfolders.empty();
     if (auto* g1 = find<platform::Grid>("G1")) {
-        g1->setCols(5);
+        g1->setCols(columns);
     }
     if (HasAircraftFolders) {
         window_.GridSet(path);
@@ -225,7 +225,7 @@ void FolderGrid::ToggleAddonFolder() {
         ToSavedata = decision.toSavedata;
         if (!moving) {
             mark(r, false);
-            if (decision.flightModels) {
+            if (decision.flightModels || decision.campaignAircraft) {
                 clearFlightModelGrid();
                 window_.SeeFrames(false);
             }
@@ -245,7 +245,8 @@ void FolderGrid::ToggleAddonFolder() {
             restoreExe();
         }
         // The first grid edition also hides the aircraft after a mission folder goes.
-        if (decision.flightModels || decision.saveCompanion) {
+        // So does May 2005's after a campaign folder goes, an F set loaded or not.
+        if (decision.flightModels || decision.saveCompanion || decision.campaignAircraft) {
             clearFlightModelGrid();
             window_.SeeFrames(false);
         }
@@ -301,7 +302,10 @@ void FolderGrid::ToggleAddonFolder() {
         window_.inisave();
     }
     if (decision.flightModels) {
-        afterLoadOfFlightModels(r);
+        afterLoadOfFlightModels(r, 5);
+    } else if (decision.campaignAircraft) {
+        // A campaign folder may bring alternative aircraft in "P-" subfolders of its own.
+        afterLoadOfFlightModels(r, 1);
     }
 }
 

@@ -35,7 +35,8 @@ class FolderGrid : public core::Page {
     int PreviewedRow = 0;
     /// The add-on folder MoveIn and MoveOut work on.
     std::string File1Path;
-    /// The F folder just loaded has at least one subfolder.
+    /// The F folder (or, where campaign folders bring aircraft, the Q folder) just loaded has
+    /// at least one subfolder of alternative aircraft.
     bool HasAircraftFolders = false;
 
     // --- Loading and unloading --------------------------------------------------------------
@@ -88,7 +89,9 @@ class FolderGrid : public core::Page {
     void pointAtFile1();
     void mark(int row, bool loaded);
     void showProgress(const MoveProgress& progress, std::string_view folderName);
-    void afterLoadOfFlightModels(int row);
+    /// Builds the aircraft grid from the aircraft subfolders of the folder just loaded on
+    /// `row`, giving it `columns` columns first, and shows or hides its frame.
+    void afterLoadOfFlightModels(int row, int columns);
     void clearFlightModelGrid();
     bool restoreExe();
     void resetAllNewest();

@@ -17,6 +17,12 @@ bool anyBegins(const std::vector<std::string>& packages, const std::string& pref
                        [&](const std::string& name) { return Left(name, 4) == prefix; });
 }
 
+bool anyRuns(const std::vector<std::string>& packages, const std::string& prefix) {
+    return std::any_of(packages.begin(), packages.end(), [&](const std::string& name) {
+        return name.size() > 2 && Left(name, 3) == prefix;
+    });
+}
+
 }  // namespace
 
 std::string gupCodeAfterPreview(std::string_view code, std::string_view fileName) {
@@ -78,6 +84,17 @@ std::vector<GupStep> planGupRun(const std::vector<std::string>& packages, const 
         }
     }
     return steps;
+}
+
+std::vector<std::string> missingGupPackages(const std::vector<std::string>& packages,
+                                            std::string_view code) {
+    std::vector<std::string> missing;
+    for (const std::string& prefix : {"M" + Left(code, 2), "P" + Right(code, 2)}) {
+        if (!anyRuns(packages, prefix)) {
+            missing.push_back(prefix);
+        }
+    }
+    return missing;
 }
 
 }  // namespace zek::folders

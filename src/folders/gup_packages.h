@@ -66,4 +66,10 @@ struct GupStep {
 /// only the skins are unloaded. A name of one or two characters never runs.
 std::vector<GupStep> planGupRun(const std::vector<std::string>& packages, const GupRun& run);
 
+/// The packages a GUP code needs and the list lacks, as the prefixes a package run looks for:
+/// "M" + MM when no name of more than two characters begins with it, then "P" + PP likewise.
+/// Empty when the code finds both.
+std::vector<std::string> missingGupPackages(const std::vector<std::string>& packages,
+                                            std::string_view code);
+
 }  // namespace zek::folders

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "folders/gup_packages.h"
 #include "folders/mission_files.h"
 #include "platform/text/basic.h"
 
@@ -214,6 +215,20 @@ platform::Result<AutoSetUpPlan> planAutoSetUp(std::string_view clipboard,
                               std::to_string(limits.keyControlLines) +
                               ". Nothing was set up: check that you have the host's add-on "
                               "collection.");
+    }
+    if (!plan.gupCode.empty()) {
+        const std::vector<std::string> missing =
+            missingGupPackages(limits.gupPackages, plan.gupCode);
+        if (!missing.empty()) {
+            const std::string names =
+                missing.size() > 1
+                    ? "packages " + missing.front() + "*.gup and " + missing.back() + "*.gup are"
+                    : "package " + missing.front() + "*.gup is";
+            return platform::fail("The Magic Number " + plan.number + " asks for GUP code " +
+                                  plan.gupCode + ", but the GUP " + names +
+                                  " missing. Nothing was set up: check that you have the host's "
+                                  "add-on collection.");
+        }
     }
     if (!plan.aiCode.empty()) {
         auto indexes = aiCodeIndexes(plan.aiCode);

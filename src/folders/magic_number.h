@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "edition/edition.h"
 #include "platform/result.h"
@@ -104,6 +105,8 @@ int keyControlNumberOf(std::string_view number, MagicNumberForm form);
 struct AutoSetUpLimits {
     int keyControlLines = 0;  ///< the key-control lines of the game folder's `KC`
     int planeCount = 0;       ///< the entries of the mission maker's plane list
+    /// The file names of the GUP packages a package run chooses from.
+    std::vector<std::string> gupPackages;
 };
 
 /// What "Auto Set-up" does, in this order: select the season; "Reset All" and load the GUP
@@ -121,8 +124,10 @@ struct AutoSetUpPlan {
 ///
 /// Policy: the text is checked in full before anything changes. It is refused, with the reason,
 /// when it is not a number of the edition's form (isUsableClipboardNumber), when its key
-/// control is beyond the lines of `KC`, or when its AI code names an aircraft beyond the plane
-/// list; a refused number changes nothing.
+/// control is beyond the lines of `KC`, when its GUP code finds no M or no P package among the
+/// GUP packages (the reset would empty the game folder and the run load nothing of the host's),
+/// or when its AI code names an aircraft beyond the plane list; a refused number changes
+/// nothing.
 platform::Result<AutoSetUpPlan> planAutoSetUp(std::string_view clipboard,
                                               const AutoSetUpLimits& limits,
                                               const MagicNumberOptions& options);

@@ -2,6 +2,8 @@
 
 #include "core/program.h"
 #include "folders/gup_packages.h"
+#include "folders/script_files.h"
+#include "platform/files/listing.h"
 
 namespace zek::folders {
 
@@ -135,6 +137,9 @@ void MagicNumberPart::AutoSetUp() {
     AutoSetUpLimits limits;
     limits.keyControlLines = keyControlLines();
     limits.planeCount = page_.List6.listCount();
+    const ScriptListView packages =
+        packageRunView(program().state().ZEKDir, ScriptOptions::of(program().edition()));
+    limits.gupPackages = platform::listFiles(packages.folder, packages.pattern);
     auto plan = planAutoSetUp(number, limits, options_);
     if (!plan) {
         program().warn(plan.error().describe());

@@ -87,6 +87,9 @@ TEST(CodeLetterRules, WhichRowGivesWayAndWhetherEawIniIsRebuilt) {
         {34, 16, Action::Load, 15, false},
         {34, 1, Action::Load, 2, true},
         {34, 2, Action::Unload, std::nullopt, false},
+        // a campaign folder's unload rebuilds eaw.ini where it takes its aircraft along
+        {8, 15, Action::Unload, std::nullopt, true},
+        {7, 15, Action::Unload, std::nullopt, false},
     };
     for (const Case& c : cases) {
         const ToggleDecision d =
@@ -114,6 +117,12 @@ TEST(CodeLetterRules, WhatElseALetterNeeds) {
     EXPECT_FALSE(decideToggle(kGrid, 16, newest).swapsSaveFolders);
     EXPECT_TRUE(decideToggle(kGrid, 16, CodeLetterOptions::of(Edition(9))).swapsSaveFolders);
     EXPECT_TRUE(decideToggle(kGrid, 16, CodeLetterOptions::of(Edition(8))).campaignFolder);
+    // Only May 2005's campaign folders bring aircraft of their own, loaded or unloaded.
+    EXPECT_TRUE(decideToggle(kGrid, 16, CodeLetterOptions::of(Edition(8))).campaignAircraft);
+    EXPECT_TRUE(decideToggle(kGrid, 15, CodeLetterOptions::of(Edition(8))).campaignAircraft);
+    EXPECT_FALSE(decideToggle(kGrid, 16, CodeLetterOptions::of(Edition(7))).campaignAircraft);
+    EXPECT_FALSE(decideToggle(kGrid, 16, CodeLetterOptions::of(Edition(9))).campaignAircraft);
+    EXPECT_FALSE(decideToggle(kGrid, 6, CodeLetterOptions::of(Edition(8))).campaignAircraft);
     EXPECT_TRUE(decideToggle(kGrid, 12, CodeLetterOptions::of(Edition(3))).saveCompanion);
     EXPECT_FALSE(decideToggle(kGrid, 14, CodeLetterOptions::of(Edition(3))).saveCompanion);
 }

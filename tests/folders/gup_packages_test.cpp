@@ -91,5 +91,27 @@ TEST(GupPackages, TheCommonPackagesRunAgainForTheCodeXX) {
               (Steps{run("PXX.gup"), kRestore, run("M03.gup"), run("PXX.gup")}));
 }
 
+// A code is usable only when the run finds its M and its P package, by the same prefixes.
+TEST(GupPackages, TheMissingPackagesOfACode) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        Names packages;
+        const char* code;
+        Names missing;
+    };
+    const Case cases[] = {
+        {{"M03.gup", "P12.gup"}, "0312", {}},
+        {{"M03s Channel.gup", "P12 b.gup"}, "0312", {}},
+        {{"M03.gup", "PXX.gup"}, "03XX", {}},
+        {{"M03.gup", "S12W.gup", "T12W.gup"}, "0312", {"P12"}},
+        {{"m03.gup", "p12.gup", "M0", "P1"}, "0312", {"M03", "P12"}},
+        {{"M04.gup", "P13.gup"}, "0312", {"M03", "P12"}},
+        {{}, "0312", {"M03", "P12"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(missingGupPackages(c.packages, c.code), c.missing) << c.code;
+    }
+}
+
 }  // namespace
 }  // namespace zek::folders

@@ -212,8 +212,11 @@ TEST(MagicNumber, KeyControlNumber) {
     EXPECT_EQ(keyControlNumberOf("250712030102", MagicNumberForm::V08), 0);
 }
 
+// The packages of GUP code 0102.
+const std::vector<std::string> kPackages = {"M01 Channel.gup", "P02.gup", "PXX.gup"};
+
 TEST(AutoSetUp, PlansEachLength) {
-    const AutoSetUpLimits limits{30, 30};
+    const AutoSetUpLimits limits{30, 30, kPackages};
 
     auto gup = planAutoSetUp("010205W", limits, kNewest);
     ASSERT_TRUE(gup) << gup.error().describe();
@@ -270,25 +273,46 @@ TEST(AutoSetUp, RefusesWhatDoesNotFit) {
         const char* reason;
     };
     const Case cases[] = {
-        {"empty clipboard", "", {30, 30}, "holds no Magic Number"},
-        {"three characters", "00S", {30, 30}, "7, 11 or 15 characters"},
-        {"letter in position 3", "01A205W", {30, 30}, "each but the last a digit"},
-        {"text of another kind", "Hello there, pilots!", {30, 30}, "not hold a Magic Number"},
-        {"key control above 30", "010231W", {30, 30}, "key control 31, but the KC file offers 30"},
+        {"empty clipboard", "", {30, 30, kPackages}, "holds no Magic Number"},
+        {"three characters", "00S", {30, 30, kPackages}, "7, 11 or 15 characters"},
+        {"letter in position 3", "01A205W", {30, 30, kPackages}, "each but the last a digit"},
+        {"text of another kind",
+         "Hello there, pilots!",
+         {30, 30, kPackages},
+         "not hold a Magic Number"},
+        {"key control above 30",
+         "010231W",
+         {30, 30, kPackages},
+         "key control 31, but the KC file offers 30"},
         {"key control beyond a short KC",
          "010205W",
-         {4, 30},
+         {4, 30, kPackages},
          "key control 5, but the KC file offers 4"},
-        {"key control without KC", "010201S", {0, 30}, "offers 0"},
-        {"digit in the letter's place", "12345678051", {30, 99}, "key control 51"},
+        {"key control without KC", "010201S", {0, 30, kPackages}, "offers 0"},
+        {"digit in the letter's place", "12345678051", {30, 99, kPackages}, "key control 51"},
         {"aircraft beyond the list",
          "0307123000S",
-         {30, 30},
+         {30, 30, kPackages},
          "aircraft 30, but the plane list holds 30"},
         {"aircraft without a list",
          "0000000000S",
-         {30, 0},
+         {30, 0, kPackages},
          "aircraft 00, but the plane list holds 0"},
+        // A GUP code needs its M and its P package: the reset would otherwise empty the game
+        // folder and load nothing of the host's.
+        {"no package of the code",
+         "999907W",
+         {30, 30, kPackages},
+         "GUP code 9999, but the GUP packages M99*.gup and P99*.gup are missing."},
+        {"P package in lower case only",
+         "010305S",
+         {30, 30, {"M01.gup", "p03.gup", "P0.gup"}},
+         "GUP code 0103, but the GUP package P03*.gup is missing."},
+        {"M package missing beside the AI code",
+         "03071229020105S",
+         {30, 30, {"P01.gup", "M0.gup", "M2.gup"}},
+         "GUP code 0201, but the GUP package M02*.gup is missing."},
+        {"no packages at all", "010205W", {30, 30, {}}, "M01*.gup and P02*.gup"},
     };
     for (const Case& c : cases) {
         auto plan = planAutoSetUp(c.text, c.limits, kNewest);
@@ -296,8 +320,8 @@ TEST(AutoSetUp, RefusesWhatDoesNotFit) {
         EXPECT_NE(plan.error().describe().find(c.reason), std::string::npos)
             << c.name << ": " << plan.error().describe();
     }
-    EXPECT_FALSE(planAutoSetUp("010205W", {30, 30}, kV09));
-    EXPECT_FALSE(planAutoSetUp("010205", {30, 30}, MagicNumberOptions::of(Edition(7))));
+    EXPECT_FALSE(planAutoSetUp("010205W", {30, 30, kPackages}, kV09));
+    EXPECT_FALSE(planAutoSetUp("010205", {30, 30, kPackages}, MagicNumberOptions::of(Edition(7))));
 }
 
 }  // namespace

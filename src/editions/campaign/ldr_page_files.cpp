@@ -113,11 +113,20 @@ platform::Status applyLdrFile(const LdrPageFolders& folders, std::string_view ld
     if (!patched) {
         return patched.error();
     }
+    // The list names the file before eaw.exe holds its records: a patch that no list names
+    // would never be taken off again, while a listed file that was never applied is only
+    // restored from the pristine copy to what it already is.
+    AppliedLdrList updated = list;
+    updated.add(entry, options.noDuplicates);
+    if (auto saved = saveAppliedList(folders, updated, options); !saved) {
+        return saved.error();
+    }
     if (auto written = platform::writeFileAtomically(folders.exePath(), *patched); !written) {
+        (void)saveAppliedList(folders, list, options);
         return written.error();
     }
-    list.add(entry, options.noDuplicates);
-    return saveAppliedList(folders, list, options);
+    list = std::move(updated);
+    return {};
 }
 
 platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
@@ -135,15 +144,28 @@ platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view 
     if (!pristine) {
         return pristine.error();
     }
+    const std::string before = *exe;
     auto restored = withLdrTakenOff(*ldr, std::move(*exe), *pristine, ldrPath);
     if (!restored) {
         return restored.error();
     }
+    // The list must be able to drop the entry before eaw.exe loses the records: the entry
+    // stays listed until the take-off is written, and a list that cannot be rewritten keeps
+    // eaw.exe as it is.
+    if (auto writable = saveAppliedList(folders, list, options); !writable) {
+        return writable.error();
+    }
     if (auto written = platform::writeFileAtomically(folders.exePath(), *restored); !written) {
         return written.error();
     }
-    list.removeLast(entry);
-    return saveAppliedList(folders, list, options);
+    AppliedLdrList updated = list;
+    updated.removeLast(entry);
+    if (auto saved = saveAppliedList(folders, updated, options); !saved) {
+        (void)platform::writeFileAtomically(folders.exePath(), before);
+        return saved.error();
+    }
+    list = std::move(updated);
+    return {};
 }
 
 platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders& folders,

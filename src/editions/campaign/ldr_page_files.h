@@ -13,7 +13,9 @@ namespace zek::editions::campaign {
 // The LDR page's files on disk: eaw.exe of the EAW folder, its pristine copy in the ZEK
 // folder, the LDR files of `ZEKHexDumps` and `LDRsLoaded.txt`. eaw.exe is read whole, patched
 // in memory and replaced atomically, so a failure leaves it as it was; a missing eaw.exe is
-// refused and never created. The applied list changes only after eaw.exe has.
+// refused and never created. eaw.exe never holds the records of a file that the saved list
+// does not name (Reset All takes off only what the list names): where the list cannot be
+// written, eaw.exe is left as it is.
 
 /// The folders the page works in.
 struct LdrPageFolders {
@@ -40,14 +42,17 @@ platform::Result<AppliedLdrList> startLdrPage(const LdrPageFolders& folders,
 platform::Status saveAppliedList(const LdrPageFolders& folders, const AppliedLdrList& list,
                                  const LdrPageOptions& options);
 
-/// Applies the LDR file at `ldrPath` to eaw.exe; then, when eaw.exe is written, adds `entry`
-/// to the list and saves it.
+/// Applies the LDR file at `ldrPath` to eaw.exe and adds `entry` to the list. The list with
+/// the entry is saved first; when it cannot be, nothing is patched, and when eaw.exe then
+/// cannot be written, the list is saved back as it was. Either failure leaves `list` as it was.
 platform::Status applyLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
                               std::string_view entry, AppliedLdrList& list,
                               const LdrPageOptions& options);
 
-/// Takes the LDR file at `ldrPath` off eaw.exe from the pristine copy; then, when eaw.exe is
-/// written, removes the last occurrence of `entry` from the list and saves it.
+/// Takes the LDR file at `ldrPath` off eaw.exe from the pristine copy and removes the last
+/// occurrence of `entry` from the list. Nothing is taken off when the list cannot be written;
+/// should the list fail after eaw.exe is written, eaw.exe gets its records back. Either
+/// failure leaves `list` as it was.
 platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
                                 std::string_view entry, AppliedLdrList& list,
                                 const LdrPageOptions& options);
