@@ -14,7 +14,9 @@ DEMO_DIR ?= demo
 EDITION ?= ZEKSelect45
 
 BUILD_PACKAGES = cmake g++ make ninja-build libgtest-dev qt6-base-dev qt6-webengine-dev libgl-dev clang libclang-rt-14-dev
-RUN_PACKAGES = xvfb xauth x11vnc
+# Without a display: the virtual screen, the VNC server that shows it and a small window
+# manager that gives every window a title bar with a close box.
+RUN_PACKAGES = xvfb xauth x11vnc openbox
 SHOTS_DIR ?= shots
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
