@@ -1,6 +1,7 @@
 # The two commands of the README:
 #   make run   - install what is missing, build the edition and the demo generator, write the
-#                demo collection anew, start ZEKSelect45 (EDITION=ZEKSelectNN for another)
+#                edition's demo collection anew, start ZEKSelect45 (EDITION=ZEKSelectNN for
+#                another)
 #   make test  - install what is missing, build everything, run every test; then build the
 #                tree without Qt under AddressSanitizer and UndefinedBehaviorSanitizer and
 #                run its tests again
@@ -73,16 +74,19 @@ test-asan: deps
 run-build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(EDITION) zek_demo_collection
 
-# Writes a fresh demo game folder and collection (demo/ is replaced each time), then starts
-# the edition in the game folder; FIRST_START=1 leaves the game folder without LastZEKDir,
-# so the folder locator asks for the folders as on a first start. Without a display the
-# window opens on a virtual screen that a VNC viewer can reach.
+# Writes a fresh demo game folder and collection in the form the edition reads (demo/ is
+# replaced each time), then starts the edition in the game folder; FIRST_START=1 leaves the
+# game folder without LastZEKDir, so the folder locator asks for the folders as on a first
+# start. Without a display the windows open on a virtual screen, with a window manager, that
+# a VNC viewer can reach.
 run: run-build run-deps
-	$(BUILD_DIR)/bin/zek_demo_collection $(DEMO_DIR) $(if $(FIRST_START),--first-start)
+	$(BUILD_DIR)/bin/zek_demo_collection $(DEMO_DIR) --edition $(EDITION) \
+	  $(if $(FIRST_START),--first-start)
 	@echo "Wrote $(DEMO_DIR)/EAW (game folder) and $(DEMO_DIR)/ZEK (collection) anew."
 	@tools/run/run_edition.sh $(CURDIR)/$(BUILD_DIR)/bin/$(EDITION) $(DEMO_DIR)/EAW
 
-# Pictures of every edition's windows (each tab in front), drawn off screen into shots/.
+# Pictures of every edition's windows (each tab in front), drawn off screen into shots/, each
+# edition in a demo collection of its own form. SHOTS_EDITIONS="ZEKSelect02 ..." for a few.
 shots: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target zek_shots
 	rm -rf $(SHOTS_DIR)
