@@ -90,7 +90,10 @@ run: run-build run-deps
 shots: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target zek_shots
 	rm -rf $(SHOTS_DIR)
-	QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" QT_QPA_PLATFORM=offscreen \
+	@# A private runtime folder where the environment has none, as make run gives its run.
+	runtime=$$(mktemp -d) && trap 'rm -rf "$$runtime"' EXIT && \
+	  XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$runtime} \
+	  QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" QT_QPA_PLATFORM=offscreen \
 	  $(BUILD_DIR)/bin/zek_shots $(SHOTS_DIR) $(SHOTS_EDITIONS)
 
 format:
