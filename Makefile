@@ -1,6 +1,7 @@
 # The two commands of the README:
 #   make run   - install what is missing, build the edition and the demo generator, write the
-#                demo collection anew, start ZEKSelect45 (EDITION=ZEKSelectNN for another)
+#                edition's demo collection anew, start ZEKSelect45 (EDITION=ZEKSelectNN for
+#                another)
 #   make test  - install what is missing, build everything, run every test; then build the
 #                tree without Qt under AddressSanitizer and UndefinedBehaviorSanitizer and
 #                run its tests again
@@ -14,7 +15,9 @@ DEMO_DIR ?= demo
 EDITION ?= ZEKSelect45
 
 BUILD_PACKAGES = cmake g++ make ninja-build libgtest-dev qt6-base-dev qt6-webengine-dev libgl-dev clang libclang-rt-14-dev
-RUN_PACKAGES = xvfb xauth x11vnc
+# Without a display: the virtual screen, the VNC server that shows it and a small window
+# manager that gives every window a title bar with a close box.
+RUN_PACKAGES = xvfb xauth x11vnc openbox
 SHOTS_DIR ?= shots
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -71,20 +74,26 @@ test-asan: deps
 run-build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(EDITION) zek_demo_collection
 
-# Writes a fresh demo game folder and collection (demo/ is replaced each time), then starts
-# the edition in the game folder; FIRST_START=1 leaves the game folder without LastZEKDir,
-# so the folder locator asks for the folders as on a first start. Without a display the
-# window opens on a virtual screen that a VNC viewer can reach.
+# Writes a fresh demo game folder and collection in the form the edition reads (demo/ is
+# replaced each time), then starts the edition in the game folder; FIRST_START=1 leaves the
+# game folder without LastZEKDir, so the folder locator asks for the folders as on a first
+# start. Without a display the windows open on a virtual screen, with a window manager, that
+# a VNC viewer can reach.
 run: run-build run-deps
-	$(BUILD_DIR)/bin/zek_demo_collection $(DEMO_DIR) $(if $(FIRST_START),--first-start)
+	$(BUILD_DIR)/bin/zek_demo_collection $(DEMO_DIR) --edition $(EDITION) \
+	  $(if $(FIRST_START),--first-start)
 	@echo "Wrote $(DEMO_DIR)/EAW (game folder) and $(DEMO_DIR)/ZEK (collection) anew."
 	@tools/run/run_edition.sh $(CURDIR)/$(BUILD_DIR)/bin/$(EDITION) $(DEMO_DIR)/EAW
 
-# Pictures of every edition's windows (each tab in front), drawn off screen into shots/.
+# Pictures of every edition's windows (each tab in front), drawn off screen into shots/, each
+# edition in a demo collection of its own form. SHOTS_EDITIONS="ZEKSelect02 ..." for a few.
 shots: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target zek_shots
 	rm -rf $(SHOTS_DIR)
-	QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" QT_QPA_PLATFORM=offscreen \
+	@# A private runtime folder where the environment has none, as make run gives its run.
+	runtime=$$(mktemp -d) && trap 'rm -rf "$$runtime"' EXIT && \
+	  XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$runtime} \
+	  QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu" QT_QPA_PLATFORM=offscreen \
 	  $(BUILD_DIR)/bin/zek_shots $(SHOTS_DIR) $(SHOTS_EDITIONS)
 
 format:

@@ -61,7 +61,7 @@ class Airgrid : public platform::Form {
 };
 
 /// The main window's "Edit Planes.dat": shows the editor when the game folder holds
-/// planes.dat, otherwise does nothing.
+/// planes.dat, otherwise tells the player that there is no table to edit.
 void OpenPlanesEditor(core::Program& program);
 
 }  // namespace zek::gamedata

@@ -118,11 +118,12 @@ bool isAddonName(const std::string& name, char letter) {
 
 class Checker {
   public:
-    Checker(fs::path out, bool firstStart, std::ostream& report)
+    Checker(fs::path out, bool firstStart, const Edition& edition, std::ostream& report)
         : out_(std::move(out)),
           eaw_(out_ / "EAW"),
           zek_(out_ / "ZEK"),
           firstStart_(firstStart),
+          edition_(edition),
           report_(report) {}
 
     int run() {
@@ -136,12 +137,14 @@ class Checker {
         checkLdrFiles();
         checkKeyControlFiles();
         checkPlanesDat(eaw_ / "planes.dat");
-        checkNameTableAndMenus();
+        checkNameTableAndMenus(eaw_);
         checkLoadout();
         checkEawIniAndKc();
         checkMusic();
         checkSavedata();
         checkCategories();
+        checkCampaigns();
+        checkEarlyScreenPages();
         checkFlightModels();
         checkSkins();
         checkScripts();
@@ -194,7 +197,8 @@ class Checker {
                                                           ".lox", ".lo1", ".lo2", ".ini"};
         return kNames.count(upper(p.filename().string())) > 0 ||
                kExtensions.count(lower(p.extension().string())) > 0 ||
-               upper(p.parent_path().filename().string()) == "AUTOSCRIPTS";
+               (upper(p.parent_path().filename().string()) == "AUTOSCRIPTS" &&
+                !hasExtension(p, ".bmp"));
     }
 
     // Text files are Windows-1252 with CR LF after every line: no bare CR or LF, no NUL or other
@@ -399,9 +403,9 @@ class Checker {
     }
 
     // pnames.str: data size, count, one start per string counted from offset 8, then the
-    // zero-terminated strings.
-    void checkNameTableAndMenus() {
-        const fs::path file = eaw_ / "pnames.str";
+    // zero-terminated strings; the three menus beside it name the aircraft it names.
+    void checkNameTableAndMenus(const fs::path& folder) {
+        const fs::path file = folder / "pnames.str";
         const auto str = read(file);
         if (!str) {
             return;
@@ -427,16 +431,16 @@ class Checker {
             }
             names.push_back(stored.substr(0, zero));
         }
-        checkMenu("picplnb.mnu", 'b', {13, 11, 10, 9, 14, 12}, {"GERMANY", "USA"}, names);
-        checkMenu("picplna.mnu", 'a', {5, 3, 4, 2, 0, 1}, {"GERMANY", "BRITAIN"}, names);
-        checkMenu("picplng.mnu", 'g', {18, 17, 22, 23, 16, 24, 20, 19}, {"BRITAIN", "USA"}, names);
+        checkMenu(folder / "picplnb.mnu", 'b', {13, 11, 10, 9, 14, 12}, {"GERMANY", "USA"}, names);
+        checkMenu(folder / "picplna.mnu", 'a', {5, 3, 4, 2, 0, 1}, {"GERMANY", "BRITAIN"}, names);
+        checkMenu(folder / "picplng.mnu", 'g', {18, 17, 22, 23, 16, 24, 20, 19}, {"BRITAIN", "USA"},
+                  names);
     }
 
     // A menu as the selector cuts it: a 35-byte header, then per entry a 4-byte length L, L text
     // bytes ending in a zero, and a trailer of 15 bytes (17 for the entry before the last).
-    void checkMenu(const char* name, char nation, const std::vector<int>& slots,
+    void checkMenu(const fs::path& file, char nation, const std::vector<int>& slots,
                    const std::vector<std::string>& nations, const std::vector<std::string>& names) {
-        const fs::path file = eaw_ / name;
         const auto mnu = read(file);
         if (!mnu) {
             return;
@@ -623,17 +627,45 @@ class Checker {
         }
     }
 
+    // The music sets as the edition lists them: Music.ini naming every set with the active one
+    // absent, or folders beginning "MUSIC#" whose music.txt gives the name shown.
     void checkMusic() {
-        const auto names = readLines(eaw_ / "Music.ini");
-        int absent = 0;
-        for (const auto& name : names) {
-            absent += fs::is_directory(eaw_ / name) ? 0 : 1;
-        }
-        if (names.size() < 2 || absent != 1) {
-            fail(eaw_ / "Music.ini", "needs two sets or more with exactly the active one absent");
-        }
         if (!fs::is_directory(eaw_ / "Music")) {
             fail(eaw_ / "Music", "missing");
+        }
+        switch (edition_.musicSetForm()) {
+            case MusicSetForm::MusicIni: {
+                const auto names = readLines(eaw_ / "Music.ini");
+                int absent = 0;
+                for (const auto& name : names) {
+                    absent += fs::is_directory(eaw_ / name) ? 0 : 1;
+                }
+                if (names.size() < 2 || absent != 1) {
+                    fail(eaw_ / "Music.ini",
+                         "needs two sets or more with exactly the active one absent");
+                }
+                return;
+            }
+            case MusicSetForm::MusicTxtList:
+            case MusicSetForm::OptionButtons: {
+                int listed = 0;
+                for (const auto& folder : sortedEntries(eaw_, true)) {
+                    if (!upper(folder.filename().string()).starts_with("MUSIC#")) {
+                        continue;
+                    }
+                    const auto lines = readLines(folder / "music.txt");
+                    listed += !lines.empty() && !lines[0].empty() ? 1 : 0;
+                }
+                if (listed < 2) {
+                    fail(eaw_, "needs two MUSIC# folders with a music.txt naming the set");
+                }
+                if (fs::exists(eaw_ / "Music.ini")) {
+                    fail(eaw_ / "Music.ini", "present in an edition that lists MUSIC# folders");
+                }
+                return;
+            }
+            case MusicSetForm::None:
+                return;
         }
     }
 
@@ -652,8 +684,8 @@ class Checker {
     void checkCategories() {
         const fs::path file = zek_ / "zek.ini";
         const auto lines = readLines(file);
-        if (lines.size() < 6 || lines.size() > 8) {
-            fail(file, "needs 6 to 8 categories");
+        if (lines.size() < 7 || lines.size() > 9) {
+            fail(file, "needs 7 to 9 categories");
         }
         for (const auto& line : lines) {
             const std::size_t colon = line.find(':');
@@ -679,6 +711,59 @@ class Checker {
             if (folders < 3 || folders > 4) {
                 fail(file, "category " + std::string(1, letter) + " has " +
                                std::to_string(folders) + " folders, not 3 or 4");
+            }
+        }
+        for (const char letter : std::string("FTMGNE")) {
+            if (letters_.count(letter) == 0) {
+                fail(file, "no category of letter " + std::string(1, letter));
+            }
+        }
+    }
+
+    // The early selection screen has a page for each of nine code letters (letter case aside);
+    // each gets folders. The later editions list only the categories of zek.ini.
+    void checkEarlyScreenPages() {
+        const std::string pageLetters = "FMSTGEHNO";
+        for (const char letter : pageLetters) {
+            int folders = 0;
+            for (const auto& folder : sortedEntries(zek_, true)) {
+                const std::string name = folder.filename().string();
+                const bool onPage = name.size() > 2 && std::toupper(name[0]) == letter &&
+                                    (name[1] == '-' || name[1] == ' ');
+                folders += onPage ? 1 : 0;
+            }
+            const bool early = edition_.tabbedSelectionScreen();
+            if (early && folders == 0) {
+                fail(zek_, "no folder for the page of letter " + std::string(1, letter));
+            }
+            if (!early && (letter == 'S' || letter == 'H' || letter == 'O') && folders > 0) {
+                fail(zek_, std::string(1, letter) + " folders outside the early selection screen");
+            }
+        }
+    }
+
+    // Campaign folders where the edition has them, under its letters only: in the editions
+    // that have none, a C or Q folder would be an ordinary add-on folder, and in 02 a C folder
+    // is the save companion of a mission folder.
+    void checkCampaigns() {
+        const std::vector<char> expected = campaignLetters(edition_);
+        for (const char letter : {'C', 'Q'}) {
+            const bool wanted =
+                std::find(expected.begin(), expected.end(), letter) != expected.end();
+            int withSaves = 0, folders = 0;
+            for (const auto& folder : sortedEntries(zek_, true)) {
+                if (!isAddonName(folder.filename().string(), letter)) {
+                    continue;
+                }
+                ++folders;
+                withSaves += fs::exists(folder / "Frntline.dat") ? 1 : 0;
+            }
+            if (wanted && (letters_.count(letter) == 0 || withSaves < 2)) {
+                fail(zek_, "needs a category " + std::string(1, letter) +
+                               " of campaign folders with their frontlines");
+            }
+            if (!wanted && (folders > 0 || letters_.count(letter) > 0)) {
+                fail(zek_, std::string(1, letter) + " folders in an edition without them");
             }
         }
     }
@@ -769,7 +854,10 @@ class Checker {
             if (!isAddonName(folder.filename().string(), 'F')) {
                 continue;
             }
+            // Every flight-model folder brings the game's tables, so that loading one after a
+            // clean-up leaves a game folder aircraft can be installed into.
             checkPlanesDat(folder / "planes.dat");
+            checkNameTableAndMenus(folder);
             const auto aircraft = sortedEntries(folder, true);
             if (aircraft.empty()) {
                 continue;
@@ -874,52 +962,126 @@ class Checker {
         return false;
     }
 
+    // A complete set with a description block: description lines, a "*****" marker, then the
+    // entries, of which one folder brings the set's picture.
+    void checkSetFile(const fs::path& file) {
+        const auto lines = readLines(file);
+        const auto marker = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("*****");
+        });
+        if (marker == lines.begin() || marker == lines.end()) {
+            fail(file, "needs description lines and a ***** marker");
+            return;
+        }
+        bool picture = false;
+        for (auto it = marker + 1; it != lines.end(); ++it) {
+            checkEntry(file, *it);
+            if (it->size() > 2 && std::string("BWQC").find((*it)[0]) != std::string::npos &&
+                ((*it)[1] == '-' || (*it)[1] == ' ')) {
+                picture |= folderHasPicture(zek_ / *it);
+            }
+        }
+        if (!picture) {
+            fail(file, "no folder of the set brings its picture");
+        }
+    }
+
+    // A complete set of ZEKSelect23: a plain list of entries whose description (.txt) and
+    // picture (.bmp) lie beside it under its name without the extension.
+    void checkPlainSet(const fs::path& file) {
+        int entries = 0;
+        for (const auto& line : readLines(file)) {
+            checkEntry(file, line);
+            entries += line.empty() ? 0 : 1;
+        }
+        if (entries < 3) {
+            fail(file, "lists fewer than three folders");
+        }
+        fs::path beside = file;
+        if (readLines(beside.replace_extension(".txt")).empty()) {
+            fail(file, "has no description beside it");
+        }
+        if (!fs::exists(beside.replace_extension(".bmp"))) {
+            fail(file, "has no picture beside it");
+        }
+    }
+
+    static bool isPackageOf(const fs::path& file, char role) {
+        return hasExtension(file, ".gup") && file.filename().string().starts_with(role);
+    }
+
+    // The script page as the edition shows it: the AutoScripts, the "Gup files" list (an M and
+    // a P package with the season package of the P one, in GUPS from the edition that gives
+    // the packages a folder of their own, among the AutoScripts before it) and the complete
+    // sets of the edition's form.
     void checkScripts() {
         const fs::path scripts = zek_ / "Autoscripts";
+        const fs::path gups = scripts / "GUPS";
+        const bool ownFolder = edition_.gupPackagesInOwnFolder();
+        const CompleteSetsForm setForm = edition_.completeSetsForm();
+        const auto isPlainSet = [&](const fs::path& file) {
+            return setForm == CompleteSetsForm::GupList23 &&
+                   (isPackageOf(file, 'W') || isPackageOf(file, 'Q'));
+        };
+        const auto besidePlainSet = [&](const fs::path& file) {
+            fs::path set = file;
+            return (hasExtension(file, ".txt") || hasExtension(file, ".bmp")) &&
+                   isPlainSet(set.replace_extension(".gup")) &&
+                   fs::exists(set.replace_extension(".gup"));
+        };
         int autoScripts = 0, sets = 0;
         for (const auto& file : sortedEntries(scripts, false)) {
-            const auto lines = readLines(file);
-            if (!hasExtension(file, ".set")) {
-                ++autoScripts;
-                for (const auto& line : lines) {
+            if (hasExtension(file, ".set")) {
+                ++sets;
+                if (setForm != CompleteSetsForm::Newest) {
+                    fail(file, "a set file in an edition whose complete sets are no set files");
+                }
+                checkSetFile(file);
+            } else if (isPlainSet(file)) {
+                ++sets;
+                checkPlainSet(file);
+            } else if (besidePlainSet(file)) {
+                continue;
+            } else if (hasExtension(file, ".gup")) {
+                if (ownFolder) {
+                    fail(file, "a package outside GUPS in an edition that keeps them there");
+                }
+                for (const auto& line : readLines(file)) {
                     checkEntry(file, line);
                 }
-                continue;
-            }
-            ++sets;
-            const auto marker = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-                return l.starts_with("*****");
-            });
-            if (marker == lines.begin() || marker == lines.end()) {
-                fail(file, "needs description lines and a ***** marker");
-                continue;
-            }
-            bool picture = false;
-            for (auto it = marker + 1; it != lines.end(); ++it) {
-                checkEntry(file, *it);
-                if (it->size() > 2 && std::string("BWQC").find((*it)[0]) != std::string::npos &&
-                    ((*it)[1] == '-' || (*it)[1] == ' ')) {
-                    picture |= folderHasPicture(zek_ / *it);
+            } else {
+                ++autoScripts;
+                for (const auto& line : readLines(file)) {
+                    checkEntry(file, line);
                 }
             }
-            if (!picture) {
-                fail(file, "no folder of the set brings its picture");
+        }
+        if (autoScripts < 2) {
+            fail(scripts, "needs two AutoScripts");
+        }
+        if ((setForm == CompleteSetsForm::None) != (sets == 0) || sets == 1) {
+            fail(scripts, setForm == CompleteSetsForm::None
+                              ? "complete sets in an edition without them"
+                              : "needs two complete sets of the edition's form");
+        }
+
+        const fs::path packages = ownFolder ? gups : scripts;
+        if (!ownFolder && fs::exists(gups)) {
+            fail(gups, "present in an edition whose packages lie among the AutoScripts");
+        }
+        bool m = false, p = false, season = false;
+        for (const auto& file : sortedEntries(packages, false)) {
+            m |= isPackageOf(file, 'M');
+            p |= isPackageOf(file, 'P');
+            season |= hasExtension(file, ".gup") && file.filename().string().starts_with("S02S");
+            if (ownFolder) {
+                for (const auto& line : readLines(file)) {
+                    checkEntry(file, line);
+                }
             }
         }
-        if (autoScripts < 2 || sets < 2) {
-            fail(scripts, "needs two AutoScripts and two complete sets");
-        }
-        bool m = false, p = false;
-        for (const auto& file : sortedEntries(scripts / "GUPS", false)) {
-            const std::string name = file.filename().string();
-            m |= name.starts_with("M") && hasExtension(file, ".gup");
-            p |= name.starts_with("P") && hasExtension(file, ".gup");
-            for (const auto& line : readLines(file)) {
-                checkEntry(file, line);
-            }
-        }
-        if (!m || !p) {
-            fail(scripts / "GUPS", "needs an M and a P package");
+        if (!m || !p || !season) {
+            fail(packages, "needs an M and a P package and the season package S02S");
         }
     }
 
@@ -978,6 +1140,7 @@ class Checker {
 
     fs::path out_, eaw_, zek_;
     bool firstStart_;
+    Edition edition_;
     std::ostream& report_;
     int faults_ = 0;
     std::size_t exeSize_ = 0;
@@ -989,8 +1152,9 @@ class Checker {
 
 }  // namespace
 
-int checkDemoCollection(const fs::path& outDir, bool firstStart, std::ostream& report) {
-    return Checker(outDir, firstStart, report).run();
+int checkDemoCollection(const fs::path& outDir, bool firstStart, const Edition& edition,
+                        std::ostream& report) {
+    return Checker(outDir, firstStart, edition, report).run();
 }
 
 }  // namespace zek::demo

@@ -72,7 +72,7 @@ void addPages(DemoTree& tree) {
                   "<body>", "<h1>Help</h1>", "<h2>Loading add-ons</h2>",
                   "<p>Each folder of the collection starts with its code letter: F flight models, "
                   "T terrains, M missions, m missions kept in Savedata, G graphics, N sounds, E "
-                  "patches of eaw.exe and C campaigns.</p>",
+                  "patches of eaw.exe, and Q or C campaigns where the selector offers them.</p>",
                   "<p>G and N folders can be loaded together; of every other letter one folder "
                   "is loaded at a time.</p>",
                   "<h2>Aircraft</h2>",
@@ -88,10 +88,27 @@ void addPages(DemoTree& tree) {
     tree.addBinary("ZEK/newpic", makeBitmap(96, 72, {90, 20, 20}, {240, 200, 120}, 5));
 }
 
-void addCategories(DemoTree& tree) {
-    tree.addText("ZEK/zek.ini",
-                 {"Flight models:F", "Terrains:T", "Missions:M", "Missions kept in Savedata:m",
-                  "Graphics:G", "Sounds:N", "eaw.exe patches:E", "Campaigns:C"});
+void addCategories(DemoTree& tree, const Edition& edition) {
+    std::vector<std::string> categories = {
+        "Flight models:F", "Terrains:T", "Missions:M",       "Missions kept in Savedata:m",
+        "Graphics:G",      "Sounds:N",   "eaw.exe patches:E"};
+    for (const char letter : campaignLetters(edition)) {
+        categories.push_back(letter == 'Q' ? "Campaigns with their saves:Q" : "Campaigns:C");
+    }
+    tree.addText("ZEK/zek.ini", categories);
+}
+
+// The name of campaign folder `name` under the first campaign letter of the edition, or
+// nothing in an edition without campaign folders.
+std::string campaignEntry(const Edition& edition, const std::string& name) {
+    const std::vector<char> letters = campaignLetters(edition);
+    return letters.empty() ? std::string() : std::string(1, letters.front()) + name;
+}
+
+// The lines without those left empty by an edition that lacks what they name.
+std::vector<std::string> present(std::vector<std::string> lines) {
+    std::erase(lines, std::string());
+    return lines;
 }
 
 // A planes.dat variant of a flight-model set: the game's records with the fuel scaled and,
@@ -155,6 +172,16 @@ void addAlternativeAircraft(DemoTree& tree, const std::string& setPath) {
     }
 }
 
+// The game's tables that a flight-model folder brings along with its planes.dat, as the
+// folders of a real collection do: after a clean-up has removed the loose game files, loading
+// any flight-model folder leaves a game folder that aircraft can be installed into.
+void addGameTables(AddonFolder& folder) {
+    folder.binary("pnames.str", pnamesStr())
+        .binary("picplnb.mnu", menuFile('B'))
+        .binary("picplna.mnu", menuFile('A'))
+        .binary("picplng.mnu", menuFile('G'));
+}
+
 void addFlightModels(DemoTree& tree) {
     AddonFolder standard(
         tree, "F-ZEK Standard FM",
@@ -170,17 +197,39 @@ void addFlightModels(DemoTree& tree) {
         offsets.push_back(std::to_string(start));
     }
     standard.text("LoadoutOffsets", offsets);
+    addGameTables(standard);
     addAlternativeAircraft(tree, standard.path());
 
-    AddonFolder(tree, "F-Historic FM",
-                {"Historic flight models", "Every aircraft only from its service date on."})
-        .binary("planes.dat", flightModelPlanes(100, 1))
+    AddonFolder historic(
+        tree, "F-Historic FM",
+        {"Historic flight models", "Every aircraft only from its service date on."});
+    historic.binary("planes.dat", flightModelPlanes(100, 1))
         .gameFile("hurr.flt", 700)
         .gameFile("sp09.flt", 700);
-    AddonFolder(tree, "F Arcade FM",
-                {"Arcade flight models", "Double fuel and forgiving handling for beginners."})
-        .picture("arcade.bmp", {200, 120, 20}, {250, 230, 90})
+    addGameTables(historic);
+    AddonFolder arcade(
+        tree, "F Arcade FM",
+        {"Arcade flight models", "Double fuel and forgiving handling for beginners."});
+    arcade.picture("arcade.bmp", {200, 120, 20}, {250, 230, 90})
         .binary("planes.dat", flightModelPlanes(200, 0));
+    addGameTables(arcade);
+}
+
+// Campaign folders under each campaign letter of the edition: a frontline and a save each.
+void addCampaigns(DemoTree& tree, const Edition& edition) {
+    for (const char letter : campaignLetters(edition)) {
+        const std::string l(1, letter);
+        AddonFolder(tree, l + "-Battle of Britain", {"Campaign: the Battle of Britain, 1940."})
+            .picture("mypic", {110, 30, 30}, {230, 170, 120})
+            .gameFile("Frntline.dat", 600)
+            .gameFile("BoB01.sve", 1200);
+        AddonFolder(tree, l + "-Normandy 1944", {"Campaign: from D-Day to the Seine."})
+            .picture("normandy.bmp", {40, 90, 40}, {200, 220, 150})
+            .gameFile("Frntline.dat", 600)
+            .gameFile("Norm01.sve", 1200);
+        AddonFolder(tree, l + " Desert campaign", {"Campaign: the desert war."})
+            .gameFile("Frntline.dat", 600);
+    }
 }
 
 void addTerrain(DemoTree& tree, const std::string& name, const std::vector<std::string>& about,
@@ -195,8 +244,33 @@ void addTerrain(DemoTree& tree, const std::string& name, const std::vector<std::
         .gameFile("tiles.tpc", 1000);
 }
 
-void addAddonFolders(DemoTree& tree) {
+// The pages of the early selection screen that no later edition has: skin sets (S), skies (H)
+// and gunsights (O).
+void addEarlyScreenFolders(DemoTree& tree) {
+    AddonFolder(tree, "S-Desert skins", {"Desert camouflage for every aircraft."})
+        .picture("mypic", {200, 160, 90}, {120, 90, 40})
+        .gameFile("pp51d01.tpc", 1500)
+        .gameFile("p109g01.tpc", 1500);
+    AddonFolder(tree, "S-Winter skins", {"Winter white for the eastern front."})
+        .gameFile("p109g01.tpc", 1500)
+        .gameFile("p190a01.tpc", 1500);
+    AddonFolder(tree, "H-Blue sky", {"A clear blue summer sky."})
+        .picture("mypic", {60, 110, 220}, {200, 230, 255})
+        .gameFile("sky.tpc", 1000);
+    AddonFolder(tree, "H-Overcast", {"Low grey clouds all day."}).gameFile("sky.tpc", 1000);
+    AddonFolder(tree, "O-Reflector sight", {"The Revi reflector gunsight."})
+        .gameFile("gunsight.pic", 600);
+    AddonFolder(tree, "O-Gyro sight", {"The gyro gunsight of late war fighters."})
+        .picture("mypic", {20, 20, 20}, {230, 120, 40})
+        .gameFile("gunsight.pic", 600);
+}
+
+void addAddonFolders(DemoTree& tree, const Edition& edition) {
     addFlightModels(tree);
+    addCampaigns(tree, edition);
+    if (edition.tabbedSelectionScreen()) {
+        addEarlyScreenFolders(tree);
+    }
 
     addTerrain(tree, "T-Channel 1940", {"The Channel coast in summer 1940.", "Kent to the Somme."},
                "mypic", {20, 70, 150}, {120, 180, 90});
@@ -272,17 +346,6 @@ void addAddonFolders(DemoTree& tree) {
                 targetAreaRecord(39, 512000, -48000) + targetAreaRecord(31, 431000, -95500) +
                     targetAreaRecord(21, 845000, 210000) + targetAreaRecord(145, 990000, -310000) +
                     targetAreaRecord(232, 120500, 64000) + targetAreaRecord(89, 1180000, -1)));
-
-    AddonFolder(tree, "C-Battle of Britain", {"Campaign: the Battle of Britain, 1940."})
-        .picture("mypic", {110, 30, 30}, {230, 170, 120})
-        .gameFile("Frntline.dat", 600)
-        .gameFile("BoB01.sve", 1200);
-    AddonFolder(tree, "C-Normandy 1944", {"Campaign: from D-Day to the Seine."})
-        .picture("normandy.bmp", {40, 90, 40}, {200, 220, 150})
-        .gameFile("Frntline.dat", 600)
-        .gameFile("Norm01.sve", 1200);
-    AddonFolder(tree, "C Desert campaign", {"Campaign: the desert war."})
-        .gameFile("Frntline.dat", 600);
 }
 
 void addSkin(DemoTree& tree, const std::string& setFolder, const std::string& name,
@@ -313,44 +376,96 @@ void addSkins(DemoTree& tree) {
             "skinpic", {240, 240, 240}, {150, 150, 150});
 }
 
-void addScripts(DemoTree& tree) {
+// A complete set of ZEKSelect23: a GUP package of its own list whose description and
+// picture lie beside it under the same name.
+void addGupSet(DemoTree& tree, const std::string& name, const std::vector<std::string>& about,
+               const std::vector<std::string>& entries, Rgb from, Rgb to) {
+    const std::string stem = "ZEK/Autoscripts/" + name;
+    tree.addText(stem + ".gup", entries);
+    tree.addText(stem + ".txt", about);
+    tree.addBinary(stem + ".bmp", makeBitmap(96, 72, from, to, seedOf(stem)));
+}
+
+void addCompleteSets(DemoTree& tree, const Edition& edition) {
+    const std::vector<std::string> britain =
+        present({campaignEntry(edition, "-Battle of Britain"), "T-Channel 1940",
+                 "M-Channel patrols", "F-Historic FM", "N-Engine sounds"});
+    const std::vector<std::string> normandy =
+        present({campaignEntry(edition, "-Normandy 1944"), "T-Normandy 1944", "M-Big Week",
+                 "F-ZEK Standard FM", "P-05 Mustang III", "P-17 Bf 109G-10", "A-05 Mustang USAAF"});
+    switch (edition.completeSetsForm()) {
+        case CompleteSetsForm::None:
+            return;
+        case CompleteSetsForm::GupList23:
+        case CompleteSetsForm::SetFilesPlain: {
+            const bool packages = edition.completeSetsForm() == CompleteSetsForm::GupList23;
+            addGupSet(tree, packages ? "W Battle of Britain" : "Battle of Britain",
+                      {"Battle of Britain 1940", "Spitfires and Hurricanes over the Channel."},
+                      britain, {110, 30, 30}, {230, 170, 120});
+            addGupSet(tree, packages ? "Q Normandy 1944" : "Normandy 1944",
+                      {"Normandy June 1944", "Mustangs and 109s over the beaches."}, normandy,
+                      {40, 90, 40}, {200, 220, 150});
+            return;
+        }
+        case CompleteSetsForm::Newest:
+            break;
+    }
+    // Description lines, a line of five asterisks, then the entries.
+    std::vector<std::string> lines = {"Battle of Britain 1940",
+                                      "Spitfires and Hurricanes over the Channel.", "*****"};
+    lines.insert(lines.end(), britain.begin(), britain.end());
+    tree.addText("ZEK/Autoscripts/Battle of Britain.set", lines);
+    lines = {"Normandy June 1944", "Mustangs and 109s over the beaches.",
+             "***** folders below *****"};
+    lines.insert(lines.end(), normandy.begin(), normandy.end());
+    tree.addText("ZEK/Autoscripts/Normandy 1944.set", lines);
+}
+
+void addScripts(DemoTree& tree, const Edition& edition) {
     // AutoScripts: one entry a line; lines naming nothing (the first) are comments.
     tree.addText("ZEK/Autoscripts/Channel evening",
                  {"Channel evening with Mustangs", "T-Channel 1940", "M-Channel patrols",
                   "F-ZEK Standard FM", "P-05 Mustang III", "A-05 Mustang RAF", "N-Engine sounds"});
-    tree.addText("ZEK/Autoscripts/Desert war.txt",
-                 {"Desert war", "T Desert terrain", "C Desert campaign", "G-Clouds",
-                  "G-Smoke effects", "N-Gun sounds"});
+    tree.addText(
+        "ZEK/Autoscripts/Desert war.txt",
+        present({"Desert war", "T Desert terrain", campaignEntry(edition, " Desert campaign"),
+                 "G-Clouds", "G-Smoke effects", "N-Gun sounds"}));
 
     // GUP packages of the code 0102: M01 and P02, with the season and terrain packages of P02.
-    tree.addText("ZEK/Autoscripts/GUPS/M01.gup",
+    // They have a folder of their own in the later editions, before it they lie among the
+    // AutoScripts.
+    const std::string packages =
+        edition.gupPackagesInOwnFolder() ? "ZEK/Autoscripts/GUPS/" : "ZEK/Autoscripts/";
+    tree.addText(packages + "M01.gup",
                  {"M-Channel patrols", "m-Quick missions", "N-Radio chatter"});
-    tree.addText("ZEK/Autoscripts/GUPS/P02.gup",
+    tree.addText(packages + "P02.gup",
                  {"F-ZEK Standard FM", "P-17 Bf 109G-10", "E-Big convoys", "G-Clouds"});
-    tree.addText("ZEK/Autoscripts/GUPS/S02S.gup", {"A-05 Mustang RAF", "A-17 Bf 109G JG26"});
-    tree.addText("ZEK/Autoscripts/GUPS/T02S.gup", {"T-Channel 1940"});
-    tree.addText("ZEK/Autoscripts/GUPS/T02W.gup", {"T-Winter Germany"});
+    tree.addText(packages + "S02S.gup", {"A-05 Mustang RAF", "A-17 Bf 109G JG26"});
+    tree.addText(packages + "T02S.gup", {"T-Channel 1940"});
+    tree.addText(packages + "T02W.gup", {"T-Winter Germany"});
 
-    // Complete sets: description lines, a line of five asterisks, then the entries.
-    tree.addText("ZEK/Autoscripts/Battle of Britain.set",
-                 {"Battle of Britain 1940", "Spitfires and Hurricanes over the Channel.", "*****",
-                  "C-Battle of Britain", "T-Channel 1940", "M-Channel patrols", "F-Historic FM",
-                  "N-Engine sounds"});
-    tree.addText(
-        "ZEK/Autoscripts/Normandy 1944.set",
-        {"Normandy June 1944", "Mustangs and 109s over the beaches.", "***** folders below *****",
-         "C-Normandy 1944", "T-Normandy 1944", "M-Big Week", "F-ZEK Standard FM",
-         "P-05 Mustang III", "P-17 Bf 109G-10", "A-05 Mustang USAAF"});
+    addCompleteSets(tree, edition);
 }
 
 }  // namespace
 
-void buildCollection(DemoTree& tree) {
+std::vector<char> campaignLetters(const Edition& edition) {
+    std::vector<char> letters;
+    if (edition.hasCampaignFolders() || edition.saveFolderRenameRule()) {
+        letters.push_back('Q');
+    }
+    if (edition.exclusiveLetterC()) {
+        letters.push_back('C');
+    }
+    return letters;
+}
+
+void buildCollection(DemoTree& tree, const Edition& edition) {
     addPages(tree);
-    addCategories(tree);
-    addAddonFolders(tree);
+    addCategories(tree, edition);
+    addAddonFolders(tree, edition);
     addSkins(tree);
-    addScripts(tree);
+    addScripts(tree, edition);
 }
 
 }  // namespace zek::demo

@@ -136,7 +136,7 @@ void addMusicSet(DemoTree& tree, const std::string& folder, const std::string& t
 
 }  // namespace
 
-void buildGameFolder(DemoTree& tree) {
+void buildGameFolder(DemoTree& tree, const Edition& edition) {
     tree.addBinary("EAW/eaw.exe", eawExe());
     tree.addText("EAW/eaw.ini", eawIniLines());
     tree.addText("EAW/KC", keyControlLines());
@@ -160,10 +160,23 @@ void buildGameFolder(DemoTree& tree) {
     tree.addBinary("EAW/Savedata/Default1.msn", gameFileBytes("Default1.msn", 900));
     tree.addBinary("EAW/Savedata/Default2.msn", gameFileBytes("Default2.msn", 900));
 
-    // Music sets: the active one lives in "Music" and has no folder under its own name.
-    tree.addText("EAW/Music.ini", {"Music_Standard", "Music_Classic"});
+    // Music sets: the active one lives in "Music". With Music.ini the list names every set
+    // and the active one has no folder under its own name; before it, every other set is a
+    // folder whose name begins "MUSIC#".
     addMusicSet(tree, "Music", "Standard music", "standard");
-    addMusicSet(tree, "Music_Classic", "Classic music", "classic");
+    switch (edition.musicSetForm()) {
+        case MusicSetForm::MusicIni:
+            tree.addText("EAW/Music.ini", {"Music_Standard", "Music_Classic"});
+            addMusicSet(tree, "Music_Classic", "Classic music", "classic");
+            break;
+        case MusicSetForm::MusicTxtList:
+        case MusicSetForm::OptionButtons:
+            addMusicSet(tree, "MUSIC#Classic", "Classic music", "classic");
+            addMusicSet(tree, "MUSIC#Big Band", "Big Band", "big band");
+            break;
+        case MusicSetForm::None:
+            break;
+    }
 
     // Patch files of the LDR page, each with its description beside it.
     tree.addBinary("EAW/ZEKHexDumps/Big convoys.LDR", ldrRecord(kConvoyShipsOffset, "\x0C") +

@@ -52,14 +52,14 @@ void settle(int ms) {
     } while (timer.elapsed() < ms);
 }
 
-// A fresh demo game folder and collection below `root`; on a first start the game folder
-// does not yet name the collection, so the locator waits for the player.
-void writeDemo(const fs::path& root, bool firstStart) {
+// A fresh demo game folder and collection below `root` in the form `edition` reads; on a first
+// start the game folder does not yet name the collection, so the locator waits for the player.
+void writeDemo(const fs::path& root, const Edition& edition, bool firstStart) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
     demo::DemoTree tree;
-    demo::buildGameFolder(tree);
-    demo::buildCollection(tree);
+    demo::buildGameFolder(tree, edition);
+    demo::buildCollection(tree, edition);
     if (!firstStart) {
         tree.addText("EAW/LastZEKDir", {fs::absolute(root / "ZEK").lexically_normal().string()});
         tree.addBinary("EAW/LDRsLoaded.txt", "");
@@ -213,7 +213,7 @@ int renderEdition(const Edition& edition, const fs::path& work, const QString& o
     Renderer renderer(edition, outDir);
 
     // First start: the locator waits; then a collection folder is picked and OK is ready.
-    writeDemo(work, true);
+    writeDemo(work, edition, true);
     {
         Session session(edition, work);
         renderer.save(session, "Form2", "-waiting");
@@ -222,7 +222,7 @@ int renderEdition(const Edition& edition, const fs::path& work, const QString& o
     }
 
     // A start with the collection known: straight into the main window.
-    writeDemo(work, false);
+    writeDemo(work, edition, false);
     {
         Session session(edition, work);
         // An edition that keeps no last collection asks for the folders every time.
