@@ -1,5 +1,8 @@
 #include "app/form2.h"
 
+#include <optional>
+#include <string>
+
 #include "app/app_forms.h"
 #include "app/collection_marker.h"
 #include "app/main_pages.h"
@@ -35,6 +38,28 @@ std::optional<std::string> firstLine(const std::string& path) {
         return std::nullopt;
     }
     return lines->front();
+}
+
+// What keeps OK from going on when a folder label is empty or names no folder, one line for
+// each folder in that state; empty when both name folders.
+std::string folderProblems(const std::string& zekDir, const std::string& eawDir) {
+    const bool zekMissing = !platform::folderExists(zekDir);
+    const bool eawMissing = !platform::folderExists(eawDir);
+    std::string text;
+    auto tellGone = [&text](const char* name, const std::string& path, bool missing) {
+        if (missing && !path.empty()) {
+            text += std::string("The ") + name + " folder " + path + " does not exist." + kCrLf;
+        }
+    };
+    tellGone("ZEK", zekDir, zekMissing);
+    tellGone("EAW", eawDir, eawMissing);
+    if (zekMissing && eawMissing) {
+        return text + "Please locate both the EAW folder and the ZEK folder.";
+    }
+    if (zekMissing || eawMissing) {
+        return text + "Please locate the " + (zekMissing ? "ZEK" : "EAW") + " folder.";
+    }
+    return text;
 }
 
 }  // namespace
@@ -158,7 +183,15 @@ void Form2::LaunchSelector() {
     const Edition& edition = program_.edition();
 
     if (!edition.locatorRemembersZekDir()) {
-        // The first edition only takes the two folders and shows the main window.
+        // The first edition only takes the two folders and shows the main window, once both
+        // name a folder: an empty label would put the state files in the current folder.
+        if (const std::string problems = folderProblems(Label1.caption(), Label3.caption());
+            !problems.empty()) {
+            program_.desktop().messageBox(platform::MessageIcon::Exclamation,
+                                          "ZEK/EAW Directory Locator", problems,
+                                          platform::MessageButtons::Ok);
+            return;
+        }
         state.ZEKDir = Label1.caption();
         state.EAWDir = Label3.caption();
         MainPages& main = mainPages(program_);

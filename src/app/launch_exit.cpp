@@ -99,16 +99,6 @@ bool copySaveDataToCampaign(MainPages& form) {
     return true;
 }
 
-// True when the game's eaw.ini holds exactly the template kept in the ZEK folder.
-bool iniMatchesTemplate(const Program& program) {
-    const core::ModuleState& state = program.state();
-    auto game =
-        platform::readFile(platform::joinPath(state.EAWDir, "eaw.ini"), platform::kTextFileLimit);
-    auto kept =
-        platform::readFile(platform::joinPath(state.ZEKDir, "eaw.ini"), platform::kTextFileLimit);
-    return game && kept && *game == *kept;
-}
-
 // Policy: the tabs before the edition's first experts' tab are always available; that tab and
 // every later one only in the Experts' Interface. The player is never left on a tab that is
 // no longer available.
@@ -200,10 +190,10 @@ void MainPages::ExitSelector() {
     if (program_.edition().exitCopiesSaveDataToCampaign() && !copySaveDataToCampaign(*this)) {
         return;
     }
+    // A template that is missing or cannot be copied does not hold the selector: the restore
+    // has told the player what it left as it was, and in the editions whose Exit is always
+    // this one there is no other way out.
     RestoreOriginalIni();
-    if (!iniMatchesTemplate(program_)) {
-        return;  // the restore has told the player why; the selector stays open
-    }
     // The add-on folders stay loaded and the loaded-state file is already current.
     window.setCaption("");
     program_.unload("ZEKForm");

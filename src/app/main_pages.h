@@ -122,7 +122,8 @@ class MainPages : public core::Page {
     void ExitCommand();
     /// The orderly exit: asks before it cancels an active cheatcheck, clears the key-control
     /// bytes of the files that exist, puts the eaw.ini template back and ends. Returns with the
-    /// selector running when the player cancels or a file cannot be written.
+    /// selector running when the player cancels or a key-control byte or a save cannot be
+    /// written; a template that cannot be put back is reported and the exit still ends.
     void ExitSelector();
     void MinimiseSelector();
     /// "Del MSN": deletes every Default*.msn of the game's Savedata folder.

@@ -61,8 +61,10 @@ void MissionPart::FillMisnPlaneList() {
     page_.List6.clear();
     core::Program& program = this->program();
     const std::string& eawDir = program.state().EAWDir;
-    if (!platform::listFiles(eawDir, "pnames.str").empty() && program.isRegistered("Pnameform")) {
-        program.form<gamedata::Pnameform>("Pnameform").LoadPnames();
+    // A pnames.str that cannot be read leaves the list as empty as before: the slot codes
+    // stand in for the names, as without the file.
+    if (!platform::listFiles(eawDir, "pnames.str").empty() && program.isRegistered("Pnameform") &&
+        program.form<gamedata::Pnameform>("Pnameform").LoadPnames()) {
         return;
     }
     for (const std::string& entry : planeListOfCodes(program.state().AircraftCodes)) {

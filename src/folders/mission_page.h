@@ -12,7 +12,8 @@ class MissionPart : public core::Page {
   public:
     MissionPart(core::MainWindow& window, ScriptsPage& page);
 
-    /// Fills the plane list from the game's pnames.str, or from the slot codes without it.
+    /// Fills the plane list from the game's pnames.str, or from the slot codes without it or
+    /// when it cannot be read.
     void FillMisnPlaneList();
     /// A click on the plane list: the selected role takes the clicked aircraft.
     void PickMisnPlane();

@@ -1,5 +1,8 @@
 #include "gamedata/pnameform.h"
 
+#include <optional>
+#include <string>
+
 #include "core/program.h"
 #include "gamedata/name_table.h"
 #include "gamedata/name_table_store.h"
@@ -19,13 +22,23 @@ Pnameform::Pnameform(core::Program& program)
 }
 
 bool Pnameform::LoadPnames() {
-    auto file = platform::readFile(namesPath(program_));
+    const std::string path = namesPath(program_);
+    // Taken before the read: a file that changes during it is told of at the next read.
+    const std::optional<platform::FileStamp> stamp = platform::fileStamp(path);
+    auto file = platform::readFile(path);
     auto table = file ? readNameTable(*file) : platform::Result<NameTable>(file.error());
     if (!table) {
         table_ = NameTableState::ReadFailed;
-        program_.reportFileError("read pnames.str", table.error().message);
+        // The list is refilled after every change of the loaded folders: a file the player
+        // has heard about is not reported again until it changes.
+        if (!failureTold_ || stamp != toldStamp_) {
+            program_.reportFileError("read pnames.str", table.error().message);
+            failureTold_ = true;
+            toldStamp_ = stamp;
+        }
         return false;
     }
+    failureTold_ = false;
     const std::vector<std::string>& names = table->names;
     Grid.clear();
     Grid.setRows(static_cast<int>(names.size()));

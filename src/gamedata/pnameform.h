@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gamedata/name_table_store.h"
 #include "platform/controls/controls.h"
+#include "platform/files/file_ops.h"
 
 namespace zek::core {
 class Program;
@@ -24,7 +26,9 @@ class Pnameform : public platform::Form {
     /// appends one entry per name to its aircraft list `List6` ("05: Typhoon"; the bare name
     /// in the edition that lists bare names) without emptying the list first. A missing,
     /// unreadable or malformed file is reported to the player and leaves the grid and the
-    /// list as they were; false then, true when the table was read.
+    /// list as they were; false then, true when the table was read. A failure is reported
+    /// once for each version of the file (its size and modification time): reading the same
+    /// file again fails quietly until it changes or has been read.
     bool LoadPnames();
     /// Writes the grid's rows, in row order, to the game folder's pnames.str, replacing it
     /// whole. Writes only a table that the last LoadPnames read: after a failed read, or
@@ -37,6 +41,9 @@ class Pnameform : public platform::Form {
     core::Program& program_;
     // What the last read left in the grid.
     NameTableState table_ = NameTableState::NeverRead;
+    // The version of the file whose failed read the player was last told of.
+    bool failureTold_ = false;
+    std::optional<platform::FileStamp> toldStamp_;
 };
 
 }  // namespace zek::gamedata

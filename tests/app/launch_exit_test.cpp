@@ -220,14 +220,22 @@ TEST(ExitCommand, aShortFltCdfIsNeverExtended) {
     EXPECT_EQ(s.dir.read("EAW/flt.cdf"), "short");
 }
 
-TEST(ExitCommand, withoutATemplateTheSelectorStaysOpen) {
-    Selector s;
-    fs::remove(s.dir.path("ZEK/eaw.ini"));
-    s.form.row.Check7.setValue(0);
-    s.event([&] { s.form.row.Command3.playerClick(); });
-    EXPECT_FALSE(s.ended());
-    EXPECT_EQ(s.dir.read("EAW/eaw.ini"), kRebuilt);
-    EXPECT_FALSE(s.desktop.messages().empty());
+// The editions whose Exit is always the orderly one have no other way out: a template that
+// cannot be put back is told of and the exit still ends, the game's eaw.ini as it was.
+TEST(ExitCommand, withoutATemplateTheExitSaysSoAndEnds) {
+    for (int edition : {45, 7, 3}) {
+        SCOPED_TRACE(edition);
+        Selector s(edition);
+        s.writeKeyControlFiles();
+        fs::remove(s.dir.path("ZEK/eaw.ini"));
+        s.form.row.Check7.setValue(0);
+        s.event([&] { s.form.row.Command3.playerClick(); });
+        EXPECT_TRUE(s.ended());
+        EXPECT_EQ(s.dir.read("EAW/eaw.ini"), kRebuilt);
+        ASSERT_EQ(s.desktop.messages().size(), 1u);
+        EXPECT_NE(s.desktop.messages()[0].text.find("no template of eaw.ini"), std::string::npos);
+        EXPECT_EQ(s.dir.read("EAW/V1V1.FLT")[1], '\0');
+    }
 }
 
 TEST(ExitCommand, theEarlyExitButtonIsAlwaysOrderly) {

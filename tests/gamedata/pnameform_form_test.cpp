@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +156,41 @@ TEST(PnameformForm, aTableThatCannotBeReadIsReportedAndNothingIsWritten) {
         EXPECT_EQ(f.gameFile("pnames.str"), c.file);
         EXPECT_EQ(f.messageCount(), 1u);
     }
+}
+
+// The plane list is refilled after every folder change: the same broken file is told of once,
+// and again only when it changes (size or modification time) or after a good read.
+TEST(PnameformForm, aBrokenTableIsToldOnceForEachVersionOfTheFile) {
+    namespace fs = std::filesystem;
+    NamesFixture f;
+    const std::string path = f.dir.path("EAW/pnames.str");
+    f.putGameFile("pnames.str", std::string(5, '\0'));
+    EXPECT_FALSE(f.load());
+    EXPECT_FALSE(f.load());
+    EXPECT_FALSE(f.load());
+    EXPECT_EQ(f.messageCount(), 1u);
+
+    f.putGameFile("pnames.str", std::string(6, '\0'));
+    EXPECT_FALSE(f.load());
+    EXPECT_FALSE(f.load());
+    EXPECT_EQ(f.messageCount(), 2u);
+
+    // The same size saved again later.
+    const fs::file_time_type saved = fs::last_write_time(path);
+    f.putGameFile("pnames.str", std::string(6, '\1'));
+    fs::last_write_time(path, saved + std::chrono::seconds(5));
+    EXPECT_FALSE(f.load());
+    EXPECT_EQ(f.messageCount(), 3u);
+
+    // Mended, then the very same broken version back: the player hears of it again.
+    const std::string broken = f.gameFile("pnames.str");
+    f.putGameFile("pnames.str", stringFileBytes(slotNames(), false));
+    ASSERT_TRUE(f.load());
+    f.putGameFile("pnames.str", broken);
+    fs::last_write_time(path, saved + std::chrono::seconds(5));
+    EXPECT_FALSE(f.load());
+    EXPECT_FALSE(f.load());
+    EXPECT_EQ(f.messageCount(), 4u);
 }
 
 TEST(PnameformForm, aMissingTableIsNeverCreated) {

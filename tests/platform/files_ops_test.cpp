@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,34 @@ TEST(FileExistence, SeesHiddenFilesAndTellsFilesFromFolders) {
     EXPECT_FALSE(folderExists(dir.path("ZEK/Skins.ini")));
     EXPECT_FALSE(folderExists(dir.path("ZEK/missing")));
     EXPECT_FALSE(folderExists(""));
+}
+
+TEST(FileStamps, ChangeWithTheSizeOrTheModificationTimeOnly) {
+    TestDir dir;
+    dir.createFile("EAW/pnames.str", "abc");
+    dir.createDir("EAW/Music");
+    const std::string path = dir.path("EAW/pnames.str");
+    const std::optional<FileStamp> first = fileStamp(dir.path() + "\\eaw\\PNAMES.STR");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->size, 3u);
+    EXPECT_EQ(fileStamp(path), first);
+    EXPECT_FALSE(fileStamp(dir.path("EAW/Music")).has_value());
+    EXPECT_FALSE(fileStamp(dir.path("EAW/missing")).has_value());
+    EXPECT_FALSE(fileStamp("").has_value());
+
+    // The same size written again later is another version; so is another size at the same time.
+    const fs::file_time_type written = fs::last_write_time(path);
+    { std::ofstream(path, std::ios::binary) << "xyz"; }
+    fs::last_write_time(path, written + std::chrono::seconds(2));
+    const std::optional<FileStamp> rewritten = fileStamp(path);
+    ASSERT_TRUE(rewritten.has_value());
+    EXPECT_NE(rewritten, first);
+    { std::ofstream(path, std::ios::binary) << "abcd"; }
+    fs::last_write_time(path, written);
+    EXPECT_NE(fileStamp(path), first);
+    { std::ofstream(path, std::ios::binary) << "abc"; }
+    fs::last_write_time(path, written);
+    EXPECT_EQ(fileStamp(path), first);
 }
 
 TEST(FileReading, ReadsWholeFilesAndExactRanges) {

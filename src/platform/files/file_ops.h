@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,18 @@ namespace zek::platform {
 bool fileExists(std::string_view path);
 /// True when a folder (not a file) exists at the path, hidden folders included.
 bool folderExists(std::string_view path);
+
+/// What tells one version of a file from the next without reading it: its size and its
+/// modification time. Two stamps that compare equal are, as far as anyone can tell without
+/// reading, the same content.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+/// The stamp of the file (not a folder) at the path; nothing when there is no such file.
+std::optional<FileStamp> fileStamp(std::string_view path);
 
 /// The size limit of files read without a limit of their own: no data file of the game or the
 /// collection that the program reads comes near it.

@@ -37,6 +37,16 @@ bool folderExists(std::string_view path) {
     return statResolved(path, info) && S_ISDIR(info.st_mode);
 }
 
+std::optional<FileStamp> fileStamp(std::string_view path) {
+    struct stat info {};
+    if (!statResolved(path, info) || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{.size = static_cast<std::uint64_t>(info.st_size),
+                     .seconds = static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                     .nanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 Result<std::string> readFile(std::string_view path, std::uint64_t limit) {
     FileHandle handle;
     struct stat info {};
