@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "aircraft/skin_selection_page.h"
@@ -73,11 +75,16 @@ class SkinGrid : public core::Page {
     bool includeFlightFiles() const;
     /// Deletes the row's skin files from the game folder.
     platform::Status removeRow(int row);
-    void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error);
+    /// Tells the player that these skins stay loaded; `outcome` follows as a sentence of its own.
+    void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error,
+                         std::string_view outcome = {});
     void markRow(int row, bool loaded, std::int64_t colour);
     bool sameKind(int row, int other) const;
     void loadRow(int row);
     void unloadRow(int row);
+    /// Unloads every loaded skin without writing the loaded list. Returns the skins that stay
+    /// loaded because not all of their files could be deleted, with the first such error.
+    std::vector<std::string> unloadAll(std::optional<platform::Error>& firstError);
     void rememberLoaded(int row);
 
     std::unique_ptr<LinkedSkins> linked_;
