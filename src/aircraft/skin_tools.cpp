@@ -36,17 +36,24 @@ void SkinGrid::SwitchSkinSet() {
     // The loaded skins of the set that leaves are unloaded first: once their folders have
     // left Skinfolder the loaded list could name them no more, and a skin of the new set of
     // the same name would pass for loaded at the next start. A skin that cannot be unloaded
-    // keeps its set in place.
-    std::optional<platform::Error> unloadError;
-    const std::vector<std::string> stay = unloadAll(unloadError);
-    if (unloadError) {
-        window_.WriteFoldersLoaded();
-        tellStaysLoaded(stay, *unloadError, " The skin set was not switched.");
-        return;
+    // keeps its set in place. Where the swap is bound to be refused (the leaving set's name
+    // taken, the chosen set's folder gone), it is refused before anything is unloaded.
+    const std::string& zekDir = program().state().ZEKDir;
+    const std::string leavingTo = platform::joinPath(zekDir, plan.renames.front().to);
+    const bool swapPossible =
+        !platform::fileExists(leavingTo) && !platform::folderExists(leavingTo) &&
+        platform::folderExists(platform::joinPath(zekDir, plan.renames.back().from));
+    if (swapPossible) {
+        std::optional<platform::Error> unloadError;
+        const std::vector<std::string> stay = unloadAll(unloadError);
+        if (unloadError) {
+            window_.WriteFoldersLoaded();
+            tellStaysLoaded(stay, *unloadError, " The skin set was not switched.");
+            return;
+        }
     }
     switching_ = true;
-    const platform::Status switched =
-        platform::swapFolders(program().state().ZEKDir, kSkinSetSwitch, plan.renames);
+    const platform::Status switched = platform::swapFolders(zekDir, kSkinSetSwitch, plan.renames);
     core::ReadSkinSets(window_);
     switching_ = false;
     if (!switched) {
