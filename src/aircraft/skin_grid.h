@@ -51,9 +51,11 @@ class SkinGrid : public core::Page {
     void ToggleSkinFolder();
     /// Unloads every loaded skin.
     void Skinkill();
-    /// A click on a set of `List8`: makes it the active skin set.
+    /// A click on a set of `List8`: unloads the loaded skins of the active set, then makes the
+    /// chosen set the active one and rewrites the loaded list.
     void SwitchSkinSet();
-    /// "Re-Name": renames the current row's skin folder to the text of `Text3`.
+    /// "Re-Name": renames the current row's skin folder to the text of `Text3` and rewrites the
+    /// loaded list, which names a loaded skin by its folder.
     void RenameSkinFolder();
     /// Save "Contents.txt": writes `Text10` as the description of the skin named by `skinname`.
     void SaveSkinContents();
