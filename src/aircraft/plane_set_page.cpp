@@ -616,8 +616,6 @@ void PlaneSetPage::OpenPlaneSet() {
 }
 
 void PlaneSetPage::ReadPlaneSetFile() {
-    // The list follows the flight-model grid as the start-up left it.
-    RefreshPlaneSetGrid();
     const std::string path = platform::joinPath(program().state().ZEKDir, "Planeset.txt");
     if (platform::fileExists(path)) {
         auto lines = platform::readLines(path);
@@ -630,6 +628,10 @@ void PlaneSetPage::ReadPlaneSetFile() {
             showTable(*rows);
         }
     }
+    // The file fills the player's columns; the headers and the slot labels are the table's
+    // own, even where the file is empty or older. The list follows the flight-model grid as
+    // the start-up left it.
+    RefreshPlaneSetGrid();
     List12.setColWidth(0, kListWidth);
 }
 

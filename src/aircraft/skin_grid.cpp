@@ -203,8 +203,8 @@ platform::Status SkinGrid::removeRow(int row) {
                            program().edition().skinKeepList(), includeFlightFiles());
 }
 
-void SkinGrid::tellStaysLoaded(const std::vector<std::string>& names,
-                               const platform::Error& error) {
+void SkinGrid::tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error,
+                               std::string_view outcome) {
     std::string list;
     for (const std::string& name : names) {
         list += (list.empty() ? "\"" : ", \"") + name + "\"";
@@ -212,7 +212,8 @@ void SkinGrid::tellStaysLoaded(const std::vector<std::string>& names,
     program().warn(
         (names.size() == 1 ? "The skin " + list + " stays" : "The skins " + list + " stay") +
         " loaded: not all of " + (names.size() == 1 ? "its" : "their") +
-        " files could be deleted from the game folder.\r\n" + error.describe());
+        " files could be deleted from the game folder." + std::string(outcome) + "\r\n" +
+        error.describe());
 }
 
 // Skins of one kind cannot be loaded together: from skin model codes on, those of one model
@@ -321,9 +322,17 @@ void SkinGrid::rememberLoaded(int row) {
 }
 
 void SkinGrid::Skinkill() {
+    std::optional<platform::Error> firstError;
+    const std::vector<std::string> stay = unloadAll(firstError);
+    window_.WriteFoldersLoaded();
+    if (firstError) {
+        tellStaysLoaded(stay, *firstError);
+    }
+}
+
+std::vector<std::string> SkinGrid::unloadAll(std::optional<platform::Error>& firstError) {
     platform::Grid& grid = f.SK1;
     std::vector<std::string> stay;
-    std::optional<platform::Error> firstError;
     for (int r = 1; r < grid.rows(); ++r) {
         if (grid.textMatrix(r, kMarkCol) != kLoaded) {
             continue;
@@ -337,10 +346,7 @@ void SkinGrid::Skinkill() {
         }
         markRow(r, false, program().state().DefaultCellColour);
     }
-    window_.WriteFoldersLoaded();
-    if (firstError) {
-        tellStaysLoaded(stay, *firstError);
-    }
+    return stay;
 }
 
 }  // namespace zek::aircraft

@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "aircraft/skin_selection_page.h"
@@ -49,9 +51,11 @@ class SkinGrid : public core::Page {
     void ToggleSkinFolder();
     /// Unloads every loaded skin.
     void Skinkill();
-    /// A click on a set of `List8`: makes it the active skin set.
+    /// A click on a set of `List8`: unloads the loaded skins of the active set, then makes the
+    /// chosen set the active one and rewrites the loaded list.
     void SwitchSkinSet();
-    /// "Re-Name": renames the current row's skin folder to the text of `Text3`.
+    /// "Re-Name": renames the current row's skin folder to the text of `Text3` and rewrites the
+    /// loaded list, which names a loaded skin by its folder.
     void RenameSkinFolder();
     /// Save "Contents.txt": writes `Text10` as the description of the skin named by `skinname`.
     void SaveSkinContents();
@@ -73,11 +77,16 @@ class SkinGrid : public core::Page {
     bool includeFlightFiles() const;
     /// Deletes the row's skin files from the game folder.
     platform::Status removeRow(int row);
-    void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error);
+    /// Tells the player that these skins stay loaded; `outcome` follows as a sentence of its own.
+    void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error,
+                         std::string_view outcome = {});
     void markRow(int row, bool loaded, std::int64_t colour);
     bool sameKind(int row, int other) const;
     void loadRow(int row);
     void unloadRow(int row);
+    /// Unloads every loaded skin without writing the loaded list. Returns the skins that stay
+    /// loaded because not all of their files could be deleted, with the first such error.
+    std::vector<std::string> unloadAll(std::optional<platform::Error>& firstError);
     void rememberLoaded(int row);
 
     std::unique_ptr<LinkedSkins> linked_;

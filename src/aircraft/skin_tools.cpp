@@ -1,6 +1,8 @@
 // The tools of the skin frame: the skin sets, renaming a skin folder, saving a description
 // and "Clear all skins".
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "aircraft/skin_grid.h"
@@ -31,21 +33,36 @@ void SkinGrid::SwitchSkinSet() {
     if (plan.renames.empty()) {
         return;
     }
+    // The loaded skins of the set that leaves are unloaded first: once their folders have
+    // left Skinfolder the loaded list could name them no more, and a skin of the new set of
+    // the same name would pass for loaded at the next start. A skin that cannot be unloaded
+    // keeps its set in place. Where the swap is bound to be refused (the leaving set's name
+    // taken, the chosen set's folder gone), it is refused before anything is unloaded.
+    const std::string& zekDir = program().state().ZEKDir;
+    const std::string leavingTo = platform::joinPath(zekDir, plan.renames.front().to);
+    const bool swapPossible =
+        !platform::fileExists(leavingTo) && !platform::folderExists(leavingTo) &&
+        platform::folderExists(platform::joinPath(zekDir, plan.renames.back().from));
+    if (swapPossible) {
+        std::optional<platform::Error> unloadError;
+        const std::vector<std::string> stay = unloadAll(unloadError);
+        if (unloadError) {
+            window_.WriteFoldersLoaded();
+            tellStaysLoaded(stay, *unloadError, " The skin set was not switched.");
+            return;
+        }
+    }
     switching_ = true;
-    const platform::Status switched =
-        platform::swapFolders(program().state().ZEKDir, kSkinSetSwitch, plan.renames);
+    const platform::Status switched = platform::swapFolders(zekDir, kSkinSetSwitch, plan.renames);
     core::ReadSkinSets(window_);
     switching_ = false;
     if (!switched) {
+        window_.WriteFoldersLoaded();
         program().warn("The skin set could not be switched.\r\n" + switched.error().describe());
         return;
     }
-    // The skins loaded from the set that left stay in the game folder, but they are no
-    // skins of this set: their rows go with them.
-    for (int r = 1; r < f.SK1.rows(); ++r) {
-        f.SK1.setTextMatrix(r, 1, "");
-    }
     SkinRefresh();
+    window_.WriteFoldersLoaded();
 }
 
 void SkinGrid::RenameSkinFolder() {
@@ -84,6 +101,8 @@ void SkinGrid::RenameSkinFolder() {
     if (f.skinname.caption() == oldName) {
         f.skinname.setCaption(newName);  // its description is saved under the new name
     }
+    // A loaded skin is listed under its new name from now on.
+    window_.WriteFoldersLoaded();
 }
 
 void SkinGrid::SaveSkinContents() {

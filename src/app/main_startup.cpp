@@ -7,6 +7,7 @@
 #include "folders/clean_up.h"
 #include "folders/complete_set.h"
 #include "folders/folder_grid.h"
+#include "folders/script_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -198,12 +199,12 @@ void MainPages::InitMainForm() {
     if (Image4 != nullptr) {
         Image4->setPicture(newpic);
     }
-    const std::string autoscripts = platform::joinPath(state.ZEKDir, "Autoscripts");
     if (File10 != nullptr) {
-        pointFileList(*File10,
-                      edition.gupPackagesInOwnFolder() ? platform::joinPath(autoscripts, "GUPS")
-                                                       : autoscripts,
-                      "M*.gup;P*.gup");
+        // The page starts in its "Gup files" view; where the packages lie in Autoscripts itself
+        // that view takes every package, the season and terrain ones too.
+        const folders::ScriptListView gups = folders::scriptListView(
+            folders::ScriptKind::GupFiles, state.ZEKDir, folders::ScriptOptions::of(edition));
+        pointFileList(*File10, gups.folder, gups.pattern);
     }
     window.SSTab1.setTab(0);
     if (List3 != nullptr) {

@@ -195,6 +195,9 @@ void FolderGrid::afterLoadOfFlightModels(int row, int columns) {
     WriteFoldersLoaded();
     window_.inisave();
     window_.SeeFrames(HasAircraftFolders);
+    if (HasAircraftFolders) {
+        window_.RefreshPlaneSetGrid();  // the plane-set list offers the new set's aircraft
+    }
 }
 
 // Policy: while the window starts up (FormReady false) the files of the last run are still

@@ -276,7 +276,9 @@ TEST_F(PlaneSetWindowTest, StartUpReaderPadsShortFilesAndRefusesMalformedOnes) {
         s.run([&] { s.window().ReadPlaneSetFile(); });
         EXPECT_EQ(s.page->SG.rows(), 31);
         EXPECT_EQ(s.page->SG.textMatrix(1, 1), "A-00");
-        EXPECT_EQ(s.page->SG.textMatrix(30, 0), "");
+        // The rows the file lacks come with their slot labels.
+        EXPECT_EQ(s.page->SG.textMatrix(30, 0), " 29 v1v1");
+        EXPECT_EQ(s.page->SG.textMatrix(0, 2), "P folder");
         EXPECT_EQ(s.page->SG.fixedRows(), 1);
         EXPECT_EQ(s.page->SG.fixedCols(), 2);
         // The list shows the set's aircraft.

@@ -61,14 +61,20 @@ TEST(SkinGridWindow, EveryChangeRewritesTheLoadedStateFromTheMarks) {
     SkinWindow w;
     w.toggle(1);
     w.toggle(3);
-    w.toggle(2);  // pushes out row 1
-    w.toggle(3);  // unloads
+    w.toggle(2);              // pushes out row 1
+    w.toggle(3);              // unloads
+    w.program.dispatch([&] {  // renames the loaded skin
+        w.grid().setRow(2);
+        w.skins().f.Text3.setText("A-05 Mustang C");
+        w.skins().RenameSkinFolder();
+    });
     w.program.dispatch([&] { w.main.window.Skinkill(); });
     w.program.dispatch([&] { w.main.window.Skinkill(); });  // nothing loaded: written all the same
     EXPECT_EQ(w.written, (std::vector<Names>{{"A-05 Mustang"},
                                              {"A-05 Mustang", "A-12 Spitfire"},
                                              {"A-05 Mustang Blue", "A-12 Spitfire"},
                                              {"A-05 Mustang Blue"},
+                                             {"A-05 Mustang C"},
                                              {},
                                              {}}));
     EXPECT_EQ(test::allEntries(w.dir.path("EAW")), Names{});
@@ -129,7 +135,7 @@ TEST(SkinGridWindow, ADescriptionIsSavedOnlyForAChosenSkin) {
               "Click a skin first: its description is saved into its folder.");
 }
 
-TEST(SkinGridWindow, ASwitchForgetsTheMarksOfTheSetThatLeftAndWritesNoLoadedState) {
+TEST(SkinGridWindow, ASwitchUnloadsTheSkinsOfTheSetThatLeavesAndRewritesTheLoadedState) {
     SkinWindow w;
     w.dir.createFile("ZEK/Skins.ini", "Original Skins\r\nDesert\r\n");
     w.dir.createFile("ZEK/Desert/A-05 Mustang/pp51d.3dz", "desert");
@@ -140,8 +146,8 @@ TEST(SkinGridWindow, ASwitchForgetsTheMarksOfTheSetThatLeftAndWritesNoLoadedStat
     // The new set has a skin of the same name, which is not the one loaded.
     EXPECT_EQ(w.grid().textMatrix(1, 0), "A-05 Mustang");
     EXPECT_EQ(w.marked(), Names{});
-    EXPECT_EQ(w.written, (std::vector<Names>{{"A-05 Mustang"}}));
-    EXPECT_EQ(w.dir.read("EAW/pp51d.3dz"), "olive");
+    EXPECT_EQ(w.written, (std::vector<Names>{{"A-05 Mustang"}, {}}));
+    EXPECT_FALSE(w.dir.exists("EAW/pp51d.3dz"));
 }
 
 TEST(SkinGridWindow, NoSwitchWhileTheActiveSetHasNoName) {
