@@ -121,14 +121,23 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
         std::optional<gamedata::BytePatch> patch;  // none: the file was replaced whole
     };
     std::vector<Undo> done;
+    // Puts one step's file back as it was; a file the installation made is taken away again.
+    const auto putBack = [&](const Undo& undo) -> platform::Status {
+        const std::string path = eaw(undo.name);
+        if (!*undo.original) {
+            return platform::deleteFile(path);
+        }
+        const std::string& old = **undo.original;
+        if (undo.patch) {
+            return platform::patchFile(path, undo.patch->offset,
+                                       old.substr(undo.patch->offset, undo.patch->bytes.size()));
+        }
+        return platform::writeFileAtomically(path, old);
+    };
     const auto failed = [&](const platform::Error& error) -> platform::Status {
         std::string left;
         for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            const std::string& old = **it->original;
-            const auto put = it->patch ? platform::patchFile(
-                                             eaw(it->name), it->patch->offset,
-                                             old.substr(it->patch->offset, it->patch->bytes.size()))
-                                       : platform::writeFileAtomically(eaw(it->name), old);
+            const auto put = putBack(*it);
             if (!put) {
                 left += (left.empty() ? "" : ", ") + it->name;
             }
@@ -160,13 +169,21 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
     if (plan.pnames) {
         replacements.emplace_back(*plan.pnames, &before.pnamesStr);
     }
-    for (std::size_t i = 0; i < plan.menus.size(); ++i) {
-        replacements.emplace_back(plan.menus[i], &before.menus[i]);
+    for (const auto& menu : plan.menus) {
+        for (const auto nation : gamedata::kMenuWriteOrder) {
+            if (gamedata::menuLayout(nation).fileName == menu.name) {
+                replacements.emplace_back(menu, &before.menu(nation));
+            }
+        }
     }
     for (const auto& [file, original] : replacements) {
-        // A file that vanished since it was read is not made anew.
-        if (!platform::fileExists(eaw(file.name))) {
-            return failed(platform::fail("The game folder no longer holds " + file.name + "."));
+        // A file is written as it was found: one that vanished since it was read is not made
+        // anew, and one that was missing (a menu the plan makes whole) is made only while it
+        // still is.
+        if (platform::fileExists(eaw(file.name)) != original->has_value()) {
+            return failed(platform::fail(
+                *original ? "The game folder no longer holds " + file.name + "."
+                          : file.name + " appeared in the game folder during the installation."));
         }
         if (auto written = platform::writeFileAtomically(eaw(file.name), file.bytes); !written) {
             return failed(written.error());

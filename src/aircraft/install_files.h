@@ -29,7 +29,8 @@ platform::Result<InstallInputs> readInstallInputs(const InstallRequest& request,
 
 /// Writes a checked plan into the game folder, in the game's order: planes.dat, pnames.str,
 /// the menus, the loadout patches, the flight file. planes.dat and loadout.dat are patched in
-/// place and never created or made longer; pnames.str and the menus are replaced whole.
+/// place and never created or made longer; pnames.str and the menus are replaced whole, and a
+/// menu that was missing when the inputs were read is made.
 /// Policy: when a write fails part-way (a file in use or read-only, a full disk), the game
 /// files written before it are put back from `before`, the inputs the plan was made from, so
 /// the game folder holds the old aircraft or the new one, never a mix; the error says whether

@@ -1,5 +1,6 @@
 #include "aircraft/installation.h"
 
+#include "gamedata/built_in_menu.h"
 #include "gamedata/name_table.h"
 #include "gamedata/planes_table.h"
 #include "platform/text/basic.h"
@@ -38,7 +39,41 @@ platform::Error refusedBecause(std::string_view file, const platform::Error& err
     return platform::fail(std::string(file) + " cannot take the aircraft: " + error.describe());
 }
 
+// The three menus written anew from the built-in layouts, German, British, American, with the
+// names of their slots as the table will hold them. A file longer than the new menu keeps its
+// tail; a missing one is made.
+platform::Result<std::vector<FileReplacement>> builtInMenus(const gamedata::NameTableUpdate& update,
+                                                            const InstallInputs& inputs) {
+    auto names = namesAfter(update, *inputs.pnamesStr);
+    if (!names) {
+        return refusedBecause("pnames.str", names.error());
+    }
+    std::vector<FileReplacement> menus;
+    for (const MenuNation nation : gamedata::kBuiltInWriteOrder) {
+        const auto& layout = gamedata::builtInMenuLayout(nation);
+        const std::string fileName(layout.fileName);
+        auto items = gamedata::builtInMenuNames(nation, *names);
+        if (!items) {
+            return refusedBecause("pnames.str", items.error());
+        }
+        auto bytes = gamedata::writeBuiltInMenu(layout, *items);
+        if (!bytes) {
+            return refusedBecause(fileName, bytes.error());
+        }
+        menus.push_back({fileName, gamedata::writtenOver(std::move(*bytes), inputs.menu(nation))});
+    }
+    return menus;
+}
+
 }  // namespace
+
+const std::optional<std::string>& InstallInputs::menu(MenuNation nation) const {
+    std::size_t i = 0;
+    while (i + 1 < gamedata::kMenuWriteOrder.size() && gamedata::kMenuWriteOrder[i] != nation) {
+        ++i;
+    }
+    return menus[i];
+}
 
 InstallOptions InstallOptions::of(const Edition& edition) {
     InstallOptions options;
@@ -134,7 +169,11 @@ platform::Result<InstallPlan> planInstallation(const InstallInputs& inputs,
 
     // The three menus, each with the names of its slots as pnames.str will hold them.
     if (options.menuWriter == MenuWriter::BuiltInLayouts) {
-        return platform::fail("This edition's aircraft menus cannot be written yet.");
+        auto menus = builtInMenus(*renamed, inputs);
+        if (!menus) {
+            return menus.error();
+        }
+        plan.menus = std::move(*menus);
     }
     if (options.menuWriter == MenuWriter::ReadModifyWrite) {
         auto names = namesAfter(*renamed, *inputs.pnamesStr);

@@ -56,6 +56,8 @@ struct InstallInputs {
     std::optional<std::string> pnamesStr;
     /// The three menus in the order British, American, German.
     std::array<std::optional<std::string>, 3> menus;
+    /// The menu of one nation, as read.
+    const std::optional<std::string>& menu(gamedata::MenuNation nation) const;
     std::optional<std::string> loadoutDat;
     /// The loaded set's LoadoutOffsets; empty when the set has none (or there is no set).
     std::optional<std::string> loadoutOffsets;
@@ -95,7 +97,7 @@ struct InstallPlan {
     /// pnames.str: the whole new file, or (first edition) a patch in place.
     std::optional<FileReplacement> pnames;
     std::optional<gamedata::BytePatch> pnamesPatch;
-    /// The menu files, in writing order.
+    /// The menu files, in writing order. Built-in layouts make a menu file that is missing.
     std::vector<FileReplacement> menus;
     /// The loadout.dat patches in writing order (a later one wins).
     std::vector<gamedata::BytePatch> loadoutPatches;
@@ -112,7 +114,9 @@ platform::Result<gamedata::AircraftSlot> installSlot(int ownSlot, std::string_vi
 /// Policy: every input is checked before anything is written, and one that is missing or
 /// malformed refuses the whole installation with the reason: the aircraft file (169 lines,
 /// a name, values 0 to 255), the target slot, planes.dat (it must hold the slot's record),
-/// pnames.str (it must hold the names of the slot and of every menu slot), the three menus,
+/// pnames.str (it must hold the names of the slot and of every menu slot), the three menus
+/// (read and written back; or, in the editions with built-in layouts, written whole from the
+/// layout, a missing file made and a longer one keeping its tail, every name checked first),
 /// LoadoutOffsets, each patch file and loadout.dat (present whenever a patch is to be
 /// applied, and long enough for every patched byte: a patched file is never created or made
 /// longer). The flight file is copied only under a name of four plain letters or digits;

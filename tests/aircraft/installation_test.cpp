@@ -314,6 +314,92 @@ TEST(Installation, AWriteThatFailsPartWayPutsTheFilesWrittenBeforeBack) {
     }
 }
 
+// The editions with built-in menu layouts write each menu whole from its layout: a missing
+// file is made, a longer one keeps its tail, a damaged one is simply written anew, and the
+// names are those of the rewritten table without their outer blanks.
+TEST(Installation, BuiltInLayoutsWriteTheMenusWhole) {
+    for (int number : {3, 7}) {
+        SCOPED_TRACE(number);
+        InstallFixture f;
+        auto names = test::slotNames();
+        names[17] = "  Gustav  ";
+        f.dir.createFile("EAW/pnames.str", test::pnamesBytes(names));
+        std::filesystem::remove(f.dir.path("EAW/picplnb.mnu"));
+        const std::string americanOld = f.dir.read("EAW/picplna.mnu") + std::string(300, 'o');
+        f.dir.createFile("EAW/picplna.mnu", americanOld);
+        f.dir.createFile("EAW/picplng.mnu", "cut");
+
+        auto plan = installAircraft(f.request, InstallOptions::of(Edition(number)));
+        ASSERT_TRUE(plan.ok()) << plan.error().describe();
+        ASSERT_EQ(plan->menus.size(), 3u);
+        EXPECT_EQ(plan->menus[0].name, "picplng.mnu");
+        EXPECT_EQ(plan->menus[1].name, "picplnb.mnu");
+        EXPECT_EQ(plan->menus[2].name, "picplna.mnu");
+
+        const auto textsOf = [&](MenuNation nation, const std::string& file) {
+            auto menu = gamedata::readMenuFile(nation, f.dir.read("EAW/" + file));
+            std::vector<std::string> texts;
+            for (const auto& entry : menu ? menu->entries : std::vector<gamedata::MenuEntry>{}) {
+                texts.push_back(entry.text);
+            }
+            return texts;
+        };
+        using Texts = std::vector<std::string>;
+        EXPECT_EQ(textsOf(MenuNation::American, "picplna.mnu"),
+                  (Texts{"Mustang  Mk III", "Name 3", "Name 4", "Name 2", "Name 0", "Name 1",
+                         "GERMANY", "BRITAIN", "EXIT"}));
+        EXPECT_EQ(textsOf(MenuNation::British, "picplnb.mnu"),
+                  (Texts{"Name 13", "Name 11", "Name 10", "Name 9", "Name 14", "Name 12", "GERMANY",
+                         "USA", "EXIT"}));
+        EXPECT_EQ(textsOf(MenuNation::German, "picplng.mnu"),
+                  (Texts{"Name 18", "Gustav", "Name 22", "Name 23", "Name 16", "Name 24", "Name 20",
+                         "Name 19", "BRITAIN", "USA", "EXIT"}));
+        // Made whole; written over the damaged one; the longer one keeps its tail.
+        EXPECT_EQ(f.dir.read("EAW/picplnb.mnu").size(), 231u + 5 * 7 + 6);
+        EXPECT_EQ(f.dir.read("EAW/picplng.mnu").size(), 271u + 7 * 7 + 6);
+        const std::string american = f.dir.read("EAW/picplna.mnu");
+        const std::size_t written = 235 + 15 + 5 * 6;
+        EXPECT_EQ(american.size(), americanOld.size());
+        EXPECT_EQ(american.substr(written - 3, 3), std::string({3, 0, 0}));
+        EXPECT_EQ(american.substr(written), americanOld.substr(written));
+    }
+}
+
+TEST(Installation, BuiltInLayoutsCheckTheNamesFirstAndTakeAMadeMenuAwayOnFailure) {
+    // A menu slot's name that the one-byte length cannot hold refuses before any write.
+    {
+        InstallFixture f;
+        auto names = test::slotNames();
+        names[24] = std::string(255, 'x');
+        f.dir.createFile("EAW/pnames.str", test::pnamesBytes(names));
+        std::filesystem::remove(f.dir.path("EAW/picplnb.mnu"));
+        const auto before = f.snapshot();
+        auto plan = installAircraft(f.request, InstallOptions::of(Edition(4)));
+        ASSERT_FALSE(plan.ok());
+        EXPECT_NE(plan.error().describe().find("picplng.mnu cannot take the aircraft: picplng.mnu "
+                                               "cannot be written: item 6: "),
+                  std::string::npos)
+            << plan.error().describe();
+        EXPECT_EQ(f.snapshot(), before);
+    }
+    // A write that fails after the menus: the menu the installation made is gone again.
+    {
+        InstallFixture f;
+        std::filesystem::remove(f.dir.path("EAW/picplnb.mnu"));
+        const auto before = f.snapshot();
+        zek::test::WriteProtected locked(f.dir.path("EAW/loadout.dat"));
+        if (!locked.locked()) {
+            GTEST_SKIP() << "files cannot be write-protected here";
+        }
+        auto plan = installAircraft(f.request, InstallOptions::of(Edition(5)));
+        ASSERT_FALSE(plan.ok());
+        EXPECT_NE(plan.error().describe().find("The game files written before were put back."),
+                  std::string::npos)
+            << plan.error().describe();
+        EXPECT_EQ(f.snapshot(), before);
+    }
+}
+
 TEST(Installation, NoPatchesNeedNoLoadoutDat) {
     InstallFixture f;
     for (const char* name : {"fix.lox", "load.lo1", "load.lo2"}) {
