@@ -1,5 +1,7 @@
 #include "aircraft/flight_model_grid.h"
 
+#include <algorithm>
+
 #include "aircraft/fm_grid.h"
 #include "aircraft/fm_set.h"
 #include "aircraft/install_files.h"
@@ -19,6 +21,17 @@ constexpr std::int64_t kInstalledColour = platform::rgb(192, 255, 192);
 constexpr int kMarkCol = 4;
 constexpr int kLeftAligned = 1;
 constexpr const char* kSortByName = "Sort by aircraft name";
+// Room the grid keeps inside its width for its border and a vertical scroll bar.
+constexpr int kGridFrameAndScrollBar = 315;
+// Widths of the short columns: the slot code, the installation mark.
+constexpr int kCodeWidth = 540;
+constexpr int kMarkWidth = 240;
+
+// The width left for the name column once the short columns shown beside it have theirs, so
+// that every column shown fits the grid and nothing waits behind a sideways scroll bar.
+int nameColumnWidth(const platform::Grid& g, int shortColumns) {
+    return std::max(g.width() - kGridFrameAndScrollBar - shortColumns, 0);
+}
 
 // The slot a cell names: the number at its start, rounded down (0 when there is none).
 int slotOfCell(const std::string& text) {
@@ -97,16 +110,22 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
     for (int c = 0; c < g.cols(); ++c) {
         g.setCellBackColor(0, c, 0);
     }
+    // The columns shown share the grid's width: the slot code and the name; the folder name
+    // and the slot's code; the folder name (or, sorted, the aircraft name) and the mark.
     if (edition.fmGridLayout() == FmGridLayout::FiveColumns) {
-        const int widths[] = {0, 0, 600, 1600, 0};
+        const int widths[] = {0, 0, kCodeWidth, nameColumnWidth(g, kCodeWidth), 0};
         for (int c = 0; c < 5; ++c) {
             g.setColWidth(c, widths[c]);
         }
+    } else if (edition.fmGridLayout() == FmGridLayout::SevenColumnsSlotCode) {
+        const int widths[] = {nameColumnWidth(g, kCodeWidth), 0, 0, 0, 0, kCodeWidth, 0};
+        for (int c = 0; c < 7; ++c) {
+            g.setColWidth(c, widths[c]);
+        }
     } else {
-        g.setColWidth(0, 2000);
-        const int hiddenTo = edition.fmGridLayout() == FmGridLayout::SevenColumnsSlotCode ? 4 : 2;
-        for (int c = 1; c <= hiddenTo; ++c) {
-            g.setColWidth(c, 0);
+        const int widths[] = {nameColumnWidth(g, kMarkWidth), 0, 0, 0, kMarkWidth, 0, 0};
+        for (int c = 0; c < 7; ++c) {
+            g.setColWidth(c, widths[c]);
         }
     }
     g.setColAlignment(2, kLeftAligned);
@@ -438,8 +457,9 @@ void FlightModelGrid::SortAircraftGrid() {
     const bool byName = page.Label50.caption() == kSortByName;
     const int column = byName ? 3 : 0;
     if (edition.fmSortLabel() == FmSortLabel::Newest) {
-        g.setColWidth(3, byName ? 2000 : 0);
-        g.setColWidth(0, byName ? 0 : 2000);
+        const int name = std::max(g.colWidth(0), g.colWidth(3));
+        g.setColWidth(3, byName ? name : 0);
+        g.setColWidth(0, byName ? 0 : name);
     }
     g.setCol(column);
     g.setColSel(column);

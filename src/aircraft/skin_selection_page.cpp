@@ -104,12 +104,18 @@ void flightModelCommon(SkinSelectionPage& f, int page, const Box& box) {
 }
 
 // "Alternative FM/DMs:", shown while a loaded flight-model set offers aircraft: the grid on
-// the left, its tools in a column beside it.
+// the left, its tools in a column beside it. Where the column holds only the sort label, the
+// four fuel shares and the maximum fuel, it is narrower and the grid takes the room, so that
+// the folder names show whole; the editions with more tools there keep the wide column.
 void flightModelFrame(SkinSelectionPage& f, int page, const Box& box) {
     flightModelCommon(f, page, box);
     platform::Control* frame = &f.Frame6;
-    place(f.G1, frame, 120, 240, 1800, 3660);
-    constexpr int kSide = 2040;
+    const Edition& edition = f.program().edition();
+    const bool moreTools = edition.fuelOptionCount() > 4 || edition.hasSlotSwitch() ||
+                           edition.slotFilterHasAllLabel() || edition.hasPlaneSetTab();
+    constexpr int kNarrowTools = 1920;
+    const int kSide = moreTools ? 2040 : box.width - 120 - kNarrowTools;
+    place(f.G1, frame, 120, 240, kSide - 240, 3660);
     const int width = box.width - kSide - 120;
     place(f.Label50, frame, kSide, 240, width, 270);
     place(f.Label23, frame, kSide, 570, width, 240);
@@ -117,7 +123,7 @@ void flightModelFrame(SkinSelectionPage& f, int page, const Box& box) {
         place(f.Option1[i], frame, kSide, 900 + i * 270, 1200, 255);
     }
     place(f.Label25, frame, kSide, 2070, 1020, 240);
-    place(f.Label26, frame, kSide + 1080, 2070, 900, 240);
+    place(f.Label26, frame, kSide + 1080, 2070, std::min(900, width - 1080), 240);
 }
 
 // The same, lower: the fuel column and the slot lists stand side by side under the tools.

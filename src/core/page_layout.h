@@ -21,7 +21,10 @@ constexpr int kTabHeight = 7770;
 constexpr int kPageTop = 660;
 constexpr int kPageLeft = 60;
 constexpr int kPageWidth = kTabWidth - 2 * kPageLeft;
-constexpr int kPageBottom = kTabHeight - 60;
+// The contents end this far above the tab control's foot: where the tab captions take two
+// rows, the pages stand a few pixels lower, and a frame reaching the foot must still show its
+// bottom edge inside the tab control's border.
+constexpr int kPageBottom = kTabHeight - 90;
 // When two pages share a tab, the upper one takes this much of the page's height and the lower
 // one the rest, below a small gap.
 constexpr int kUpperShareHeight = 4080;

@@ -132,7 +132,7 @@ void savePanel(ScriptsPage& f, int page) {
     }
     if (f.convoys) {
         auto& c = *f.convoys;
-        place(c.Frame20, frame, 120, 4860, kInner, 2130);
+        place(c.Frame20, frame, 120, 4860, kInner, 2070);
         c.Frame20.setCaption("Set convoy sizes");
         platform::Control* convoys = &c.Frame20;
         struct Row {
@@ -157,7 +157,7 @@ void savePanel(ScriptsPage& f, int page) {
         place(c.Label57, convoys, 2520, 600, 1080, 270);
         c.Label57.setCaption("Default");
         linkLabel(c.Label57);
-        place(c.Label58, convoys, 120, 1290, kInner - 240, 780);
+        place(c.Label58, convoys, 120, 1230, kInner - 240, 780);
         c.Label58.setCaption(
             "Note: Values bigger than 64 do not yet give sizes bigger than 64. This feature can "
             "only be used with the US/UK version 1.2 of EAW and its variants.");
@@ -207,7 +207,10 @@ void missionFiles(ScriptsPage& f, int page) {
     placeOnPage(f.Command18, f.SSTab1, page, kMisnLeft, kPageTop + 6105, kMisnWidth, 345);
     f.Command18.setCaption("Make MISN files (Guest)");
     f.Command18.setVisible(false);
-    placeOnPage(f.Label8, f.SSTab1, page, kMisnLeft, kPageTop + 6510, kMisnWidth, 480);
+    // The loaded list takes the room below the mission bytes down to the foot of the page,
+    // where the two hidden buttons would stand.
+    placeOnPage(f.Label8, f.SSTab1, page, kMisnLeft, kPageTop + 5700, kMisnWidth,
+                kPageBottom - kPageTop - 5700);
     f.Label8.setVisible(false);
 
     // The log opens over the mission-file maker, which it covers exactly.

@@ -21,11 +21,18 @@ class EtchedFrame : public QGroupBox {
         const QFontMetrics metrics(font());
         const QString caption = title();
         const int lineTop = caption.isEmpty() ? 0 : metrics.height() / 2;
+        // The dark line runs one pixel inside the control's edge on every side, the light
+        // one just inside it at the top and left and along the very edge at the bottom and
+        // right, so that neither covers the other.
         const QRect box = rect().adjusted(0, lineTop, -1, -1);
+        const QRect shadeBox = box.adjusted(0, 0, -1, -1);
         const QColor shade(128, 128, 128);
         const QColor light(255, 255, 255);
         painter.setPen(shade);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.drawLine(shadeBox.topLeft(), shadeBox.topRight());
+        painter.drawLine(shadeBox.topLeft(), shadeBox.bottomLeft());
+        painter.drawLine(shadeBox.bottomLeft(), shadeBox.bottomRight());
+        painter.drawLine(shadeBox.topRight(), shadeBox.bottomRight());
         painter.setPen(light);
         painter.drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
         painter.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);

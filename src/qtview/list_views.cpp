@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "platform/controls/list_box.h"
 #include "qtview/qt_text.h"
@@ -59,6 +60,21 @@ class ChoiceList : public QListWidget {
     }
 };
 
+// An entry that is a path and too wide for the list is cut at its start, not at its end: the
+// folder and file name at the end are what tell one entry from the next.
+class PathEndDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.contains(QLatin1Char('\\')) || option->text.contains(QLatin1Char('/'))) {
+            option->textElideMode = Qt::ElideLeft;
+        }
+    }
+};
+
 }  // namespace
 
 ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, ChooseOn chooseOn)
@@ -68,6 +84,7 @@ ListWidgetView::ListWidgetView(FormWindow& window, platform::Control& control, C
     fillsBackground_ = false;
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new PathEndDelegate(list_));
     setWidget(list_);
     watch(list_->viewport());
     QObject::connect(list_, &QListWidget::itemDoubleClicked, guard(),

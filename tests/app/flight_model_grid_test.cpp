@@ -23,6 +23,17 @@ constexpr std::int64_t kGreen = platform::rgb(192, 255, 192);
 constexpr const char* kGameFiles[] = {"planes.dat",  "pnames.str",  "picplnb.mnu",
                                       "picplna.mnu", "picplng.mnu", "loadout.dat"};
 
+// Every column shown fits the grid beside its border and a vertical scroll bar, so that the
+// grid never scrolls sideways, not even to show the cell a click made current.
+void expectColumnsFit(const platform::Grid& g) {
+    constexpr int kFrameAndScrollBar = 300;
+    int shown = 0;
+    for (int c = 0; c < g.cols(); ++c) {
+        shown += g.colWidth(c);
+    }
+    EXPECT_LE(shown + kFrameAndScrollBar, g.width());
+}
+
 // A game folder with the game's files and a collection whose flight-model set "F-Mustangs"
 // offers two aircraft for slot 5, one for slot 9 and a folder without an aircraft file.
 class FlightModelGridTest : public ::testing::Test {
@@ -135,9 +146,14 @@ TEST_F(FlightModelGridTest, GridSetListsEveryAircraftFolderOfTheSet) {
     EXPECT_EQ(g.textMatrix(2, 0), "P-05 Mustang B");
     EXPECT_EQ(g.textMatrix(3, 0), "P-09 Hurricane");
     EXPECT_EQ(g.textMatrix(3, 6), "9");
-    EXPECT_EQ(g.colWidth(0), 2000);
-    EXPECT_EQ(g.colWidth(1), 0);
-    EXPECT_EQ(g.colWidth(2), 0);
+    // The folder name and the mark share the grid's width; nothing waits behind a sideways
+    // scroll bar.
+    EXPECT_GE(g.colWidth(0), 1200);
+    EXPECT_EQ(g.colWidth(4), 240);
+    for (int c : {1, 2, 3, 5, 6}) {
+        EXPECT_EQ(g.colWidth(c), 0) << c;
+    }
+    expectColumnsFit(g);
     EXPECT_EQ(window->window.control<platform::Label>("Label2")->caption(),
               dir.path("ZEK/F-Mustangs") + "\\");
     // The maximum fuel of the set's planes.dat, read unsigned.
@@ -263,9 +279,12 @@ TEST_F(FlightModelGridTest, ARefusedInstallationChangesNeitherFilesNorMarks) {
 
 TEST_F(FlightModelGridTest, PlaneSetEditionsInstallIntoTheTargetSlot) {
     open(44);
-    // Column 2 shows the slot's own code there, and only the folder column shows.
+    // Column 2 holds the slot's own code there; the folder and the code in column 5 show.
     EXPECT_EQ(G1().textMatrix(rowOf("P-05 Mustang B"), 2), "P51D");
     EXPECT_EQ(G1().colWidth(4), 0);
+    EXPECT_GT(G1().colWidth(0), 0);
+    EXPECT_GT(G1().colWidth(5), 0);
+    expectColumnsFit(G1());
     window->window.control<platform::Label>("Label27")->setCaption("7");
     window->window.control<platform::Label>("PcLabel")->setCaption("b24a");
     doubleClick("P-05 Mustang");
@@ -279,8 +298,11 @@ TEST_F(FlightModelGridTest, OlderEditionsInstallOnOneClickAtFullFuel) {
     open(37);
     EXPECT_EQ(G1().cols(), 5);
     EXPECT_EQ(G1().textMatrix(0, 2), "Slot");
-    EXPECT_EQ(G1().colWidth(2), 600);
-    EXPECT_EQ(G1().colWidth(3), 1600);
+    // The slot code and the name, side by side within the grid's width.
+    EXPECT_EQ(G1().colWidth(2), 540);
+    EXPECT_GE(G1().colWidth(3), 900);
+    EXPECT_EQ(G1().colWidth(0) + G1().colWidth(1) + G1().colWidth(4), 0);
+    expectColumnsFit(G1());
     EXPECT_EQ(rowOf("Notes"), -1);  // only P- folders are aircraft folders there
     EXPECT_EQ(grid->page.Label23.caption(), "Single-click to select");
     run([&] { grid->page.Option1[3].setValue(true); });
@@ -313,13 +335,15 @@ TEST_F(FlightModelGridTest, HoverShowsTheDescriptionOnceAndSortTogglesBack) {
 
     run([&] { grid->page.Label50.playerClick(); });
     EXPECT_EQ(grid->page.Label50.caption(), "Sort by EAW slot");
+    const int nameWidth = G1().colWidth(3);
     EXPECT_EQ(G1().colWidth(0), 0);
-    EXPECT_EQ(G1().colWidth(3), 2000);
+    EXPECT_GE(nameWidth, 1200);
+    expectColumnsFit(G1());
     EXPECT_EQ(G1().textMatrix(1, 3), "  Mustang  III ");
     EXPECT_EQ(G1().textMatrix(2, 3), "Hurricane");
     run([&] { grid->page.Label50.playerClick(); });
     EXPECT_EQ(grid->page.Label50.caption(), "Sort by aircraft name");
-    EXPECT_EQ(G1().colWidth(0), 2000);
+    EXPECT_EQ(G1().colWidth(0), nameWidth);
     EXPECT_EQ(G1().colWidth(3), 0);
     EXPECT_EQ(G1().textMatrix(1, 0), "P-05 Mustang");
     EXPECT_EQ(G1().textMatrix(3, 0), "P-09 Hurricane");

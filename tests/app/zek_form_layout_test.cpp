@@ -632,6 +632,10 @@ bool inCaptionBand(const Control& c, const Control& tabs) {
     return c.top() + c.height() <= tabs.top() + kCaptionBand;
 }
 
+// The room a frame's etched edge takes inside its bottom and right side: two pixels and one
+// of air.
+constexpr int kFrameEdge = 45;
+
 // Every edition: the pages that share a tab differ from one edition to the next.
 const std::span<const int> kGeometryEditions = Edition::deliverables();
 
@@ -657,6 +661,13 @@ TEST(MainWindowLayout, EveryControlLiesInsideItsContainer) {
                 EXPECT_LT(c->containerPage(), static_cast<const platform::TabControl*>(in)->tabs());
             } else {
                 EXPECT_GE(c->top(), 150) << "over the frame's caption";
+            }
+            if (in->kind() == ControlKind::Frame && maySee(*c)) {
+                // The frame's edge is drawn inside its last pixels: what it holds keeps clear.
+                EXPECT_LE(c->top() + c->height(), in->height() - kFrameEdge)
+                    << "over the frame's bottom edge";
+                EXPECT_LE(c->left() + c->width(), in->width() - kFrameEdge)
+                    << "over the frame's right edge";
             }
         }
     }
@@ -716,6 +727,44 @@ TEST(MainWindowLayout, OverlaysCoverOnlyLabelsPicturesAndEarlierFrames) {
                 EXPECT_TRUE(under) << "ZEKSelect" << edition << ": " << describe(c)
                                    << " would show through " << describe(overlay);
             }
+        }
+    }
+}
+
+// A choice or a caption standing on a frame of its own colour shows that colour round its
+// text, not a box of the buttons' grey.
+TEST(MainWindowLayout, ChoicesOnAColouredFrameTakeItsColour) {
+    for (int edition : kGeometryEditions) {
+        Window w(edition);
+        for (const Control* c : w.form.controls()) {
+            const Control* in = c->container();
+            if (in == nullptr || in->kind() != ControlKind::Frame ||
+                in->backColor() == platform::SystemColour::ButtonFace || !maySee(*c)) {
+                continue;
+            }
+            const bool paintsBox =
+                c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::CheckBox ||
+                (c->kind() == ControlKind::Label &&
+                 static_cast<const platform::Label*>(c)->backStyle() != 0 && c->borderStyle() == 0);
+            if (paintsBox) {
+                EXPECT_EQ(c->backColor(), in->backColor())
+                    << "ZEKSelect" << edition << ": " << describe(*c) << " on " << describe(*in);
+            }
+        }
+    }
+}
+
+// The loaded list under the mission-file maker has room for the lines of a full set: a flight
+// model and its aircraft, a terrain, missions, graphics, sounds and a patch.
+TEST(MainWindowLayout, TheLoadedListHasRoomForItsLines) {
+    Window w(45);
+    const Control& list = w["Label8"];
+    const int lineHeight = platform::fixedTextHeight(list.font(), "");
+    EXPECT_GE(list.height(), 6 * lineHeight);
+    for (const Control* c : w.form.controls()) {
+        if (c != &list && c->container() == list.container() &&
+            c->containerPage() == list.containerPage() && c->visible()) {
+            EXPECT_FALSE(overlap(*c, list)) << describe(*c);
         }
     }
 }

@@ -374,9 +374,16 @@ TEST_F(ControlViewsTest, picturesAreReadFromTheirFileWhateverItsName) {
     auto* label = widget<QLabel>(form_->Picture);
     form_->Picture.setPicture(dir.path("MYPIC"));  // names match case-blind
     EXPECT_EQ(label->pixmap().size(), QSize(30, 20));
-    EXPECT_FALSE(label->hasScaledContents());
+    // Stretched over the square control, the 3:2 picture fills its width and keeps its
+    // proportions: centred, with the control's own background above and below it.
     form_->Picture.setStretch(true);
-    EXPECT_TRUE(label->hasScaledContents());
+    const QImage shown = label->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(100, 100));
+    EXPECT_EQ(shown.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(2, 50), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(50, 5), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(50, 95), QColor(Qt::red));
+    form_->Picture.setStretch(false);
     form_->Picture.setPicture(dir.path("missing.jpg"));
     EXPECT_TRUE(label->pixmap().isNull());
 }

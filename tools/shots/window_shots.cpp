@@ -52,18 +52,30 @@ void settle(int ms) {
     } while (timer.elapsed() < ms);
 }
 
+// What a start finds when the last run left add-ons loaded: a flight-model set with one of its
+// aircraft installed, a terrain, an LDR file of an add-on folder and one of the game folder's
+// own, so that the lists and grids that only fill then are drawn too.
+enum class Start { First, Known, WithAddonsLoaded };
+
 // A fresh demo game folder and collection below `root` in the form `edition` reads; on a first
 // start the game folder does not yet name the collection, so the locator waits for the player.
-void writeDemo(const fs::path& root, const Edition& edition, bool firstStart) {
+void writeDemo(const fs::path& root, const Edition& edition, Start start) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
     demo::DemoTree tree;
     demo::buildGameFolder(tree, edition);
     demo::buildCollection(tree, edition);
-    if (!firstStart) {
-        tree.addText("EAW/LastZEKDir", {fs::absolute(root / "ZEK").lexically_normal().string()});
+    const fs::path zek = fs::absolute(root / "ZEK").lexically_normal();
+    if (start == Start::Known) {
+        tree.addText("EAW/LastZEKDir", {zek.string()});
         tree.addBinary("EAW/LDRsLoaded.txt", "");
         tree.addText("ZEK/FoldersLoaded.txt", {""});
+    } else if (start == Start::WithAddonsLoaded) {
+        tree.addText("EAW/LastZEKDir", {zek.string()});
+        tree.addText("EAW/LDRsLoaded.txt",
+                     {(zek / "E-Big convoys" / "convoys.LDR").string(), "Night v12.LDR"});
+        tree.addText("ZEK/FoldersLoaded.txt", {"F-ZEK Standard FM", "T-Normandy 1944",
+                                               "E-Big convoys", "P-05 Mustang III", "EI"});
     }
     tree.writeTo(root);
 }
@@ -123,7 +135,7 @@ class Renderer {
     }
 
     // Saves the window once with each tab of each of its tab controls in front.
-    void saveEveryTab(Session& session, const std::string& formName) {
+    void saveEveryTab(Session& session, const std::string& formName, const QString& state) {
         platform::Form* form = session.program().loadedForm(formName);
         if (form == nullptr) {
             return;
@@ -140,12 +152,12 @@ class Renderer {
                     continue;
                 }
                 session.act([&tabs, i] { tabs.setTab(i); }, 100);
-                anyTabs = save(session, formName, "-tab" + QString::number(i)) || anyTabs;
+                anyTabs = save(session, formName, state + "-tab" + QString::number(i)) || anyTabs;
             }
             session.act([&tabs, front] { tabs.setTab(front); }, 50);
         }
         if (!anyTabs) {
-            save(session, formName, QString());
+            save(session, formName, state);
         }
     }
 
@@ -207,13 +219,29 @@ void launchFromLocator(Session& session, const fs::path& work) {
     }
 }
 
+// Through the locator where the edition asks for the folders every time, then the Experts'
+// Interface, where the edition has the choice, so that every tab is available.
+void openMainWindows(Session& session, const fs::path& work) {
+    if (session.program().loadedForm("Form2") != nullptr &&
+        session.program().loadedForm("Form2")->visible()) {
+        pickCollection(session, work);
+        launchFromLocator(session, work);
+    }
+    for (const std::string& name : shownMainForms(session)) {
+        platform::Form* form = session.program().loadedForm(name);
+        if (platform::Control* experts = visibleControl(form, "Option10(1)")) {
+            session.act([experts] { experts->playerClick(); });
+        }
+    }
+}
+
 }  // namespace
 
 int renderEdition(const Edition& edition, const fs::path& work, const QString& outDir) {
     Renderer renderer(edition, outDir);
 
     // First start: the locator waits; then a collection folder is picked and OK is ready.
-    writeDemo(work, edition, true);
+    writeDemo(work, edition, Start::First);
     {
         Session session(edition, work);
         renderer.save(session, "Form2", "-waiting");
@@ -222,25 +250,18 @@ int renderEdition(const Edition& edition, const fs::path& work, const QString& o
     }
 
     // A start with the collection known: straight into the main window.
-    writeDemo(work, edition, false);
+    writeDemo(work, edition, Start::Known);
     {
         Session session(edition, work);
-        // An edition that keeps no last collection asks for the folders every time.
-        if (session.program().loadedForm("Form2") != nullptr &&
-            session.program().loadedForm("Form2")->visible()) {
-            pickCollection(session, work);
-            launchFromLocator(session, work);
-        }
-        const std::vector<std::string> mainForms = shownMainForms(session);
-        for (const std::string& name : mainForms) {
-            platform::Form* form = session.program().loadedForm(name);
-            // Every tab available: the Experts' Interface, where the edition has the choice.
-            if (platform::Control* experts = visibleControl(form, "Option10(1)")) {
-                session.act([experts] { experts->playerClick(); });
-            }
-            renderer.saveEveryTab(session, name);
+        openMainWindows(session, work);
+        for (const std::string& name : shownMainForms(session)) {
+            renderer.saveEveryTab(session, name, QString());
         }
         platform::Form* main = session.program().loadedForm("ZEKForm");
+        if (platform::Control* night = visibleControl(main, "Command14")) {
+            session.act([night] { night->playerClick(); }, 300);
+            renderer.save(session, "niteform", QString());
+        }
         if (platform::Control* editor = visibleControl(main, "Command13")) {
             session.act([editor] { editor->playerClick(); }, 300);
             renderer.save(session, "Airgrid", QString());
@@ -248,6 +269,16 @@ int renderEdition(const Edition& edition, const fs::path& work, const QString& o
         if (platform::Control* links = visibleControl(main, "Label3")) {
             session.act([links] { links->playerClick(); }, 1500);
             renderer.save(session, "frmBrowser", QString());
+        }
+    }
+
+    // A start after a run that left add-ons loaded: the main window again, each tab in front.
+    writeDemo(work, edition, Start::WithAddonsLoaded);
+    {
+        Session session(edition, work);
+        openMainWindows(session, work);
+        for (const std::string& name : shownMainForms(session)) {
+            renderer.saveEveryTab(session, name, "-loaded");
         }
     }
     return renderer.written();

@@ -40,6 +40,8 @@ BeginnerGupPage::BeginnerGupPage(core::MainWindow& window, core::PagePlace where
     for (int i = 0; i < 4; ++i) {
         place(Option11[i], frame, 120 + i * 1200, 240, 1140, 255);
         Option11[i].setCaption(seasons[i]);
+        // The seasons stand on the panel's colour, not on boxes of the buttons' own grey.
+        Option11[i].setBackColor(kPanelColour);
     }
     Option11[1].setValue(true);
     // The lists and their descriptions share the room between the seasons and the button.
@@ -64,6 +66,7 @@ BeginnerGupPage::BeginnerGupPage(core::MainWindow& window, core::PagePlace where
         const int width = kWidth - left - 120;
         place(loaded->Label48, frame, left, 540, width, 240);
         loaded->Label48.setCaption("Folders currently loaded:");
+        loaded->Label48.setBackColor(kPanelColour);
         place(loaded->Text15, frame, left, 810, width, kCodesTop - 60 - 810);
         loaded->Text15.setMultiLine(true);
         loaded->Text15.setBackColor(0xFFFFC0);

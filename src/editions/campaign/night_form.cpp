@@ -21,20 +21,25 @@ NightForm::NightForm(core::Program& program)
               .showInTaskbar = true});
     move(0, 0, 3240, 3615);
 
-    NPframe.move(120, 120, 3015, 3375);
+    // The window keeps its outer size; the frame fills its inner area with the same margin
+    // all round, and the versions and buttons stand closer so that all of them fit in it.
+    constexpr int kMargin = 120;
+    NPframe.move(kMargin, kMargin, scaleWidth() - 2 * kMargin, scaleHeight() - 2 * kMargin);
     NPframe.setCaption("Nightswitch");
     for (int i = 0; i < static_cast<int>(kNightVersions.size()); ++i) {
         platform::OptionButton& option = niteopt.add(i);
         option.placeIn(NPframe);
-        option.move(240, 360 + 360 * i, 2535, 195);
+        option.move(240, 300 + 300 * i, 2535, 255);
         option.setCaption(std::string(kNightVersions[static_cast<std::size_t>(i)].caption));
     }
     niteopt[0].setValue(true);
+    const int buttonHeight = 495;
+    const int dayTop = NPframe.height() - kMargin - buttonHeight;
     nitebut.placeIn(NPframe);
-    nitebut.move(360, 1920, 2385, 555);
+    nitebut.move(360, dayTop - 180 - buttonHeight, 2385, buttonHeight);
     nitebut.setCaption("Day ==> Night");
     daybut.placeIn(NPframe);
-    daybut.move(360, 2640, 2385, 555);
+    daybut.move(360, dayTop, 2385, buttonHeight);
     daybut.setCaption("Reset to normal");
 
     onLoad = [this] {

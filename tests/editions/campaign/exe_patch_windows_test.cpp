@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window_under_test.h"
 #include "core/program.h"
@@ -201,6 +203,39 @@ TEST(NightSwitchWindow, writesTheChosenVersionsBytesAndReopensOnVersion12) {
     w.event([&] { button->Command14.playerClick(); });
     EXPECT_TRUE(w.program.form<NightForm>("niteform").niteopt[0].value());
     EXPECT_EQ(w.messageCount(), 0u);
+}
+
+// The window keeps its outer size; its frame lies inside the inner area and holds the versions
+// and both buttons clear of its edges, "Reset to normal" included.
+TEST(NightSwitchWindow, everythingFitsInsideTheWindowOfItsOwnSize) {
+    Window w(3);
+    auto& night = w.program.form<NightForm>("niteform");
+    EXPECT_EQ(night.width(), 3240);
+    EXPECT_EQ(night.height(), 3615);
+    const platform::Control& frame = night.NPframe;
+    EXPECT_LE(frame.left() + frame.width(), night.scaleWidth());
+    EXPECT_LE(frame.top() + frame.height(), night.scaleHeight());
+    constexpr int kFrameEdge = 45;
+    std::vector<const platform::Control*> inside;
+    for (const platform::Control* c : night.controls()) {
+        if (c->container() == &frame) {
+            inside.push_back(c);
+        }
+    }
+    ASSERT_EQ(inside.size(), 6U);
+    std::sort(inside.begin(), inside.end(),
+              [](const auto* a, const auto* b) { return a->top() < b->top(); });
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        const platform::Control* c = inside[i];
+        SCOPED_TRACE(c->reference());
+        EXPECT_GE(c->top(), 240) << "over the frame's caption";
+        EXPECT_LE(c->top() + c->height(), frame.height() - kFrameEdge);
+        EXPECT_LE(c->left() + c->width(), frame.width() - kFrameEdge);
+        if (i > 0) {
+            EXPECT_GE(c->top(), inside[i - 1]->top() + inside[i - 1]->height());
+        }
+    }
+    EXPECT_EQ(inside.back(), &night.daybut);
 }
 
 TEST(NightSwitchWindow, aMissingOrShortEawExeIsRefusedAndNeverCreated) {
