@@ -96,6 +96,11 @@ void MainPages::InitMainForm() {
     // look like a missing Music folder); then the folders and state files that are missing;
     // GUP packages into their own folder.
     recoverInterruptedWork(program);
+    std::string recovered;
+    window.RecoverCampaignChange(recovered);
+    if (!recovered.empty()) {
+        program.warn(recovered);
+    }
     createGameFolders(program);
     createStateFiles(program);
     createCollectionFolders(program);

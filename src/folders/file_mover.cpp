@@ -9,6 +9,7 @@
 #include "platform/files/folder_index.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/work_record.h"
 
 namespace zek::folders {
 
@@ -212,6 +213,7 @@ MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
             return failedLoad(destinations, copied, status.error());
         }
         copied.push_back({destination, name, std::move(kept)});
+        platform::workStepBoundary();
     }
 
     // The patches go into eaw.exe as it is now: the folder may have brought its own.
@@ -340,6 +342,7 @@ MoveReport MoveOut(const AddonMove& move, const MoveOptions& options,
         }
         if (*removed) {
             report.files.push_back(path);
+            platform::workStepBoundary();
         }
     }
     return report;

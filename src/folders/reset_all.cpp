@@ -176,7 +176,11 @@ void FolderGrid::resetAllNewest() {
             }
         }
         if (edition.resetRenamesSaveFolders() && name.starts_with("Q")) {
-            window_.SwapSetSaves(name, "");
+            platform::Status swapped;
+            window_.SwapSetSaves(name, "", swapped);
+            if (!swapped) {
+                program().warn(swapped.error().describe());
+            }
         }
         grid.setTextMatrix(r, 2, "");
     }
@@ -327,7 +331,11 @@ void FolderGrid::resetMarksAndPattern() {
             edition.resetCopiesSaveDataToCampaign()) {
             // The campaign's saves go home to its "C" folder with the player's own back in
             // Savedata, through the same swap as an unloading click.
-            window_.SwapSetSaves(name, "");
+            platform::Status swapped;
+            window_.SwapSetSaves(name, "", swapped);
+            if (!swapped) {
+                program().warn(swapped.error().describe());
+            }
             WriteFoldersLoaded();
         }
         grid.setTextMatrix(r, 2, "");

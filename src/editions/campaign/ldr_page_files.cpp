@@ -1,5 +1,6 @@
 #include "editions/campaign/ldr_page_files.h"
 
+#include "editions/campaign/ldr_page_record.h"
 #include "editions/campaign/ldr_patching.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -113,11 +114,19 @@ platform::Status applyLdrFile(const LdrPageFolders& folders, std::string_view ld
     if (!patched) {
         return patched.error();
     }
+    if (auto begun = beginLdrPageWork(folders, true, entry, ldrPath, list); !begun) {
+        return begun;
+    }
     if (auto written = platform::writeFileAtomically(folders.exePath(), *patched); !written) {
+        (void)endLdrPageWork(folders);
         return written.error();
     }
+    markLdrExeWritten(folders);
     list.add(entry, options.noDuplicates);
-    return saveAppliedList(folders, list, options);
+    if (auto saved = saveAppliedList(folders, list, options); !saved) {
+        return saved;
+    }
+    return endLdrPageWork(folders);
 }
 
 platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
@@ -139,11 +148,19 @@ platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view 
     if (!restored) {
         return restored.error();
     }
+    if (auto begun = beginLdrPageWork(folders, false, entry, ldrPath, list); !begun) {
+        return begun;
+    }
     if (auto written = platform::writeFileAtomically(folders.exePath(), *restored); !written) {
+        (void)endLdrPageWork(folders);
         return written.error();
     }
+    markLdrExeWritten(folders);
     list.removeLast(entry);
-    return saveAppliedList(folders, list, options);
+    if (auto saved = saveAppliedList(folders, list, options); !saved) {
+        return saved;
+    }
+    return endLdrPageWork(folders);
 }
 
 platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders& folders,
