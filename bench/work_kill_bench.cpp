@@ -47,8 +47,15 @@ struct Figures {
     int whole = 0;
     int stuck = 0;
     int lost = 0;
-    int told = 0;  // next starts that told the player of interrupted work
+    int told = 0;         // next starts that told the player of interrupted work
+    int interrupted = 0;  // kills that left a work record or a swap journal behind
 };
+
+void countInterrupted(const fs::path& root, Figures& figures) {
+    if (fs::exists(root / "ZEK" / ".zek-work") || fs::exists(root / "EAW" / ".zek-swap")) {
+        ++figures.interrupted;
+    }
+}
 
 void put(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
@@ -81,6 +88,7 @@ int runScript(const std::string& text, Edition edition, const fs::path& folder) 
 // Runs the script in a child and kills it after `delay`.
 void killDuring(const std::string& text, Edition edition, const fs::path& folder,
                 std::chrono::microseconds delay) {
+    std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
@@ -97,11 +105,12 @@ void killDuring(const std::string& text, Edition edition, const fs::path& folder
 bool nextStart(Edition edition, const fs::path& eaw) {
     const fs::path told = eaw.parent_path() / "told";
     fs::remove(told);
+    std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
-        const std::string script = "cd \"" + eaw.string() +
-                                   "\"\nstart\nexpect-msgbox x x\n";  // fails only if shown
+        const std::string script =
+            "cd \"" + eaw.string() + "\"\nstart\nexpect-msgbox x x\n";  // fails only if shown
         std::ostringstream err;
         script::Interpreter::Options options;
         options.edition = edition;
@@ -217,6 +226,7 @@ Figures savesLoop(const fs::path& root, int kills, bool renames) {
     for (int k = 0; k < kills; ++k) {
         killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
         ++figures.kills;
+        countInterrupted(root, figures);
         figures.told += nextStart(edition, eaw) ? 1 : 0;
         judgeSaves(root, renames, figures);
     }
@@ -249,13 +259,14 @@ Figures ldrLoop(const fs::path& root, int kills) {
     for (int k = 0; k < kills; ++k) {
         killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
         ++figures.kills;
+        countInterrupted(root, figures);
         figures.told += nextStart(edition, eaw) ? 1 : 0;
         const std::string exe = get(eaw / "eaw.exe");
         const std::string list = get(eaw / "LDRsLoaded.txt");
         if (exe != pristine && exe != patched) {
             ++figures.lost;
-        } else if (!fs::exists(zek / ".zek-work") &&
-                   ((exe == patched && list == "Two.LDR\r\n") || (exe == pristine && list.empty()))) {
+        } else if (!fs::exists(zek / ".zek-work") && ((exe == patched && list == "Two.LDR\r\n") ||
+                                                      (exe == pristine && list.empty()))) {
             ++figures.whole;
         } else {
             ++figures.stuck;
@@ -265,9 +276,10 @@ Figures ldrLoop(const fs::path& root, int kills) {
 }
 
 void report(const char* what, const Figures& f) {
-    std::printf("%-8s %4d kills: whole %d, stuck %d, lost %d; next starts that told the "
-                "player: %d\n",
-                what, f.kills, f.whole, f.stuck, f.lost, f.told);
+    std::printf(
+        "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
+        "next starts that told the player: %d\n",
+        what, f.kills, f.interrupted, f.whole, f.stuck, f.lost, f.told);
 }
 
 }  // namespace

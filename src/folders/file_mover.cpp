@@ -60,6 +60,11 @@ bool sameFolder(std::string_view a, std::string_view b) {
 // Reads and checks every LDR file of the folder; the first bad one refuses them all.
 platform::Result<std::vector<LdrPatch>> readLdrFiles(const std::string& folder,
                                                      const std::vector<std::string>& names) {
+    // A folder, pipe or device under a patch file's name is no patch that can be passed over.
+    if (const auto odd = platform::listNonFiles(folder, "*.LDR"); !odd.empty()) {
+        return platform::fail("The patch file \"" + platform::joinPath(folder, odd.front()) +
+                              "\" cannot be used: it is not an ordinary file.");
+    }
     std::vector<LdrPatch> patches;
     for (const std::string& name : names) {
         if (!isLdrName(name)) {
