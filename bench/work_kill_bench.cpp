@@ -3,6 +3,7 @@
 //   copy     - ZEKSelect05: campaign folders whose saves are copied in and out of Savedata;
 //              loads, switches and unloads of two of them;
 //   renames  - ZEKSelect09: the same with the save folders swapped by renames;
+//   reset    - ZEKSelect36: a campaign set and a terrain folder loaded, then Reset All;
 //   ldr      - ZEKSelect34: the LDR page applying a patch file and taking it off again.
 // Each kill is counted as whole (the files stand as the loaded list or the applied list says,
 // and no work record is left), stuck (they do not) or lost (a save is nowhere to be found,
@@ -154,7 +155,7 @@ std::string loadedCampaign(const fs::path& zek) {
 
 // The save folders of the campaign editions: the three saves each live in exactly one
 // place, and that place is the one the loaded list says.
-void judgeSaves(const fs::path& root, bool renames, Figures& figures) {
+void judgeSaves(const fs::path& root, bool renames, Figures& figures, bool unloadDeletes = true) {
     const fs::path eaw = root / "EAW";
     const fs::path zek = root / "ZEK";
     const Files own = {{"own.sve", "own"}};
@@ -180,8 +181,9 @@ void judgeSaves(const fs::path& root, bool renames, Figures& figures) {
     const Files savedata = filesOf(eaw / "Savedata");
     bool whole = !fs::exists(zek / ".zek-work") && !fs::exists(eaw / ".zek-swap");
     if (loaded.empty()) {
-        whole = whole && savedata == own && !fs::exists(eaw / "readme-A.txt") &&
-                !fs::exists(eaw / "readme-B.txt");
+        whole = whole && savedata == own &&
+                (!unloadDeletes ||
+                 (!fs::exists(eaw / "readme-A.txt") && !fs::exists(eaw / "readme-B.txt")));
         if (renames) {
             whole = whole && !fs::exists(eaw / "SD Default") && filesOf(eaw / "SD-A") == a &&
                     filesOf(eaw / "SD-B") == b;
@@ -190,7 +192,7 @@ void judgeSaves(const fs::path& root, bool renames, Figures& figures) {
         const bool isA = loaded == "Q-A";
         whole = whole && savedata == (isA ? a : b) && filesOf(eaw / "SD Default") == own &&
                 fs::exists(eaw / (isA ? "readme-A.txt" : "readme-B.txt")) &&
-                !fs::exists(eaw / (isA ? "readme-B.txt" : "readme-A.txt"));
+                (!unloadDeletes || !fs::exists(eaw / (isA ? "readme-B.txt" : "readme-A.txt")));
         if (renames) {
             whole = whole && !fs::exists(eaw / (isA ? "SD-A" : "SD-B")) &&
                     filesOf(eaw / (isA ? "SD-B" : "SD-A")) == (isA ? b : a);
@@ -229,6 +231,45 @@ Figures savesLoop(const fs::path& root, int kills, bool renames) {
         countInterrupted(root, figures);
         figures.told += nextStart(edition, eaw) ? 1 : 0;
         judgeSaves(root, renames, figures);
+    }
+    return figures;
+}
+
+// ZEKSelect36: a campaign set and a terrain folder loaded, then Reset All, over and over.
+// Reset All deletes the loose files its patterns name, not every file of a folder, so only the
+// saves and the loaded set's files are judged.
+Figures resetLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(36);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    put(eaw / "eaw.exe", "0123456789ABCDEF");
+    put(zek / "eaw.exe", "0123456789ABCDEF");
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(zek / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(eaw / "Savedata" / "own.sve", "own");
+    put(zek / "zek.ini", "Campaigns:Q\r\nTerrain:T\r\n");
+    put(zek / "linkscreen", "");
+    put(zek / "Q-A" / "readme-A.txt", "campaign A\r\n");
+    put(zek / "Q-B" / "readme-B.txt", "campaign B\r\n");
+    put(zek / "T-Hills" / "hills.ter", "hills");
+    put(eaw / "SD-A" / "a.sve", "a");
+    put(eaw / "SD-B" / "b.sve", "b");
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks +=
+            "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 3 1\nclick ZEKForm.Command1\n"
+            "click ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        judgeSaves(root, true, figures, false);
     }
     return figures;
 }
@@ -292,6 +333,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, std::function<Figures(const fs::path&)>> loops[] = {
         {"copy", [&](const fs::path& r) { return savesLoop(r, kills, false); }},
         {"renames", [&](const fs::path& r) { return savesLoop(r, kills, true); }},
+        {"reset", [&](const fs::path& r) { return resetLoop(r, kills); }},
         {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
     };
     for (const auto& [what, loop] : loops) {
