@@ -21,6 +21,13 @@ constexpr int kNameColumnWidth = 5000;
 
 std::vector<Category> ReadCategories(Program& program) {
     const std::string path = platform::joinPath(program.state().ZEKDir, "zek.ini");
+    if (!platform::fileExists(path) &&
+        !platform::listNonFiles(program.state().ZEKDir, "zek.ini").empty()) {
+        program.warn("\"" + path +
+                     "\" is not an ordinary file (a folder, a pipe or a device), so no add-on "
+                     "categories and no add-on folders can be listed.");
+        return {};
+    }
     if (!platform::fileExists(path)) {
         program.warn(
             "The ZEK folder has no zek.ini, so no add-on categories and no add-on folders can "

@@ -96,7 +96,11 @@ void MainPages::InitMainForm() {
     // 6-9: what a crash left is put right first (a music switch cut short would otherwise
     // look like a missing Music folder); then the folders and state files that are missing;
     // GUP packages into their own folder.
-    recoverInterruptedWork(program);
+    recoverInterruptedWork(program, [this] {
+        std::string recovered;
+        window.RecoverCampaignChange(recovered);
+        return recovered;
+    });
     createGameFolders(program);
     createStateFiles(program);
     createCollectionFolders(program);

@@ -72,16 +72,31 @@ void FillAircraftCodes(Program& program) {
     }
 }
 
-void recoverInterruptedWork(Program& program) {
+void recoverInterruptedWork(Program& program, const std::function<std::string()>& more) {
     const core::ModuleState& state = program.state();
+    // Policy: what the start put right is told in one message.
+    std::string told;
+    const auto add = [&told](const std::string& message) {
+        if (!message.empty()) {
+            told += (told.empty() ? "" : "\r\n") + message;
+        }
+    };
     for (const std::string& folder : {state.EAWDir, state.ZEKDir}) {
         if (folder.empty() || !platform::folderExists(folder)) {
             continue;
         }
-        if (std::string message = platform::recoverFolderSwap(folder); !message.empty()) {
-            program.warn(message);
+        add(platform::recoverFolderSwap(folder));
+    }
+    if (more) {
+        add(more());
+    }
+    for (const std::string& folder : {state.EAWDir, state.ZEKDir}) {
+        if (!folder.empty() && platform::folderExists(folder)) {
+            platform::sweepTemporaryFiles(folder);
         }
-        platform::sweepTemporaryFiles(folder);
+    }
+    if (!told.empty()) {
+        program.warn(told);
     }
 }
 

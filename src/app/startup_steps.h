@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <string>
 #include <vector>
 
@@ -21,7 +24,9 @@ void FillAircraftCodes(Program& program);
 /// Puts right what a crash of an earlier run left in the game folder and the ZEK folder: a
 /// folder swap cut short is finished or undone (the player is told which), and the temporary
 /// files of interrupted writes are removed. Runs before anything else looks at the folders.
-void recoverInterruptedWork(Program& program);
+/// `more` is told after the swaps, in the same message: the recovery of other work, whose
+/// record may rely on the swaps being whole.
+void recoverInterruptedWork(Program& program, const std::function<std::string()>& more = {});
 
 /// Creates the game folder's `Savedata`, `Music` and (where the edition has the hex-dump
 /// page) `ZEKHexDumps` when no folder of that name exists in any letter case.

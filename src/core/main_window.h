@@ -10,6 +10,7 @@
 #include "core/page.h"
 #include "edition/edition.h"
 #include "platform/controls/controls.h"
+#include "platform/result.h"
 
 namespace zek::core {
 
@@ -91,8 +92,14 @@ class MainWindow : public platform::Form {
     // Save folders of campaign sets (campaign)
     /// Swaps the game's save folders when a campaign folder (letter Q) changes: `from` is the
     /// Q folder whose saves leave `Savedata` ("" for the player's own), `to` the one whose
-    /// saves come in ("" for the player's own). Runs only while FormReady is true.
-    Hook<const std::string&, const std::string&> SwapSetSaves;
+    /// saves come in ("" for the player's own). Runs only while FormReady is true. The last
+    /// argument receives the error when the saves could not be swapped (they stay as they
+    /// were); the caller tells the player.
+    Hook<const std::string&, const std::string&, platform::Status&> SwapSetSaves;
+    /// First step of the start-up after the swap journals: finishes or undoes a campaign
+    /// change that a crash interrupted (its work record in the ZEK folder); the argument
+    /// receives what was done, in the player's words, or stays empty.
+    Hook<std::string&> RecoverCampaignChange;
 
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.

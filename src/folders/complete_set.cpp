@@ -94,7 +94,7 @@ platform::Result<CompleteSet> readCompleteSet(std::string_view folder, std::stri
     if (!platform::isPlainName(name)) {
         return platform::fail("\"" + std::string(name) + "\" is not the name of a set.");
     }
-    auto bytes = platform::readFile(platform::joinPath(folder, name));
+    auto bytes = platform::readFile(platform::joinPath(folder, name), platform::kTextFileLimit);
     if (!bytes) {
         return bytes.error();
     }

@@ -9,6 +9,7 @@
 #include "platform/files/folder_index.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/work_record.h"
 
 namespace zek::folders {
 
@@ -59,6 +60,11 @@ bool sameFolder(std::string_view a, std::string_view b) {
 // Reads and checks every LDR file of the folder; the first bad one refuses them all.
 platform::Result<std::vector<LdrPatch>> readLdrFiles(const std::string& folder,
                                                      const std::vector<std::string>& names) {
+    // A folder, pipe or device under a patch file's name is no patch that can be passed over.
+    if (const auto odd = platform::listNonFiles(folder, "*.LDR"); !odd.empty()) {
+        return platform::fail("The patch file \"" + platform::joinPath(folder, odd.front()) +
+                              "\" cannot be used: it is not an ordinary file.");
+    }
     std::vector<LdrPatch> patches;
     for (const std::string& name : names) {
         if (!isLdrName(name)) {
@@ -95,9 +101,12 @@ std::vector<std::string> pathsOf(const std::vector<LdrPatch>& patches) {
 struct Copied {
     Destination destination;
     std::string name;
+    std::string kept;  ///< the hidden name of the file the copy replaced, "" for none
 };
 
-// Deletes the files a failed load had copied. Returns the full paths of those left in place.
+// Takes back the files a failed load had copied: a file that replaced one of the game's is
+// swapped for the kept original, byte for byte; a new one is deleted. Returns the full paths
+// of those left as the load made them.
 std::vector<std::string> takeBack(Destinations& destinations, const std::vector<Copied>& copied) {
     std::vector<std::string> left;
     for (auto it = copied.rbegin(); it != copied.rend(); ++it) {
@@ -106,11 +115,27 @@ std::vector<std::string> takeBack(Destinations& destinations, const std::vector<
             continue;  // listed before, so this cannot fail
         }
         const std::string path = (*index)->pathOf(it->name);
-        if (auto removed = (*index)->remove(it->name); !removed) {
+        if (!it->kept.empty()) {
+            if (auto back = (*index)->restoreKept(it->kept, it->name); !back) {
+                left.push_back(path);
+            }
+        } else if (auto removed = (*index)->remove(it->name); !removed) {
             left.push_back(path);
         }
     }
     return left;
+}
+
+// The load is done: the files it replaced are not needed any more.
+void dropKept(Destinations& destinations, const std::vector<Copied>& copied) {
+    for (const Copied& file : copied) {
+        if (file.kept.empty()) {
+            continue;
+        }
+        if (auto index = destinations.get(file.destination)) {
+            (void)(*index)->dropKept(file.kept);
+        }
+    }
 }
 
 MoveReport failedLoad(Destinations& destinations, const std::vector<Copied>& copied,
@@ -185,10 +210,15 @@ MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
         if (progress) {
             progress({MoveProgress::Step::Copying, name, i, names.size()});
         }
-        if (auto status = (*index)->copyIn(platform::joinPath(folder, name), name); !status) {
+        // Policy: a file the load replaces is kept until the load is whole, so that a load
+        // that fails later can put it back.
+        std::string kept;
+        if (auto status = (*index)->copyInKeeping(platform::joinPath(folder, name), name, kept);
+            !status) {
             return failedLoad(destinations, copied, status.error());
         }
-        copied.push_back({destination, name});
+        copied.push_back({destination, name, std::move(kept)});
+        platform::workStepBoundary();
     }
 
     // The patches go into eaw.exe as it is now: the folder may have brought its own.
@@ -208,6 +238,7 @@ MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
         }
     }
 
+    dropKept(destinations, copied);
     MoveReport report;
     for (const Copied& file : copied) {
         report.files.push_back((*destinations.get(file.destination))->pathOf(file.name));
@@ -316,6 +347,7 @@ MoveReport MoveOut(const AddonMove& move, const MoveOptions& options,
         }
         if (*removed) {
             report.files.push_back(path);
+            platform::workStepBoundary();
         }
     }
     return report;

@@ -53,9 +53,11 @@ struct MoveReport {
 ///
 /// Policy: a load happens whole or not at all. Every LDR file is read and checked against
 /// eaw.exe before anything is copied, and a malformed one refuses the load with nothing
-/// written. A copy or the patch that fails stops the load; the files it had copied are deleted
-/// again (as an unload would), so the game folder holds none of the folder's files, and
-/// `files` lists only those that could not be deleted. The caller leaves the row unloaded.
+/// written. Every game file a copy replaces is kept (under a hidden name) until the load is
+/// whole. A copy or the patch that fails stops the load and takes it back: each file it had
+/// copied over a game file is swapped for that file again, byte for byte, and each new one is
+/// deleted, so the game folder is as before; `files` lists only those that could not be taken
+/// back. The caller leaves the row unloaded.
 MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
                   const ProgressCallback& progress = {});
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "folders/campaign_change.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
@@ -234,12 +235,21 @@ void FolderGrid::ToggleAddonFolder() {
             }
             return;
         }
-        if (!Udel()) {
-            WriteFoldersLoaded();
+        // Policy: the saves change first; when they cannot, the folder stays loaded with
+        // them, and when its files cannot go, its saves come back.
+        const bool campaign = decision.swapsSaveFolders || decision.campaignFolder;
+        if (campaign && (!beginCampaignChange(name, "") || !swapCampaignSaves(name, "", name))) {
+            endCampaignChange();
             return;
         }
-        if (decision.swapsSaveFolders || decision.campaignFolder) {
-            window_.SwapSetSaves(name, "");
+        markCampaignChange(campaign, kFilesMoving);
+        if (!Udel()) {
+            if (campaign) {
+                swapCampaignSaves("", name, name);
+            }
+            WriteFoldersLoaded();
+            endCampaignChange();
+            return;
         }
         if (decision.saveCompanion) {
             swapSaveCompanions(name, "");
@@ -254,17 +264,25 @@ void FolderGrid::ToggleAddonFolder() {
             window_.SeeFrames(false);
         }
         WriteFoldersLoaded();
+        endCampaignChange();
         if (decision.rebuildIni) {
             window_.inisave();
         }
         return;
     }
 
-    // Load: the loaded row of the letter gives way first.
+    // Load: the loaded row of the letter gives way first. A campaign folder's saves are
+    // switched before any file moves: when they cannot be, nothing is loaded or unloaded.
     ReplacedRow = decision.replaced ? static_cast<int>(*decision.replaced) : 0;
-    std::string replacedName;
+    const std::string replacedName = ReplacedRow > 0 ? grid.textMatrix(ReplacedRow, 1) : "";
+    const bool campaign = moving && (decision.swapsSaveFolders || decision.campaignFolder);
+    if (campaign && (!beginCampaignChange(replacedName, name) ||
+                     !swapCampaignSaves(replacedName, name, replacedName))) {
+        endCampaignChange();
+        return;
+    }
+    markCampaignChange(campaign, kFilesMoving);
     if (ReplacedRow > 0) {
-        replacedName = grid.textMatrix(ReplacedRow, 1);
         if (decision.flightModels && moving) {
             window_.SeeFrames(false);
         }
@@ -272,14 +290,15 @@ void FolderGrid::ToggleAddonFolder() {
             ToSavedata = decision.toSavedata;
             File1Path = grid.textMatrix(ReplacedRow, 0);
             if (!MoveOut()) {
+                if (campaign) {
+                    swapCampaignSaves(name, replacedName, replacedName);
+                }
                 WriteFoldersLoaded();
+                endCampaignChange();
                 return;
             }
         }
         mark(ReplacedRow, false);
-    }
-    if (moving && (decision.swapsSaveFolders || decision.campaignFolder)) {
-        window_.SwapSetSaves(replacedName, name);
     }
     if (moving && decision.saveCompanion) {
         swapSaveCompanions(replacedName, name);
@@ -290,17 +309,19 @@ void FolderGrid::ToggleAddonFolder() {
     ToSavedata = decision.toSavedata;
     if (!MoveIn()) {
         // The saves go back as if no folder of the letter were loaded.
-        if (moving && (decision.swapsSaveFolders || decision.campaignFolder)) {
-            window_.SwapSetSaves(name, "");
+        if (campaign) {
+            swapCampaignSaves(name, "", "");
         }
         if (moving && decision.saveCompanion) {
             swapSaveCompanions(name, "");
         }
         WriteFoldersLoaded();
+        endCampaignChange();
         return;
     }
     mark(r, true);
     WriteFoldersLoaded();
+    endCampaignChange();
     if (decision.rebuildIni) {
         window_.inisave();
     }
@@ -309,6 +330,51 @@ void FolderGrid::ToggleAddonFolder() {
     } else if (decision.campaignAircraft) {
         // A campaign folder may bring alternative aircraft in "P-" subfolders of its own.
         afterLoadOfFlightModels(r, 1);
+    }
+}
+
+// Switches the saves from campaign folder `from` to `to` ("" for the player's own). When they
+// cannot be switched the player hears why, and which folder stays loaded (`staying`, "" for
+// none).
+bool FolderGrid::swapCampaignSaves(const std::string& from, const std::string& to,
+                                   const std::string& staying) {
+    platform::Status swapped;
+    window_.SwapSetSaves(from, to, swapped);
+    if (swapped) {
+        return true;
+    }
+    std::string message = swapped.error().describe();
+    message += staying.empty() ? "\r\nNo campaign folder is loaded."
+                               : "\r\nThe campaign folder " + staying + " stays loaded.";
+    program().warn(message);
+    return false;
+}
+
+// Policy: a campaign change is recorded before its first step and until the loaded list names
+// its outcome, so that the next start can put right one a crash interrupted. Without the
+// record the change does not begin.
+bool FolderGrid::beginCampaignChange(const std::string& from, const std::string& to) {
+    if (auto begun = platform::beginWork(zekDir(), campaignChangeRecord(from, to)); !begun) {
+        program().warn(begun.error().describe() + "\r\nNo campaign folder was changed.");
+        return false;
+    }
+    changeRecorded_ = true;
+    return true;
+}
+
+void FolderGrid::markCampaignChange(bool campaign, int step) {
+    if (campaign && changeRecorded_) {
+        (void)platform::markWorkStep(zekDir(), step);
+    }
+}
+
+void FolderGrid::endCampaignChange() {
+    if (!changeRecorded_) {
+        return;
+    }
+    changeRecorded_ = false;
+    if (auto ended = platform::endWork(zekDir()); !ended) {
+        program().warn(ended.error().describe());
     }
 }
 

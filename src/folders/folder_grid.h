@@ -108,6 +108,12 @@ class FolderGrid : public core::Page {
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);
     bool swapSaveCompanions(const std::string& leaving, const std::string& coming);
+    bool swapCampaignSaves(const std::string& from, const std::string& to,
+                           const std::string& staying);
+    bool beginCampaignChange(const std::string& from, const std::string& to);
+    void markCampaignChange(bool campaign, int step);
+    void endCampaignChange();
+    bool changeRecorded_ = false;
     std::string companionOf(const std::string& name) const;
 
     CodeLetterOptions letters_;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/program.h"
+#include "folders/campaign_change.h"
 #include "folders/clean_up.h"
 #include "folders/folder_grid.h"
+
 #include "folders/loaded_state.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -175,8 +177,15 @@ void FolderGrid::resetAllNewest() {
                                "\r\nThe career saves left stay in the game's Savedata folder.");
             }
         }
-        if (edition.resetRenamesSaveFolders() && name.starts_with("Q")) {
-            window_.SwapSetSaves(name, "");
+        if (edition.resetRenamesSaveFolders() && name.starts_with("Q") &&
+            beginCampaignChange(name, "")) {
+            // Recorded until the loaded list is rewritten, as a change of campaign folder.
+            platform::Status swapped;
+            window_.SwapSetSaves(name, "", swapped);
+            if (!swapped) {
+                program().warn(swapped.error().describe());
+            }
+            markCampaignChange(true, kFilesMoving);
         }
         grid.setTextMatrix(r, 2, "");
     }
@@ -201,6 +210,7 @@ void FolderGrid::resetAllNewest() {
         label8->setCaption("");
     }
     writeResetFile();
+    endCampaignChange();
     if (auto* restore = find<platform::CommandButton>("Command2")) {
         if (restore->onClick) {
             restore->onClick();  // "Restore my original eaw.ini"
@@ -327,7 +337,15 @@ void FolderGrid::resetMarksAndPattern() {
             edition.resetCopiesSaveDataToCampaign()) {
             // The campaign's saves go home to its "C" folder with the player's own back in
             // Savedata, through the same swap as an unloading click.
-            window_.SwapSetSaves(name, "");
+            if (!beginCampaignChange(name, "")) {
+                continue;
+            }
+            platform::Status swapped;
+            window_.SwapSetSaves(name, "", swapped);
+            if (!swapped) {
+                program().warn(swapped.error().describe());
+            }
+            markCampaignChange(true, kFilesMoving);
             WriteFoldersLoaded();
         }
         grid.setTextMatrix(r, 2, "");
@@ -347,6 +365,7 @@ void FolderGrid::resetMarksAndPattern() {
         window_.CleanUp();
     }
     finishEarlyReset(caption);
+    endCampaignChange();
     runSlotFilter();
     window_.SeeFrames(false);
 }

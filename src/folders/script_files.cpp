@@ -85,7 +85,7 @@ platform::Result<std::vector<std::string>> readScript(std::string_view folder,
     if (!platform::isPlainName(name)) {
         return platform::fail("\"" + std::string(name) + "\" is not the name of a script.");
     }
-    auto bytes = platform::readFile(platform::joinPath(folder, name));
+    auto bytes = platform::readFile(platform::joinPath(folder, name), platform::kTextFileLimit);
     if (!bytes) {
         return bytes.error();
     }

@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
+#include "support/write_protected.h"
 
 // What the folder grid asks of its neighbours when folders load and unload: the save-folder
 // swaps of campaign folders, the list of applied patch files, the flight-model grid.
@@ -36,9 +37,14 @@ struct Grid {
             grid.setTextMatrix(r, 1, folders[i]);
         }
         core::MainWindow& w = main.window;
-        w.SwapSetSaves.set([this](const std::string& from, const std::string& to) {
-            swaps.emplace_back(from, to);
-        });
+        w.SwapSetSaves.set(
+            [this](const std::string& from, const std::string& to, platform::Status& swapped) {
+                swaps.emplace_back(from, to);
+                if (refusedSwaps > 0) {
+                    --refusedSwaps;
+                    swapped = platform::fail("The saves cannot be switched.");
+                }
+            });
         w.LdrFilesApplied.set([this](const std::vector<std::string>& paths) {
             for (const auto& path : paths) {
                 ldrCalls.emplace_back("applied", path);
@@ -70,6 +76,7 @@ struct Grid {
     core::Program program;
     test::MainWindowUnderTest main;
     Calls swaps;
+    int refusedSwaps = 0;  ///< how many of the next swaps are refused
     Calls ldrCalls;
     Calls frames;
 };
@@ -105,6 +112,45 @@ TEST(FolderGridCalls, aCampaignFolderThatCannotLoadLeavesThePlayersOwnSaves) {
     EXPECT_EQ(g.desktop.messages().size(), 1u);
     EXPECT_EQ(g.swaps, (Calls{{"", "Q-Alpha"}, {"Q-Alpha", "Q-Beta"}, {"Q-Beta", ""}}));
     EXPECT_EQ(g.dir.read("ZEK/FoldersLoaded.txt"), "\r\n");
+}
+
+TEST(FolderGridCalls, aCampaignFolderWhoseSavesCannotBeSwitchedIsNeitherLoadedNorUnloaded) {
+    Grid g(34, {"Q-Alpha", "Q-Beta"});
+    g.refusedSwaps = 1;
+    g.click(1);  // the first load: nothing is loaded
+    EXPECT_EQ(g.mark(1), "");
+    EXPECT_FALSE(g.dir.exists("EAW/Q-Alpha.dat"));
+    EXPECT_EQ(g.desktop.messages().back().text,
+              "The saves cannot be switched.\r\nNo campaign folder is loaded.");
+
+    g.click(1);
+    EXPECT_EQ(g.mark(1), "S");
+    g.refusedSwaps = 1;
+    g.click(2);  // the switch: Q-Alpha stays with its files
+    EXPECT_EQ(g.mark(1), "S");
+    EXPECT_EQ(g.mark(2), "");
+    EXPECT_TRUE(g.dir.exists("EAW/Q-Alpha.dat"));
+    EXPECT_FALSE(g.dir.exists("EAW/Q-Beta.dat"));
+    EXPECT_EQ(g.desktop.messages().back().text,
+              "The saves cannot be switched.\r\nThe campaign folder Q-Alpha stays loaded.");
+    EXPECT_EQ(g.dir.read("ZEK/FoldersLoaded.txt"), "Q-Alpha\r\n\r\n");
+
+    g.refusedSwaps = 1;
+    g.click(1);  // the unload
+    EXPECT_EQ(g.mark(1), "S");
+    EXPECT_TRUE(g.dir.exists("EAW/Q-Alpha.dat"));
+    EXPECT_EQ(g.swaps,
+              (Calls{{"", "Q-Alpha"}, {"", "Q-Alpha"}, {"Q-Alpha", "Q-Beta"}, {"Q-Alpha", ""}}));
+
+    // Files that cannot go keep the folder loaded, and its saves come back.
+    const test::WriteProtected locked(g.dir.path("EAW/Q-Alpha.dat"));
+    if (!locked.locked()) {
+        GTEST_SKIP() << "files cannot be write-protected here";
+    }
+    g.click(2);
+    EXPECT_EQ(g.mark(1), "S");
+    EXPECT_EQ(g.mark(2), "");
+    EXPECT_EQ(g.swaps.back(), (std::pair<std::string, std::string>{"Q-Beta", "Q-Alpha"}));
 }
 
 TEST(FolderGridCalls, appliedPatchFilesAreReportedWhereTheEditionKeepsTheirList) {

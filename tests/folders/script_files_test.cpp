@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "edition/edition.h"
+#include "folders/complete_set.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "support/test_dir.h"
 
@@ -125,6 +127,25 @@ TEST(ScriptFiles, AScriptThatCannotBeReadOrDeletedGivesAMessage) {
     EXPECT_FALSE(deleteScript(folder, "..").ok());
     EXPECT_FALSE(deleteScript(folder, "Gone").ok());
     EXPECT_TRUE(dir.exists("ZEK/Autoscripts"));
+}
+
+TEST(ScriptFiles, AScriptOrSetLargerThanATextFileMayBeIsRefusedUnread) {
+    TestDir dir;
+    dir.createDir("ZEK/Autoscripts");
+    const std::string folder = dir.path("ZEK/Autoscripts");
+    std::string huge;
+    while (huge.size() <= platform::kTextFileLimit) {
+        huge += "M-Alpha\r\n";
+    }
+    dir.createFile("ZEK/Autoscripts/Huge", huge);
+    dir.createFile("ZEK/Autoscripts/Huge.gup", huge);
+    EXPECT_FALSE(readScript(folder, "Huge").ok());
+    EXPECT_FALSE(readScript(folder, "Huge.gup").ok());
+    EXPECT_FALSE(
+        readCompleteSet(folder, "Huge.gup", dir.path("ZEK"), CompleteSetsForm::GupList23).ok());
+    // Just under the cap still reads.
+    dir.createFile("ZEK/Autoscripts/Big", huge.substr(0, platform::kTextFileLimit));
+    EXPECT_TRUE(readScript(folder, "Big").ok());
 }
 
 TEST(ScriptFiles, AFailedSaveLeavesTheOldScriptWhole) {

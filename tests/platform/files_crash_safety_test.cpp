@@ -82,22 +82,28 @@ TEST(ReadingOnlyOrdinaryFiles,
     EXPECT_FALSE(fileExists(overlong + "/KC"));
 }
 
-TEST(TemporaryFileSweep, removesOnlyTheAtomicWritersLeftoversOneLevelDown) {
+TEST(TemporaryFileSweep, removesOnlyTheAtomicWritersLeftoversInEveryFolderBelow) {
     TestDir dir;
     dir.createFile("EAW/.zek-0123456789ab.tmp", "torn");
     dir.createFile("EAW/Savedata/.zek-fedcba987654.tmp", "torn");
-    dir.createFile("EAW/Savedata/Deep/.zek-aaaaaaaaaaaa.tmp", "kept: too deep");
+    // The GUP folder of Autoscripts and a skin folder lie two levels down.
+    dir.createFile("EAW/Autoscripts/GUPS/.zek-aaaaaaaaaaaa.tmp", "torn");
+    dir.createFile("EAW/Skinfolder/Spit/.zek-cccccccccccc.tmp", "torn");
     dir.createFile("EAW/.zek-0123456789AB.tmp", "kept: upper case");
     dir.createFile("EAW/.zek-0123.tmp", "kept: short");
     dir.createFile("EAW/zek-0123456789ab.tmp", "kept: not hidden");
     dir.createFile("EAW/.zek-swap", "kept: a journal");
+    dir.createFile("EAW/.zek-dddddddddddd.kept", "kept: a replaced file a load keeps");
     dir.createDir("EAW/.zek-bbbbbbbbbbbb.tmp");
-    EXPECT_EQ(sweepTemporaryFiles(dir.path("EAW")), 2);
-    EXPECT_FALSE(dir.exists("EAW/.zek-0123456789ab.tmp"));
-    EXPECT_FALSE(dir.exists("EAW/Savedata/.zek-fedcba987654.tmp"));
-    for (const char* kept : {"EAW/Savedata/Deep/.zek-aaaaaaaaaaaa.tmp", "EAW/.zek-0123456789AB.tmp",
-                             "EAW/.zek-0123.tmp", "EAW/zek-0123456789ab.tmp", "EAW/.zek-swap",
-                             "EAW/.zek-bbbbbbbbbbbb.tmp"}) {
+    EXPECT_EQ(sweepTemporaryFiles(dir.path("EAW")), 4);
+    for (const char* gone : {"EAW/.zek-0123456789ab.tmp", "EAW/Savedata/.zek-fedcba987654.tmp",
+                             "EAW/Autoscripts/GUPS/.zek-aaaaaaaaaaaa.tmp",
+                             "EAW/Skinfolder/Spit/.zek-cccccccccccc.tmp"}) {
+        EXPECT_FALSE(dir.exists(gone)) << gone;
+    }
+    for (const char* kept :
+         {"EAW/.zek-0123456789AB.tmp", "EAW/.zek-0123.tmp", "EAW/zek-0123456789ab.tmp",
+          "EAW/.zek-swap", "EAW/.zek-dddddddddddd.kept", "EAW/.zek-bbbbbbbbbbbb.tmp"}) {
         EXPECT_TRUE(dir.exists(kept)) << kept;
     }
     EXPECT_EQ(sweepTemporaryFiles(dir.path("missing")), 0);

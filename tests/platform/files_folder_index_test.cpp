@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_io.h"
 #include "support/test_dir.h"
 
 namespace zek::platform {
@@ -114,6 +115,37 @@ TEST(FolderIndex, RemovesFilesInAnySpellingAndRefusesWhatItMustKeep) {
     EXPECT_NE(locked.error().describe().find("locked.tm"), std::string::npos);
     EXPECT_FALSE(index->remove("music").ok());
     EXPECT_EQ(allEntries(dir.path("EAW")), (Names{"Music", "locked.tm"}));
+}
+
+TEST(FolderIndex, AKeepingCopyHoldsTheReplacedFileUntilItIsPutBackOrDropped) {
+    TestDir dir;
+    dir.createFile("ZEK/a.dat", "new a");
+    dir.createFile("ZEK/b.dat", "new b");
+    dir.createFile("ZEK/c.dat", "new c");
+    dir.createFile("EAW/A.DAT", "old a");
+    dir.createFile("EAW/b.dat", "old b");
+    auto index = FolderIndex::open(dir.path("EAW"));
+    ASSERT_TRUE(index.ok());
+    std::string keptA;
+    std::string keptB;
+    std::string keptC;
+    ASSERT_TRUE(index->copyInKeeping(dir.path("ZEK/a.dat"), "a.dat", keptA).ok());
+    ASSERT_TRUE(index->copyInKeeping(dir.path("ZEK/b.dat"), "b.dat", keptB).ok());
+    ASSERT_TRUE(index->copyInKeeping(dir.path("ZEK/c.dat"), "c.dat", keptC).ok());
+    EXPECT_TRUE(keptA.starts_with(".zek-") && keptA.ends_with(".kept")) << keptA;
+    EXPECT_TRUE(keptC.empty());  // nothing was replaced
+    EXPECT_EQ(dir.read("EAW/A.DAT"), "new a");
+    EXPECT_EQ(dir.read("EAW/" + keptA), "old a");
+
+    // Put back: the old bytes under the old spelling; dropped: only the copy stays.
+    ASSERT_TRUE(index->restoreKept(keptA, "a.dat").ok());
+    ASSERT_TRUE(index->dropKept(keptB).ok());
+    EXPECT_EQ(dir.read("EAW/A.DAT"), "old a");
+    EXPECT_EQ(dir.read("EAW/b.dat"), "new b");
+    EXPECT_EQ(allEntries(dir.path("EAW")), (Names{"A.DAT", "b.dat", "c.dat"}));
+    // The sweep of temporary files leaves kept files alone.
+    EXPECT_FALSE(detail::isTemporaryName(keptA));
+    EXPECT_FALSE(index->restoreKept("../x", "a.dat").ok());
 }
 
 }  // namespace

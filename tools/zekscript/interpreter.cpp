@@ -5,6 +5,7 @@
 
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
+#include "platform/files/work_record.h"
 #include "zekscript/display.h"
 #include "zekscript/path_names.h"
 
@@ -35,7 +36,15 @@ Interpreter::Failure Interpreter::textMismatch(const std::string& expected,
 
 Outcome Interpreter::run(const std::vector<Command>& commands) {
     for (const Command& command : commands) {
-        Step step = execute(command);
+        Step step;
+        try {
+            step = execute(command);
+        } catch (const platform::SimulatedCrash&) {
+            // The armed step boundary was reached: the program is gone at that moment, as
+            // after a crash, and starts again.
+            platform::armCrashAtBoundary(0);
+            step = restart();
+        }
         if (!step && app_ && !app_->lastUnhandledError().empty()) {
             step = Failure{Outcome::UnhandledError,
                            "unhandled error in the program: " + app_->lastUnhandledError()};
@@ -130,6 +139,9 @@ Interpreter::Step Interpreter::execute(const Command& command) {
             return expectFile(command);
         case CommandKind::Restart:
             return restart();
+        case CommandKind::CrashAtStep:
+            platform::armCrashAtBoundary(static_cast<int>(command.numbers[0]));
+            return {};
         case CommandKind::WriteFile:
             return writeFile(command);
         case CommandKind::DeleteFile:
@@ -156,6 +168,7 @@ Interpreter::Step Interpreter::needsProgram(const Command& command) const {
         case CommandKind::DeleteFile:
         case CommandKind::ReadOnly:
         case CommandKind::ExpectFolder:
+        case CommandKind::CrashAtStep:
             return {};
         default:
             break;

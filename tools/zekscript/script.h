@@ -37,6 +37,7 @@ enum class CommandKind {
     Print,
     // Between steps: the program's life and the files around it.
     Restart,
+    CrashAtStep,
     WriteFile,
     DeleteFile,
     ReadOnly,

@@ -39,6 +39,7 @@ constexpr CommandSyntax kCommands[] = {
      "expect-file PATH exists|absent|size N|text TEXT|bytes OFFSET HEX|same PATH2"},
     {"print", CommandKind::Print, "print PROPERTY"},
     {"restart", CommandKind::Restart, "restart"},
+    {"crash-at-step", CommandKind::CrashAtStep, "crash-at-step N"},
     {"write-file", CommandKind::WriteFile, "write-file PATH TEXT"},
     {"delete-file", CommandKind::DeleteFile, "delete-file PATH"},
     {"read-only", CommandKind::ReadOnly, "read-only PATH on|off"},
@@ -237,6 +238,17 @@ class CommandParser {
             case CommandKind::ReadOnly:
             case CommandKind::ExpectFolder:
                 return fileStep();
+            case CommandKind::CrashAtStep:
+                if (auto s = count(1); !s) {
+                    return s;
+                }
+                if (auto s = numbers(0); !s) {
+                    return s;
+                }
+                if (command_.numbers[0] < 1) {
+                    return fail("the step of crash-at-step counts from 1");
+                }
+                return {};
             case CommandKind::MouseDown:
             case CommandKind::MouseUp:
             case CommandKind::MouseMove:

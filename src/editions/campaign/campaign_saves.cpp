@@ -65,7 +65,17 @@ std::string campaignSaveFolderName(std::string_view campaignName) {
 }
 
 Status swapCampaignSaves(std::string_view eawDir, std::string_view zekDir, std::string_view from,
-                         std::string_view to) {
+                         std::string_view to, const SaveStep& step) {
+    return finishCampaignSaves(eawDir, zekDir, from, to, kSavesBegun, step);
+}
+
+Status finishCampaignSaves(std::string_view eawDir, std::string_view zekDir, std::string_view from,
+                           std::string_view to, int reached, const SaveStep& step) {
+    const auto mark = [&](int next) {
+        if (step) {
+            step(next);
+        }
+    };
     const std::string savedata = platform::joinPath(eawDir, "Savedata");
     const std::string ownSaves = platform::joinPath(eawDir, kDefaultSaveFolder);
     const std::string leaving =
@@ -73,18 +83,29 @@ Status swapCampaignSaves(std::string_view eawDir, std::string_view zekDir, std::
     if (Status made = platform::createFolder(savedata); !made) {
         return made;
     }
-    if (Status out = moveFilesVerified(savedata, leaving); !out) {
-        return out;
+    if (reached <= kSavesLeaving) {
+        mark(kSavesLeaving);
+        if (Status out = moveFilesVerified(savedata, leaving); !out) {
+            return out;
+        }
     }
+    mark(kSavesComing);
     if (to.empty()) {
         // The player's own saves come home; `SD Default` stays, empty.
-        return moveFilesVerified(ownSaves, savedata);
+        if (Status home = moveFilesVerified(ownSaves, savedata); !home) {
+            return home;
+        }
+    } else {
+        const std::string coming = platform::joinPath(zekDir, campaignSaveFolderName(to));
+        if (Status made = platform::createFolder(coming); !made) {
+            return made;
+        }
+        if (Status in = copyFiles(coming, savedata); !in) {
+            return in;
+        }
     }
-    const std::string coming = platform::joinPath(zekDir, campaignSaveFolderName(to));
-    if (Status made = platform::createFolder(coming); !made) {
-        return made;
-    }
-    return copyFiles(coming, savedata);
+    mark(kSavesIn);
+    return {};
 }
 
 }  // namespace zek::editions::campaign

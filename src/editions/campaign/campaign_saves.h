@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,28 @@ namespace zek::editions::campaign {
 /// The companion save folder of a campaign folder: "C" and its name from the second character.
 std::string campaignSaveFolderName(std::string_view campaignName);
 
+/// The steps of a switch of saves, as a work record keeps them.
+inline constexpr int kSavesBegun = 0;
+inline constexpr int kSavesLeaving = 1;  ///< the saves of `Savedata` are being moved out
+inline constexpr int kSavesComing = 2;   ///< the saves of the campaign coming are being put in
+inline constexpr int kSavesIn = 3;       ///< `Savedata` holds the saves of the campaign coming
+
+/// Told each step as it begins, so that a record can keep it.
+using SaveStep = std::function<void(int step)>;
+
 /// Moves the saves of `Savedata` out and those of campaign `to` in, in the game folder
 /// `eawDir` and the ZEK folder `zekDir`. `from` is the campaign loaded so far ("" for none:
 /// the player's saves go to `SD Default`); `to` the campaign now loaded ("" for none: the
 /// player's saves come back from `SD Default`). A missing companion folder is created.
 platform::Status swapCampaignSaves(std::string_view eawDir, std::string_view zekDir,
-                                   std::string_view from, std::string_view to);
+                                   std::string_view from, std::string_view to,
+                                   const SaveStep& step = {});
+
+/// Finishes a switch of saves that had reached step `reached` (as told to its SaveStep) when
+/// it was interrupted: each step is safe to run again, since a save leaves a folder only
+/// after its copy reads back equal.
+platform::Status finishCampaignSaves(std::string_view eawDir, std::string_view zekDir,
+                                     std::string_view from, std::string_view to, int reached,
+                                     const SaveStep& step = {});
 
 }  // namespace zek::editions::campaign

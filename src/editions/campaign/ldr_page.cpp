@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/page_layout.h"
+#include "editions/campaign/ldr_page_record.h"
 #include "folders/ldr_file.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -147,6 +148,10 @@ void LdrPage::report(const platform::Error& error) {
 }
 
 void LdrPage::StartLdrPage() {
+    // An apply or take-off a crash cut short is finished before the list is read.
+    if (std::string recovered = recoverLdrPageWork(folders(), options_); !recovered.empty()) {
+        program().warn(recovered);
+    }
     auto list = startLdrPage(folders(), options_);
     if (list) {
         applied_ = std::move(*list);

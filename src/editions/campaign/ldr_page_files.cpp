@@ -1,5 +1,6 @@
 #include "editions/campaign/ldr_page_files.h"
 
+#include "editions/campaign/ldr_page_record.h"
 #include "editions/campaign/ldr_patching.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -98,6 +99,46 @@ platform::Status saveAppliedList(const LdrPageFolders& folders, const AppliedLdr
     return platform::writeFileAtomically(folders.appliedListPath(), list.fileText());
 }
 
+namespace {
+
+// Writes eaw.exe with an LDR file applied or taken off, and the list that says so.
+// Policy: the list must be writable before eaw.exe changes, so that a patch no list names is
+// never left behind (Reset All would never take it off); a work record in the ZEK folder spans
+// the two writes, so that a crash between them is finished at the next start; a list that
+// cannot be saved after all puts eaw.exe back as it was.
+platform::Status recordedExeChange(const LdrPageFolders& folders, bool applying,
+                                   std::string_view ldrPath, std::string_view entry,
+                                   AppliedLdrList& list, const LdrPageOptions& options,
+                                   const std::string& before, const std::string& after) {
+    if (auto writable = saveAppliedList(folders, list, options); !writable) {
+        return writable.error();
+    }
+    if (auto begun = beginLdrPageWork(folders, applying, entry, ldrPath, list); !begun) {
+        return begun;
+    }
+    if (auto written = platform::writeFileAtomically(folders.exePath(), after); !written) {
+        (void)endLdrPageWork(folders);
+        return written.error();
+    }
+    markLdrExeWritten(folders);
+    AppliedLdrList updated = list;
+    if (applying) {
+        updated.add(entry, options.noDuplicates);
+    } else {
+        updated.removeLast(entry);
+    }
+    if (auto saved = saveAppliedList(folders, updated, options); !saved) {
+        if (platform::writeFileAtomically(folders.exePath(), before)) {
+            (void)endLdrPageWork(folders);
+        }
+        return saved.error();
+    }
+    list = std::move(updated);
+    return endLdrPageWork(folders);
+}
+
+}  // namespace
+
 platform::Status applyLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
                               std::string_view entry, AppliedLdrList& list,
                               const LdrPageOptions& options) {
@@ -109,24 +150,12 @@ platform::Status applyLdrFile(const LdrPageFolders& folders, std::string_view ld
     if (!exe) {
         return exe.error();
     }
+    const std::string before = *exe;
     auto patched = withLdrApplied(*ldr, std::move(*exe), ldrPath);
     if (!patched) {
         return patched.error();
     }
-    // The list names the file before eaw.exe holds its records: a patch that no list names
-    // would never be taken off again, while a listed file that was never applied is only
-    // restored from the pristine copy to what it already is.
-    AppliedLdrList updated = list;
-    updated.add(entry, options.noDuplicates);
-    if (auto saved = saveAppliedList(folders, updated, options); !saved) {
-        return saved.error();
-    }
-    if (auto written = platform::writeFileAtomically(folders.exePath(), *patched); !written) {
-        (void)saveAppliedList(folders, list, options);
-        return written.error();
-    }
-    list = std::move(updated);
-    return {};
+    return recordedExeChange(folders, true, ldrPath, entry, list, options, before, *patched);
 }
 
 platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view ldrPath,
@@ -149,23 +178,7 @@ platform::Status takeOffLdrFile(const LdrPageFolders& folders, std::string_view 
     if (!restored) {
         return restored.error();
     }
-    // The list must be able to drop the entry before eaw.exe loses the records: the entry
-    // stays listed until the take-off is written, and a list that cannot be rewritten keeps
-    // eaw.exe as it is.
-    if (auto writable = saveAppliedList(folders, list, options); !writable) {
-        return writable.error();
-    }
-    if (auto written = platform::writeFileAtomically(folders.exePath(), *restored); !written) {
-        return written.error();
-    }
-    AppliedLdrList updated = list;
-    updated.removeLast(entry);
-    if (auto saved = saveAppliedList(folders, updated, options); !saved) {
-        (void)platform::writeFileAtomically(folders.exePath(), before);
-        return saved.error();
-    }
-    list = std::move(updated);
-    return {};
+    return recordedExeChange(folders, false, ldrPath, entry, list, options, before, *restored);
 }
 
 platform::Result<std::vector<std::string>> forgetAllApplied(const LdrPageFolders& folders,

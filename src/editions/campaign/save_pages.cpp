@@ -6,6 +6,7 @@
 #include "core/page_registry.h"
 #include "core/program.h"
 #include "editions/campaign/beginner_gup_page.h"
+#include "editions/campaign/campaign_change_recovery.h"
 #include "editions/campaign/campaign_saves.h"
 #include "editions/campaign/career_panel_page.h"
 #include "editions/campaign/seasonal_choices_page.h"
@@ -13,6 +14,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/files/work_record.h"
 
 namespace zek::editions::campaign {
 
@@ -30,26 +32,32 @@ std::vector<std::string> folderGridNames(core::MainWindow& window) {
 
 }  // namespace
 
-void SwapSetSaves(core::MainWindow& window, const std::string& from, const std::string& to) {
+platform::Status SwapSetSaves(core::MainWindow& window, const std::string& from,
+                              const std::string& to) {
     if (!window.FormReady || from == to) {
-        return;
+        return {};
     }
     core::Program& program = window.program();
     const Edition& edition = program.edition();
     const auto& state = program.state();
+    // The steps go into the record of the campaign change, when there is one.
+    const auto step = [&state](int reached) {
+        (void)platform::markWorkStep(state.ZEKDir, reached);
+    };
     platform::Status swapped;
     if (edition.hasSaveDataFolders()) {
         swapped = swapSetSaveFolders(state.EAWDir, from, to);
     } else if (edition.hasCampaignFolders()) {
-        swapped = swapCampaignSaves(state.EAWDir, state.ZEKDir, from, to);
+        swapped = swapCampaignSaves(state.EAWDir, state.ZEKDir, from, to, step);
     }
-    if (!swapped) {
-        program.warn(swapped.error().describe());
+    if (swapped) {
+        step(kSavesIn);
     }
-    // The saves changed: the career list is read again and shows no save's details.
+    // The saves may have changed: the career list is read again and shows no save's details.
     if (auto* career = window.page<CareerPanelPage>()) {
         career->ResetCareerList();
     }
+    return swapped;
 }
 
 void startCampaignSaves(core::MainWindow& window) {
@@ -99,9 +107,14 @@ void registerSavePages(core::Program& program) {
     pages.addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (edition.hasSaveDataFolders() || edition.hasCampaignFolders()) {
-            window.SwapSetSaves.set([&window](const std::string& from, const std::string& to) {
-                SwapSetSaves(window, from, to);
+            window.RecoverCampaignChange.set([&window](std::string& told) {
+                const auto& state = window.program().state();
+                told =
+                    recoverCampaignChange(window.program().edition(), state.EAWDir, state.ZEKDir);
             });
+            window.SwapSetSaves.set(
+                [&window](const std::string& from, const std::string& to,
+                          platform::Status& swapped) { swapped = SwapSetSaves(window, from, to); });
         }
         // The start-up of the saves follows the window's own, once the folder grid is filled.
         window.onLoad = [&window, before = std::move(window.onLoad)] {

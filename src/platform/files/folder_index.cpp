@@ -95,6 +95,12 @@ std::optional<Error> fill(int source, const struct stat& sourceInfo, int target)
     return std::nullopt;
 }
 
+// The kept name that goes with a temporary name: ".zek-" and the same digits and ".kept".
+std::string keptNameFor(const std::string& temporary) {
+    constexpr std::string_view kTemporarySuffix = ".tmp";
+    return temporary.substr(0, temporary.size() - kTemporarySuffix.size()) + ".kept";
+}
+
 }  // namespace
 
 Result<FolderIndex> FolderIndex::open(std::string_view folder) {
@@ -180,6 +186,16 @@ void FolderIndex::erase(const std::string& name) {
 }
 
 Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
+    return copyFile(source, name, nullptr);
+}
+
+Status FolderIndex::copyInKeeping(std::string_view source, std::string_view name,
+                                  std::string& kept) {
+    kept.clear();
+    return copyFile(source, name, &kept);
+}
+
+Status FolderIndex::copyFile(std::string_view source, std::string_view name, std::string* kept) {
     const std::string target = pathOf(name);
     if (!isPlainName(name)) {
         return fileFailure("copy", source, target,
@@ -242,12 +258,35 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
         if (const int closeError = output.close(); !reason && closeError != 0) {
             reason = systemError(closeError);
         }
+        // The old file gets a second name first: a link where the file system has them, so
+        // its own name never goes missing, else a rename just before the copy takes its place.
+        std::string keptName;
+        bool keptByRename = false;
+        if (!reason && kept != nullptr) {
+            keptName = keptNameFor(temporary);
+            if (::linkat(dir, existing->native.c_str(), dir, keptName.c_str(), 0) != 0) {
+                if (::renameat(dir, existing->native.c_str(), dir, keptName.c_str()) != 0) {
+                    reason = systemError(errno);
+                    keptName.clear();
+                } else {
+                    keptByRename = true;
+                }
+            }
+        }
         if (!reason && ::renameat(dir, temporary.c_str(), dir, existing->native.c_str()) != 0) {
             reason = systemError(errno);
         }
         if (reason) {
+            if (keptByRename) {
+                ::renameat(dir, keptName.c_str(), dir, existing->native.c_str());
+            } else if (!keptName.empty()) {
+                ::unlinkat(dir, keptName.c_str(), 0);
+            }
             ::unlinkat(dir, temporary.c_str(), 0);
             return fileFailure("copy", source, target, *reason);
+        }
+        if (kept != nullptr) {
+            *kept = keptName;
         }
         return {};
     }
@@ -294,6 +333,37 @@ Result<bool> FolderIndex::remove(std::string_view name) {
     }
     erase(std::string(entry->name));
     return true;
+}
+
+Status FolderIndex::restoreKept(std::string_view kept, std::string_view name) {
+    const std::string target = pathOf(name);
+    const Entry* entry = findEntry(name);
+    const std::string native =
+        entry != nullptr ? entry->native : detail::nativeFromAnsi(name).native();
+    const std::string keptNative = detail::nativeFromAnsi(kept).native();
+    if (!isPlainName(kept) || !isPlainName(name)) {
+        return fileFailure("put back", target,
+                           cause(ErrorKind::BadName, "the name is not a plain file name"));
+    }
+    if (::renameat(folder_.get(), keptNative.c_str(), folder_.get(), native.c_str()) != 0) {
+        return fileFailure("put back", target, systemError(errno));
+    }
+    if (entry == nullptr) {
+        add({std::string(name), native});
+    }
+    return {};
+}
+
+Status FolderIndex::dropKept(std::string_view kept) {
+    if (!isPlainName(kept)) {
+        return fileFailure("delete", joinPath(path_, kept),
+                           cause(ErrorKind::BadName, "the name is not a plain file name"));
+    }
+    const std::string keptNative = detail::nativeFromAnsi(kept).native();
+    if (::unlinkat(folder_.get(), keptNative.c_str(), 0) != 0 && errno != ENOENT) {
+        return fileFailure("delete", joinPath(path_, kept), systemError(errno));
+    }
+    return {};
 }
 
 }  // namespace zek::platform

@@ -44,6 +44,19 @@ class FolderIndex {
     /// when the name is a folder or a read-only file. Copying a file onto itself changes nothing.
     Status copyIn(std::string_view source, std::string_view name);
 
+    /// As copyIn, but a file the copy replaces is not lost: it stays in the folder under a
+    /// hidden name (".zek-" and twelve hexadecimal digits and ".kept", which no sweep of
+    /// temporary files removes), given in `kept`, until restoreKept puts it back or dropKept
+    /// deletes it. `kept` is "" when no file was replaced. The name of the file never goes
+    /// missing: the kept name is a second link to the old file where the file system allows it.
+    Status copyInKeeping(std::string_view source, std::string_view name, std::string& kept);
+
+    /// Puts the file kept by copyInKeeping back as `name`, over the copy, byte for byte.
+    Status restoreKept(std::string_view kept, std::string_view name);
+
+    /// Deletes a file kept by copyInKeeping, once the work that replaced it is done.
+    Status dropKept(std::string_view kept);
+
     /// Deletes the ordinary file `name` (any spelling). False when the folder holds no file of
     /// that name; an error when it cannot be deleted (read-only, in use, a folder).
     Result<bool> remove(std::string_view name);
@@ -55,6 +68,7 @@ class FolderIndex {
     };
 
     FolderIndex() = default;
+    Status copyFile(std::string_view source, std::string_view name, std::string* kept);
     const Entry* findEntry(std::string_view name) const;
     void add(Entry entry);
     void erase(const std::string& name);

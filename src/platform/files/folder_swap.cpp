@@ -8,6 +8,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/files/work_record.h"
 #include "platform/text/basic.h"
 
 namespace zek::platform {
@@ -147,7 +148,11 @@ class Swap {
             return renamed;
         }
         ++journal_.made;
-        return record();
+        if (Status recorded = record(); !recorded) {
+            return recorded;
+        }
+        workStepBoundary();
+        return {};
     }
 
     // Undoes the renames in effect, last first; "" or what could not be undone.

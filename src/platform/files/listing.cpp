@@ -121,6 +121,14 @@ std::vector<std::string> listFolders(std::string_view folder) {
     });
 }
 
+std::vector<std::string> listNonFiles(std::string_view folder, std::string_view pattern) {
+    return listEntries(folder,
+                       [pattern](const fs::directory_entry& entry, const std::string& name) {
+                           std::error_code ec;
+                           return !entry.is_regular_file(ec) && matchesPattern(name, pattern);
+                       });
+}
+
 bool isHidden(std::string_view path) {
     std::string_view trimmed = path;
     while (trimmed.size() > 1 && detail::isSeparator(trimmed.back())) {

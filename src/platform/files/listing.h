@@ -26,6 +26,11 @@ std::vector<std::string> listFiles(std::string_view folder, std::string_view pat
 /// by compareNoCase. A missing or unreadable folder gives an empty list.
 std::vector<std::string> listFolders(std::string_view folder);
 
+/// The names of the folder's entries that match the pattern and are no regular file (a folder,
+/// a pipe, a device, a link that leads nowhere), hidden ones left out, sorted by compareNoCase:
+/// where a file is looked for, these are named to the player rather than passed over.
+std::vector<std::string> listNonFiles(std::string_view folder, std::string_view pattern);
+
 /// True when the entry is hidden: its name begins with "." (but is not "." or "..").
 bool isHidden(std::string_view path);
 

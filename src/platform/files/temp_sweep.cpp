@@ -12,7 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int sweepOne(const fs::path& folder, bool withSubfolders) {
+// Add-on folders, skin folders and their subfolders lie a few levels down; a tree deeper than
+// this was not made by the program.
+constexpr int kDeepest = 8;
+
+int sweepOne(const fs::path& folder, int depth) {
     int removed = 0;
     std::error_code ec;
     fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
@@ -23,8 +27,8 @@ int sweepOne(const fs::path& folder, bool withSubfolders) {
             continue;
         }
         if (fs::is_directory(status)) {
-            if (withSubfolders) {
-                removed += sweepOne(it->path(), false);
+            if (depth < kDeepest) {
+                removed += sweepOne(it->path(), depth + 1);
             }
             continue;
         }
@@ -45,7 +49,7 @@ int sweepTemporaryFiles(std::string_view folder) {
     if (folder.empty()) {
         return 0;
     }
-    return sweepOne(detail::resolveNative(folder), true);
+    return sweepOne(detail::resolveNative(folder), 0);
 }
 
 }  // namespace zek::platform

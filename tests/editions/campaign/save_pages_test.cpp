@@ -150,21 +150,26 @@ TEST(SavePages, theSwitchOfSaveFoldersRunsOnlyWhenTheWindowIsReadyAndSaysWhyItFa
     SaveWindow w(9);
     w.dir.createFile("EAW/Savedata/own.sve", "own");
     w.dir.createFile("EAW/SD-A/a.sve", "a");
-    w.window->SwapSetSaves("", "Q-A");  // still starting up: the replay renames nothing
+    const auto swap = [&](const std::string& from, const std::string& to) {
+        platform::Status swapped;
+        w.window->SwapSetSaves(from, to, swapped);
+        return swapped;
+    };
+    EXPECT_TRUE(swap("", "Q-A"));  // still starting up: the replay renames nothing
     EXPECT_EQ(w.dir.read("EAW/Savedata/own.sve"), "own");
 
     w.window->FormReady = true;
-    w.window->SwapSetSaves("", "Q-A");
+    EXPECT_TRUE(swap("", "Q-A"));
     EXPECT_EQ(w.dir.read("EAW/Savedata/a.sve"), "a");
     EXPECT_EQ(w.dir.read("EAW/SD Default/own.sve"), "own");
 
-    // Q-B has no SD folder: nothing is renamed and the player is told.
-    w.window->SwapSetSaves("Q-A", "Q-B");
-    ASSERT_EQ(w.desktop.messages().size(), 1u);
-    EXPECT_NE(w.desktop.messages()[0].text.find("SD-B"), std::string::npos);
+    // Q-B has no SD folder: nothing is renamed and the error says why.
+    const platform::Status refused = swap("Q-A", "Q-B");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().describe().find("SD-B"), std::string::npos);
     EXPECT_EQ(allEntries(w.dir.path("EAW")), (std::vector<std::string>{"SD Default", "Savedata"}));
 
-    w.window->SwapSetSaves("Q-A", "");
+    EXPECT_TRUE(swap("Q-A", ""));
     EXPECT_EQ(allEntries(w.dir.path("EAW")), (std::vector<std::string>{"SD-A", "Savedata"}));
     EXPECT_EQ(w.dir.read("EAW/Savedata/own.sve"), "own");
 }
@@ -174,10 +179,13 @@ TEST(SavePages, theEarlyCampaignFoldersCopyAndStartUpMakesTheirCompanions) {
     w.dir.createFile("EAW/Savedata/own.sve", "own");
     w.dir.createFile("ZEK/C-Battle/b.sve", "b");
     w.window->FormReady = true;
-    w.window->SwapSetSaves("", "Q-Battle");
+    platform::Status swapped;
+    w.window->SwapSetSaves("", "Q-Battle", swapped);
+    EXPECT_TRUE(swapped);
     EXPECT_EQ(allEntries(w.dir.path("EAW/Savedata")), (std::vector<std::string>{"b.sve"}));
     EXPECT_EQ(w.dir.read("ZEK/C-Battle/b.sve"), "b");
-    w.window->SwapSetSaves("Q-Battle", "");
+    w.window->SwapSetSaves("Q-Battle", "", swapped);
+    EXPECT_TRUE(swapped);
     EXPECT_EQ(allEntries(w.dir.path("EAW/Savedata")), (std::vector<std::string>{"own.sve"}));
     EXPECT_TRUE(w.desktop.messages().empty());
 }

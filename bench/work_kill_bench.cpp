@@ -1,0 +1,347 @@
+// Kills the selector with SIGKILL at random moments of the work that changes several files
+// and folders at once, starts it again and looks at what that start left:
+//   copy     - ZEKSelect05: campaign folders whose saves are copied in and out of Savedata;
+//              loads, switches and unloads of two of them;
+//   renames  - ZEKSelect09: the same with the save folders swapped by renames;
+//   reset    - ZEKSelect36: a campaign set and a terrain folder loaded, then Reset All;
+//   ldr      - ZEKSelect34: the LDR page applying a patch file and taking it off again.
+// Each kill is counted as whole (the files stand as the loaded list or the applied list says,
+// and no work record is left), stuck (they do not) or lost (a save is nowhere to be found,
+// or eaw.exe is neither the pristine program nor the patched one). The program runs as the
+// scenario runner runs it, through zekscript's interpreter, in a child process. Run by hand:
+//
+//   build/bin/work_kill_bench [kills per operation (default 200)]
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files/file_io.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/text_file.h"
+#include "zekscript/interpreter.h"
+#include "zekscript/script.h"
+#include "zekscript/selector_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zek;
+
+std::mt19937 random{std::random_device{}()};
+
+struct Figures {
+    int kills = 0;
+    int whole = 0;
+    int stuck = 0;
+    int lost = 0;
+    int told = 0;         // next starts that told the player of interrupted work
+    int interrupted = 0;  // kills that left a work record or a swap journal behind
+};
+
+void countInterrupted(const fs::path& root, Figures& figures) {
+    if (fs::exists(root / "ZEK" / ".zek-work") || fs::exists(root / "EAW" / ".zek-swap")) {
+        ++figures.interrupted;
+    }
+}
+
+void put(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    (void)platform::writeFileAtomically(path.string(), bytes);
+}
+
+std::string get(const fs::path& path) {
+    return platform::readFile(path.string()).valueOr("");
+}
+
+// Runs the script in this process; returns how many message boxes the program showed.
+int runScript(const std::string& text, Edition edition, const fs::path& folder) {
+    std::ostringstream out;
+    std::ostringstream err;
+    script::Interpreter::Options options;
+    options.edition = edition;
+    options.scriptFolder = folder.string();
+    options.out = &out;
+    options.err = &err;
+    script::Interpreter interpreter(script::selectorProgram(), options);
+    const script::ParsedScript parsed = script::parseScript(text, {});
+    if (parsed.error) {
+        std::fprintf(stderr, "script error: %s\n", parsed.error->message.c_str());
+        return -1;
+    }
+    (void)interpreter.run(parsed.commands);
+    return static_cast<int>(err.str().size());
+}
+
+// Runs the script in a child and kills it after `delay`.
+void killDuring(const std::string& text, Edition edition, const fs::path& folder,
+                std::chrono::microseconds delay) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        runScript(text, edition, folder);
+        ::_exit(0);
+    }
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+// The next start, in a child; true when it showed a message (interrupted work was put right).
+bool nextStart(Edition edition, const fs::path& eaw) {
+    const fs::path told = eaw.parent_path() / "told";
+    fs::remove(told);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        const std::string script =
+            "cd \"" + eaw.string() + "\"\nstart\nexpect-msgbox x x\n";  // fails only if shown
+        std::ostringstream err;
+        script::Interpreter::Options options;
+        options.edition = edition;
+        options.scriptFolder = eaw.string();
+        options.out = &err;
+        options.err = &err;
+        script::Interpreter interpreter(script::selectorProgram(), options);
+        const script::ParsedScript parsed = script::parseScript(script, {});
+        (void)interpreter.run(parsed.commands);
+        if (err.str().find("no message box") == std::string::npos) {
+            put(told, "yes");
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return fs::exists(told);
+}
+
+std::map<std::string, std::string> filesOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (fs::is_directory(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            files[entry.path().filename().string()] = get(entry.path());
+        }
+    }
+    return files;
+}
+
+using Files = std::map<std::string, std::string>;
+
+std::string loadedCampaign(const fs::path& zek) {
+    for (const std::string& line : platform::readLines((zek / "FoldersLoaded.txt").string())
+                                       .valueOr(std::vector<std::string>())) {
+        if (!line.empty() && line[0] == 'Q') {
+            return line;
+        }
+    }
+    return {};
+}
+
+// The save folders of the campaign editions: the three saves each live in exactly one
+// place, and that place is the one the loaded list says.
+void judgeSaves(const fs::path& root, bool renames, Figures& figures, bool unloadDeletes = true) {
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    const Files own = {{"own.sve", "own"}};
+    const Files a = {{"a.sve", "a"}};
+    const Files b = {{"b.sve", "b"}};
+    // Every save must be somewhere.
+    std::vector<Files> places = {filesOf(eaw / "Savedata"), filesOf(eaw / "SD Default")};
+    for (const char* name : {"SD-A", "SD-B", "C-A", "C-B"}) {
+        places.push_back(filesOf((renames ? eaw : zek) / name));
+    }
+    for (const Files* save : {&own, &a, &b}) {
+        bool found = false;
+        for (const Files& place : places) {
+            const auto it = place.find(save->begin()->first);
+            found = found || (it != place.end() && it->second == save->begin()->second);
+        }
+        if (!found) {
+            ++figures.lost;
+            return;
+        }
+    }
+    const std::string loaded = loadedCampaign(zek);
+    const Files savedata = filesOf(eaw / "Savedata");
+    bool whole = !fs::exists(zek / ".zek-work") && !fs::exists(eaw / ".zek-swap");
+    if (loaded.empty()) {
+        whole = whole && savedata == own &&
+                (!unloadDeletes ||
+                 (!fs::exists(eaw / "readme-A.txt") && !fs::exists(eaw / "readme-B.txt")));
+        if (renames) {
+            whole = whole && !fs::exists(eaw / "SD Default") && filesOf(eaw / "SD-A") == a &&
+                    filesOf(eaw / "SD-B") == b;
+        }
+    } else {
+        const bool isA = loaded == "Q-A";
+        whole = whole && savedata == (isA ? a : b) && filesOf(eaw / "SD Default") == own &&
+                fs::exists(eaw / (isA ? "readme-A.txt" : "readme-B.txt")) &&
+                (!unloadDeletes || !fs::exists(eaw / (isA ? "readme-B.txt" : "readme-A.txt")));
+        if (renames) {
+            whole = whole && !fs::exists(eaw / (isA ? "SD-A" : "SD-B")) &&
+                    filesOf(eaw / (isA ? "SD-B" : "SD-A")) == (isA ? b : a);
+        }
+    }
+    ++(whole ? figures.whole : figures.stuck);
+}
+
+Figures savesLoop(const fs::path& root, int kills, bool renames) {
+    Figures figures;
+    const Edition edition(renames ? 9 : 5);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    put(eaw / "eaw.exe", "0123456789ABCDEF");
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(eaw / "Savedata" / "own.sve", "own");
+    put(zek / "zek.ini", "Campaigns:Q\r\n");
+    put(zek / "linkscreen", "");
+    put(zek / "Q-A" / "readme-A.txt", "campaign A\r\n");
+    put(zek / "Q-B" / "readme-B.txt", "campaign B\r\n");
+    const fs::path homeA = renames ? eaw / "SD-A" : zek / "C-A";
+    const fs::path homeB = renames ? eaw / "SD-B" : zek / "C-B";
+    put(homeA / "a.sve", "a");
+    put(homeB / "b.sve", "b");
+
+    // Load Q-A, switch to Q-B, unload Q-B, over and over (each click waits for the last).
+    std::string clicks = "cd \"" + eaw.string() + "\"\nstart\nselect ZEKForm.SSTab1 1\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks += "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 2 1\ncell ZEKForm.Unigrid 2 1\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        judgeSaves(root, renames, figures);
+    }
+    return figures;
+}
+
+// ZEKSelect36: a campaign set and a terrain folder loaded, then Reset All, over and over.
+// Reset All deletes the loose files its patterns name, not every file of a folder, so only the
+// saves and the loaded set's files are judged.
+Figures resetLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(36);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    put(eaw / "eaw.exe", "0123456789ABCDEF");
+    put(zek / "eaw.exe", "0123456789ABCDEF");
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(zek / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(eaw / "Savedata" / "own.sve", "own");
+    put(zek / "zek.ini", "Campaigns:Q\r\nTerrain:T\r\n");
+    put(zek / "linkscreen", "");
+    put(zek / "Q-A" / "readme-A.txt", "campaign A\r\n");
+    put(zek / "Q-B" / "readme-B.txt", "campaign B\r\n");
+    put(zek / "T-Hills" / "hills.ter", "hills");
+    put(eaw / "SD-A" / "a.sve", "a");
+    put(eaw / "SD-B" / "b.sve", "b");
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks +=
+            "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 3 1\nclick ZEKForm.Command1\n"
+            "click ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        judgeSaves(root, true, figures, false);
+    }
+    return figures;
+}
+
+Figures ldrLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(34);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    const std::string pristine = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
+    const std::string patched = "01xy456789zBCDEFGHIJKLMNOPQRSTUV";
+    put(eaw / "eaw.exe", pristine);
+    put(zek / "eaw.exe", pristine);
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(zek / "zek.ini", "");
+    put(zek / "linkscreen", "");
+    put(eaw / "ZEKHexDumps" / "Two.LDR", std::string("\x02\x00\x00\x03\x00\x00xy"
+                                                     "\x0A\x00\x00\x0A\x00\x00z",
+                                                     15));
+    std::string clicks = "cd \"" + eaw.string() +
+                         "\"\nstart\nselect ZEKForm.SSTab1 0\nclick ZEKForm.Option10(1)\n"
+                         "select ZEKForm.SSTab1 5\n";
+    for (int i = 0; i < 200; ++i) {
+        clicks += "cell ZEKForm.LDRG 0 0\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 300000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const std::string exe = get(eaw / "eaw.exe");
+        const std::string list = get(eaw / "LDRsLoaded.txt");
+        if (exe != pristine && exe != patched) {
+            ++figures.lost;
+        } else if (!fs::exists(zek / ".zek-work") && ((exe == patched && list == "Two.LDR\r\n") ||
+                                                      (exe == pristine && list.empty()))) {
+            ++figures.whole;
+        } else {
+            ++figures.stuck;
+        }
+    }
+    return figures;
+}
+
+void report(const char* what, const Figures& f) {
+    std::printf(
+        "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
+        "next starts that told the player: %d\n",
+        what, f.kills, f.interrupted, f.whole, f.stuck, f.lost, f.told);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
+    const fs::path root =
+        fs::temp_directory_path() / ("zek-work-kill-" + std::to_string(::getpid()));
+    int bad = 0;
+    const std::pair<const char*, std::function<Figures(const fs::path&)>> loops[] = {
+        {"copy", [&](const fs::path& r) { return savesLoop(r, kills, false); }},
+        {"renames", [&](const fs::path& r) { return savesLoop(r, kills, true); }},
+        {"reset", [&](const fs::path& r) { return resetLoop(r, kills); }},
+        {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
+    };
+    for (const auto& [what, loop] : loops) {
+        fs::remove_all(root);
+        const Figures figures = loop(root / what);
+        report(what, figures);
+        bad += figures.stuck + figures.lost;
+    }
+    fs::remove_all(root);
+    return bad == 0 ? 0 : 1;
+}
