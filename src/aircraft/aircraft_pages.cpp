@@ -1,6 +1,7 @@
 #include "aircraft/aircraft_pages.h"
 
 #include "aircraft/flight_model_grid.h"
+#include "aircraft/fuel_grid_page.h"
 #include "aircraft/fuel_option_buttons.h"
 #include "aircraft/plane_set_page.h"
 #include "aircraft/selection_by_picture.h"
@@ -18,6 +19,9 @@ void registerPages(core::Program& program) {
                         });
     program.pages().add(PageKind::PlaneSet, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<PlaneSetPage>(window, place);
+    });
+    program.pages().add(PageKind::FuelGrid, [](core::MainWindow& window, core::PagePlace place) {
+        return std::make_unique<FuelGridPage>(window, place);
     });
     program.pages().addBehaviour(attachFlightModelGrid);
     program.pages().addBehaviour(attachSkinGrid);

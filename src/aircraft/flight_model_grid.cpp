@@ -4,6 +4,7 @@
 
 #include "aircraft/fm_grid.h"
 #include "aircraft/fm_set.h"
+#include "aircraft/fuel_grid_page.h"
 #include "aircraft/install_files.h"
 #include "aircraft/linked_skins.h"
 #include "aircraft/skin_grid.h"
@@ -153,6 +154,9 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
 
     if (set.maxFuel) {
         MaxFuel = *set.maxFuel;
+    }
+    if (auto* fuel = window_.page<FuelGridPage>()) {
+        fuel->FillFuel(set.maxFuel);
     }
     if (!set.withoutAircraftFile.empty()) {
         std::string names;

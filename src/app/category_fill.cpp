@@ -89,12 +89,7 @@ void FillFolderGrid(MainPages& form, const std::vector<Category>& categories) {
         }
     }
 
-    const std::string skinFolder = platform::joinPath(zekDir, "Skinfolder");
-    if (!platform::folderExists(skinFolder)) {
-        if (auto status = platform::createFolder(skinFolder); !status) {
-            program.warn(status.error().describe());
-        }
-    }
+    program.EnsureFolder(platform::joinPath(zekDir, "Skinfolder"));
 
     grid.setColWidth(0, 0);
     grid.setColWidth(1, kNameColumnWidth);

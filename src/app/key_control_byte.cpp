@@ -41,6 +41,19 @@ std::vector<KeyControlByteFailure> writeKeyControlByte(const std::string& eawDir
     return failures;
 }
 
+platform::Result<std::uint8_t> readKeyControlByte(const std::string& eawDir) {
+    const auto listed = platform::listFiles(eawDir, kFltCdf.name);
+    if (listed.empty()) {
+        return platform::fail("The game folder " + eawDir + " has no " + kFltCdf.name + ".");
+    }
+    auto byte =
+        platform::readFileRange(platform::joinPath(eawDir, listed.front()), kFltCdf.offset, 1);
+    if (!byte) {
+        return byte.error();
+    }
+    return static_cast<std::uint8_t>(byte->front());
+}
+
 std::string describeFailures(const std::vector<KeyControlByteFailure>& failures) {
     std::string text;
     for (const KeyControlByteFailure& failure : failures) {

@@ -27,6 +27,10 @@ struct KeyControlByteFailure {
 std::vector<KeyControlByteFailure> writeKeyControlByte(const std::string& eawDir,
                                                        std::uint8_t value, KeyControlFiles files);
 
+/// The key-control byte of the game folder's `flt.cdf` (offset 0x9571), the file found in any
+/// letter case. An error when the folder lists no `flt.cdf` or it is too short.
+platform::Result<std::uint8_t> readKeyControlByte(const std::string& eawDir);
+
 /// The failures in the player's words, one line each.
 std::string describeFailures(const std::vector<KeyControlByteFailure>& failures);
 

@@ -1,6 +1,7 @@
 #include "app/main_pages.h"
 
 #include "app/app_forms.h"
+#include "app/checksum_button.h"
 
 #include "core/program.h"
 
@@ -64,6 +65,7 @@ void registerPages(core::Program& program) {
             window.attach(std::make_unique<MainPages>(window, *row, *general, *hidden));
         }
     });
+    pages.addBehaviour(attachChecksumButton);
 }
 
 MainPages& mainPages(core::Program& program) {

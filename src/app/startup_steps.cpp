@@ -23,15 +23,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kSeasonScripts = {"SeaWin.txt", "SeaSpr.txt",
                                                             "SeaSum.txt", "SeaAut.txt"};
 
-void ensureFolder(Program& program, const std::string& path) {
-    if (program.CheckFolderExists(path)) {
-        return;
-    }
-    if (auto status = platform::createFolder(path); !status) {
-        program.warn(status.error().describe());
-    }
-}
-
 void ensureFile(Program& program, const std::string& path, std::string_view content) {
     if (program.CheckFileExists(path)) {
         return;
@@ -102,10 +93,10 @@ void recoverInterruptedWork(Program& program, const std::function<std::string()>
 
 void createGameFolders(Program& program) {
     const std::string& eawDir = program.state().EAWDir;
-    ensureFolder(program, platform::joinPath(eawDir, "Savedata"));
-    ensureFolder(program, platform::joinPath(eawDir, "Music"));
+    program.EnsureFolder(platform::joinPath(eawDir, "Savedata"));
+    program.EnsureFolder(platform::joinPath(eawDir, "Music"));
     if (program.edition().createsHexDumpFolder()) {
-        ensureFolder(program, platform::joinPath(eawDir, "ZEKHexDumps"));
+        program.EnsureFolder(platform::joinPath(eawDir, "ZEKHexDumps"));
     }
 }
 
@@ -128,12 +119,12 @@ void createCollectionFolders(Program& program) {
     const Edition& edition = program.edition();
     const std::string& zekDir = program.state().ZEKDir;
     const std::string autoscripts = platform::joinPath(zekDir, "Autoscripts");
-    ensureFolder(program, autoscripts);
+    program.EnsureFolder(autoscripts);
     if (edition.createsPlaneSetFiles()) {
-        ensureFolder(program, platform::joinPath(zekDir, "Planesets"));
+        program.EnsureFolder(platform::joinPath(zekDir, "Planesets"));
     }
     if (edition.gupPackagesInOwnFolder() && platform::folderExists(autoscripts)) {
-        ensureFolder(program, platform::joinPath(autoscripts, "GUPS"));
+        program.EnsureFolder(platform::joinPath(autoscripts, "GUPS"));
     }
     if (edition.createsSeasonScripts() && platform::folderExists(autoscripts)) {
         for (std::string_view name : kSeasonScripts) {

@@ -1,6 +1,7 @@
 #include "core/program.h"
 
 #include "platform/files/file_ops.h"
+#include "platform/files/paths.h"
 
 namespace zek::core {
 
@@ -28,6 +29,21 @@ void Program::start() {
 bool Program::CheckFolderExists(const std::string& path) {
     state_.FolderExistsResult = platform::folderExists(path);
     return state_.FolderExistsResult;
+}
+
+bool Program::EnsureFolder(const std::string& path) {
+    if (CheckFolderExists(path)) {
+        return true;
+    }
+    const std::string parent = platform::parentFolder(path);
+    if (!parent.empty() && !platform::folderExists(parent)) {
+        warn("The folder " + path + " could not be made: the folder " + parent + " is not there.");
+        return false;
+    }
+    if (auto status = platform::createFolder(path); !status) {
+        report(status.error());
+    }
+    return false;
 }
 
 bool Program::CheckFileExists(const std::string& path) {

@@ -34,6 +34,11 @@ class Program : public platform::Application {
     // matter. The first two keep their answer in the shared state.
     bool CheckFolderExists(const std::string& path);
     bool CheckFileExists(const std::string& path);
+    /// Makes the folder when it is missing, one level only: a folder whose parent is missing
+    /// is not made (a game or ZEK folder that went away is never made anew). A folder that
+    /// cannot be made is told to the player. The result is whether the folder was there
+    /// before the call.
+    bool EnsureFolder(const std::string& path);
     /// Deletes the file when it exists; true when it existed. A file that cannot be deleted
     /// is reported to the player and left in place.
     bool DeleteFileIfExists(const std::string& path);

@@ -80,8 +80,10 @@ constexpr std::array<Tabs, 14> kTabsFirstEdition = {
 constexpr std::array<Tabs, 14> kTabsEarlyScreen = {
     "General", "FM/DMs", "Missions", "Skin Sets",     "Terrains", "Graphics",     "eaw.exe",
     "Sky",     "Sounds", "Gunsight", "What's loaded", "Planes",   "Single Skins", "AutoScripts"};
-// Only tabs 0, 4 and 5 of the first grid edition have known captions; tabs 1 to 3 stay blank.
-constexpr std::array<Tabs, 6> kTabsGrid03 = {"General", "", "", "", "Autoscripts", "Fuel"};
+// Tabs 1 to 3 of the first grid edition bear the captions the next editions give the same
+// pages.
+constexpr std::array<Tabs, 6> kTabsGrid03 = {
+    "General", "World settings", "Planes and Single Skins", "Nightswitch", "Autoscripts", "Fuel"};
 constexpr std::array<Tabs, 4> kTabsFour0408 = {
     "General Settings", "World settings and complete sets", "Planes and Single Skins",
     "Autoscripts + what's loaded"};

@@ -68,7 +68,9 @@ enum class PageKind {
     PlaneSet,
     // Executable patches (campaign)
     LdrPatches,
-    NightSwitchButton
+    NightSwitchButton,
+    // The fuel grid of the first grid edition (aircraft)
+    FuelGrid
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

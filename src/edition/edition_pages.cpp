@@ -32,6 +32,8 @@ constexpr std::array kSkinsAndPlaneSet = {PageKind::SkinSelection, PageKind::Pla
 constexpr std::array kLdr = {PageKind::LdrPatches};
 // The night switch's button: on a tab page of its own in the grid edition of June 2004.
 constexpr std::array kNight = {PageKind::NightSwitchButton};
+// The fuel grid of the loaded flight-model set, on a tab of its own.
+constexpr std::array kFuel = {PageKind::FuelGrid};
 
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
 std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
@@ -40,8 +42,7 @@ std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
             // The selection screen's category tabs 1 to 13 hold no pages yet.
             return {kGeneral};
         case TabSet::Grid03:
-            // The blank tabs 1 and 2 hold the folder grid and the skins.
-            return {kGeneral, kWorld, kSkins, kNight, kScripts, {}};
+            return {kGeneral, kWorld, kSkins, kNight, kScripts, kFuel};
         case TabSet::Four0408:
             return {kGeneral, kWorldAndSets, kSkins, kScripts};
         case TabSet::Four09:

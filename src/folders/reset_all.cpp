@@ -400,11 +400,9 @@ void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
 // are there do the saves of the folder coming take their place.
 bool FolderGrid::swapSaveCompanions(const std::string& leaving, const std::string& coming) {
     const std::string savedata = platform::joinPath(eawDir(), "Savedata");
-    if (!platform::folderExists(savedata)) {
-        if (auto made = platform::createFolder(savedata); !made) {
-            program().report(made.error());
-            return false;
-        }
+    // A folder that cannot be made has been told to the player; the saves stay where they are.
+    if (!program().EnsureFolder(savedata) && !platform::folderExists(savedata)) {
+        return false;
     }
     const std::string from = companionOf(leaving);
     moveSavedataToCompanion(from);

@@ -157,7 +157,8 @@ TEST(EarlySelectionScreen, GeneralTabHoldsTheEditionsOwnControls) {
         EXPECT_EQ(s["Frame13"].visible(), row.keyList);
         if (row.keyList) {
             EXPECT_EQ(s["Frame13"].caption(), "Disable Keyboard Control");
-            const Control& checksum = s["Command12"];
+            const Control& checksum = s["V1Checksum"];
+            EXPECT_EQ(checksum.caption(), "V1cheksum");
             EXPECT_EQ(checksum.container(), &s["Frame13"]);
             EXPECT_FALSE(checksum.visible());
             EXPECT_FALSE(checksum.enabled());

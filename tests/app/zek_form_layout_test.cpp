@@ -79,7 +79,9 @@ TEST(MainWindowLayout, TabsAreTheEditionsOwn) {
         {9,
          {"General Settings", "World settings", "Planes and Single Skins",
           "Autoscripts + what's loaded"}},
-        {3, {"General", "", "", "", "Autoscripts", "Fuel"}},
+        {3,
+         {"General", "World settings", "Planes and Single Skins", "Nightswitch", "Autoscripts",
+          "Fuel"}},
     };
     for (const TabRow& row : rows) {
         Window w(row.edition);
@@ -477,6 +479,39 @@ TEST(MainWindowLayout, ScriptPageControlsOfSingleEditions) {
     // The first option is the one chosen at start.
     Window first(8);
     EXPECT_TRUE(static_cast<platform::OptionButton&>(first["NumberCodes(0)"]).value());
+}
+
+// The first grid edition's fuel grid stands on its tab "Fuel"; the hidden "V1cheksum" of the
+// editions up to June 2004 stands in the key-control frame under a name of its own, since
+// "Re-Name" is Command12 there. No other window holds either.
+TEST(MainWindowLayout, FuelGridAndChecksumButtonOnlyWhereTheEditionHasThem) {
+    for (int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        Window w(edition);
+        const Control* fuel = w.form.findControl("Fuel");
+        ASSERT_EQ(fuel != nullptr, edition == 3);
+        if (fuel != nullptr) {
+            EXPECT_EQ(fuel->container(), &w.form.SSTab1);
+            EXPECT_EQ(w.form.SSTab1.tabCaption(fuel->containerPage()), "Fuel");
+            EXPECT_TRUE(fuel->visible());
+            const auto& grid = w.control<platform::Grid>("Fuel");
+            EXPECT_EQ(grid.rows(), 31);
+            EXPECT_EQ(grid.cols(), 21);
+            EXPECT_EQ(grid.fixedRows(), 1);
+            EXPECT_EQ(grid.fixedCols(), 1);
+        }
+        const Control* checksum = w.form.findControl("V1Checksum");
+        ASSERT_EQ(checksum != nullptr, edition == 2 || edition == 3);
+        if (checksum != nullptr) {
+            EXPECT_EQ(checksum->container(), &w["Frame13"]);
+            EXPECT_EQ(checksum->caption(), "V1cheksum");
+            EXPECT_FALSE(checksum->visible());
+            EXPECT_FALSE(checksum->enabled());
+        }
+        if (const Control* rename = w.form.findControl("Command12")) {
+            EXPECT_EQ(rename->caption(), "Re-Name");
+        }
+    }
 }
 
 TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {

@@ -77,5 +77,27 @@ TEST_F(FileHelpers, deletingTouchesOnlyAFileThatExistsAndSetsNoFlag) {
     EXPECT_TRUE(desktop.messages().empty());
 }
 
+TEST_F(FileHelpers, ensureFolderMakesOneMissingLevelAndAnswersWhetherItWasThere) {
+    // There already, in any letter case: nothing is made, nothing told.
+    EXPECT_TRUE(program.EnsureFolder(dir.path("EAW/MUSIC")));
+    EXPECT_FALSE(dir.exists("EAW/MUSIC"));
+    // Missing: made, and the answer is that it was not there.
+    EXPECT_FALSE(program.EnsureFolder(dir.path("EAW/Savedata")));
+    EXPECT_TRUE(program.CheckFolderExists(dir.path("EAW/Savedata")));
+    EXPECT_TRUE(program.EnsureFolder(dir.path("EAW/Savedata")));
+    EXPECT_TRUE(desktop.messages().empty());
+
+    // A folder whose parent is gone is not made, the parent neither, and the player is told.
+    EXPECT_FALSE(program.EnsureFolder(dir.path("Gone/Savedata")));
+    EXPECT_FALSE(dir.exists("Gone"));
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_NE(desktop.messages().back().text.find(dir.path("Gone/Savedata")), std::string::npos);
+
+    // A file in the folder's place cannot become a folder: told, and the file stays.
+    EXPECT_FALSE(program.EnsureFolder(dir.path("EAW/Music.ini")));
+    EXPECT_EQ(desktop.messages().size(), 2u);
+    EXPECT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
+}
+
 }  // namespace
 }  // namespace zek::core

@@ -57,5 +57,21 @@ TEST(EditionPages, planeSetPageSitsWhereTheEditionKeepsTheTable) {
     }
 }
 
+// The fuel grid has a tab of its own, "Fuel", in the grid edition that sets the fuel in a grid;
+// no other window holds it.
+TEST(EditionPages, fuelGridPageOnlyOnTheFuelTab) {
+    for (int number : Edition::deliverables()) {
+        const Edition edition(number);
+        SCOPED_TRACE(edition.name());
+        const auto tab = edition.pageTab(PageKind::FuelGrid);
+        ASSERT_EQ(tab.has_value(), number == 3);
+        if (tab) {
+            const auto pages = edition.tabPages();
+            EXPECT_EQ(pages[*tab].caption, "Fuel");
+            EXPECT_EQ(pages[*tab].kinds.size(), 1u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zek

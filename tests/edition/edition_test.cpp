@@ -904,9 +904,9 @@ TEST(EditionTexts, TabCaptionsFollowTheTabSet) {
     EXPECT_EQ(captions(1)[10], "Not Used");
     EXPECT_EQ(captions(2)[10], "What's loaded");
     EXPECT_EQ(captions(2)[13], "AutoScripts");
-    EXPECT_EQ(captions(3)[0], "General");
-    EXPECT_EQ(captions(3)[4], "Autoscripts");
-    EXPECT_EQ(captions(3)[5], "Fuel");
+    // No tab of the first grid edition is left without a caption.
+    EXPECT_EQ(captions(3), (Captions{"General", "World settings", "Planes and Single Skins",
+                                     "Nightswitch", "Autoscripts", "Fuel"}));
     EXPECT_EQ(captions(7), (Captions{"General Settings", "World settings and complete sets",
                                      "Planes and Single Skins", "Autoscripts + what's loaded"}));
     EXPECT_EQ(captions(9)[1], "World settings");

@@ -1,7 +1,6 @@
 // The first edition's key-control boxes: each ticked box takes one group of the game's key
 // controls away; together they make the key-control byte while the cheatcheck is on.
 
-#include <memory>
 #include <string>
 
 #include "core/page_layout.h"
@@ -60,18 +59,6 @@ void SelectionScreen::buildKeyControlBoxes() {
         "If disabled there will be no icons visible for objects in direct view, but the \"X\" "
         "tracking symbol will appear at the edge if they are off-screen.");
     Check5.onClick = [this](int index) { ToggleKeyControlBox(index); };
-}
-
-void SelectionScreen::buildChecksumButton() {
-    auto* frame = control<platform::Frame>("Frame13");
-    if (frame == nullptr) {
-        return;
-    }
-    Command12 = std::make_unique<platform::CommandButton>(*this, "Command12");
-    place(*Command12, frame, 2790, 3750, 1185, 495);
-    Command12->setCaption("V1cheksum");
-    Command12->setVisible(false);
-    Command12->setEnabled(false);
 }
 
 void SelectionScreen::ToggleKeyControlBox(int index) {

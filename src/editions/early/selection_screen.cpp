@@ -12,9 +12,6 @@ SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(prog
     if (edition.keyControlForm() == KeyControlForm::EightBoxes) {
         buildKeyControlBoxes();
     }
-    if (edition.hasV1ChecksumButton()) {
-        buildChecksumButton();
-    }
 }
 
 SelectionScreen::~SelectionScreen() = default;

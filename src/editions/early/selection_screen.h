@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "core/main_window.h"
@@ -24,8 +23,6 @@ class SelectionScreen : public core::MainWindow {
 
     /// The key-control boxes of the first edition, in the frame `Frame1`; none elsewhere.
     platform::ControlArray<platform::CheckBox> Check5{*this, "Check5"};
-    /// "V1cheksum": created hidden and disabled in the key-control frame; nothing shows it.
-    std::unique_ptr<platform::CommandButton> Command12;
     /// The key-control boxes' captions without " enabled" or " disabled".
     std::array<std::string, 8> KeyBoxBaseCaptions{};
 
@@ -35,7 +32,6 @@ class SelectionScreen : public core::MainWindow {
 
   private:
     void buildKeyControlBoxes();
-    void buildChecksumButton();
 };
 
 }  // namespace zek::editions::early
