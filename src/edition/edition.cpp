@@ -80,8 +80,9 @@ constexpr std::array<Tabs, 14> kTabsFirstEdition = {
 constexpr std::array<Tabs, 14> kTabsEarlyScreen = {
     "General", "FM/DMs", "Missions", "Skin Sets",     "Terrains", "Graphics",     "eaw.exe",
     "Sky",     "Sounds", "Gunsight", "What's loaded", "Planes",   "Single Skins", "AutoScripts"};
-// Only tabs 0, 4 and 5 of the first grid edition have known captions; tabs 1 to 3 stay blank.
-constexpr std::array<Tabs, 6> kTabsGrid03 = {"General", "", "", "", "Autoscripts", "Fuel"};
+// The first grid edition's tabs 1 to 3 hold the pages that the editions after it caption so.
+constexpr std::array<Tabs, 6> kTabsGrid03 = {
+    "General", "World settings", "Planes and Single Skins", "Nightswitch", "Autoscripts", "Fuel"};
 constexpr std::array<Tabs, 4> kTabsFour0408 = {
     "General Settings", "World settings and complete sets", "Planes and Single Skins",
     "Autoscripts + what's loaded"};
@@ -731,6 +732,18 @@ PreviewAutoScriptForm Edition::previewAutoScriptForm() const {
 
 bool Edition::hasDeleteAutoScriptEarly() const {
     return in(4, 7);
+}
+
+bool Edition::hasDeleteAutoScript() const {
+    return from(4);
+}
+
+bool Edition::autoScriptFramesEarly() const {
+    return in(3, 7);
+}
+
+bool Edition::hasSeasonOptions() const {
+    return magicNumberForm() == MagicNumberForm::WithSeason;
 }
 
 bool Edition::hasGupCode() const {
