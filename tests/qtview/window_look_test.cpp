@@ -264,7 +264,7 @@ TEST_F(EditionWindowsTest, pageContentStartsBelowTheLastRowOfTabs) {
         ASSERT_NE(window, nullptr) << name;
         const auto strips = window->findChildren<qtview::TabStrip*>();
         ASSERT_FALSE(strips.empty()) << name;
-        for (const double scale : {1.0, 3.0}) {
+        for (const double scale : {1.0, 4.0}) {
             int checked = 0;
             for (auto* strip : strips) {
                 const int rows = strip->rowCount();
