@@ -204,11 +204,13 @@ void MainPages::InitMainForm() {
         Image4->setPicture(newpic);
     }
     if (File10 != nullptr) {
-        // The page starts in its "Gup files" view; where the packages lie in Autoscripts itself
-        // that view takes every package, the season and terrain ones too.
-        const folders::ScriptListView gups = folders::scriptListView(
-            folders::ScriptKind::GupFiles, state.ZEKDir, folders::ScriptOptions::of(edition));
-        pointFileList(*File10, gups.folder, gups.pattern);
+        // With GUP packages the page starts in its "Gup files" view; where the packages lie in
+        // Autoscripts itself that view takes every package, the season and terrain ones too.
+        // Before them the list shows every file of Autoscripts.
+        const folders::ScriptListView view = folders::scriptListView(
+            edition.hasGupCode() ? folders::ScriptKind::GupFiles : folders::ScriptKind::AllFiles,
+            state.ZEKDir, folders::ScriptOptions::of(edition));
+        pointFileList(*File10, view.folder, view.pattern);
     }
     window.SSTab1.setTab(0);
     if (List3 != nullptr) {

@@ -735,6 +735,18 @@ bool Edition::hasDeleteAutoScriptEarly() const {
     return in(4, 7);
 }
 
+bool Edition::hasDeleteAutoScript() const {
+    return from(4);
+}
+
+bool Edition::autoScriptFramesEarly() const {
+    return in(3, 7);
+}
+
+bool Edition::hasSeasonOptions() const {
+    return magicNumberForm() == MagicNumberForm::WithSeason;
+}
+
 bool Edition::hasGupCode() const {
     return from(8);
 }

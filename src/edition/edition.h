@@ -469,6 +469,13 @@ class Edition {
     PreviewAutoScriptForm previewAutoScriptForm() const;
     /// "Delete this Autoscript" in its early form (`Command4`).
     bool hasDeleteAutoScriptEarly() const;
+    /// A script can be deleted from the script page ("Delete this Autoscript").
+    bool hasDeleteAutoScript() const;
+    /// The script page is the two early AutoScript frames of the grid editions up to September
+    /// 2004: no GUP views or panels, "OK load this one!" always shown.
+    bool autoScriptFramesEarly() const;
+    /// The season options: on the online-code entry and, mirrored, in "Host Gup Settings".
+    bool hasSeasonOptions() const;
     /// GUP packages and the 4-digit GUP code exist.
     bool hasGupCode() const;
     /// "Load this Gup combination" runs without the waiting caption or the Magic Number.

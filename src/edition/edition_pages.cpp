@@ -14,8 +14,6 @@ using Kinds = std::span<const PageKind>;
 constexpr std::array kGeneral = {PageKind::GeneralSettings};
 constexpr std::array kCompleteSets = {PageKind::CompleteSets};
 constexpr std::array kWorld = {PageKind::WorldSettings};
-// "World settings and complete sets": the folder grid above, the set list below.
-constexpr std::array kWorldAndSets = {PageKind::WorldSettings, PageKind::CompleteSets};
 constexpr std::array kScripts = {PageKind::ScriptsAndConvoys};
 constexpr std::array kSkins = {PageKind::SkinSelection};
 // Campaign saves: the season scripts and the career panel beside the scripts, or the career
@@ -44,7 +42,9 @@ std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
         case TabSet::Grid03:
             return {kGeneral, kWorld, kSkins, kNight, kScripts, kFuel};
         case TabSet::Four0408:
-            return {kGeneral, kWorldAndSets, kSkins, kScripts};
+            // "World settings and complete sets" holds the folder grid only: complete sets
+            // came with later editions.
+            return {kGeneral, kWorld, kSkins, kScripts};
         case TabSet::Four09:
             return {kGeneral, kWorld, kSkins, kScripts};
         case TabSet::Five1022:

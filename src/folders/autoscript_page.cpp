@@ -25,17 +25,26 @@ AutoScriptPart::AutoScriptPart(core::MainWindow& window, ScriptsPage& page)
     page.Command6.onClick = [this] { RunAutoScript(); };
     page.Option5.onClick = [this](int index) { ShowScriptKind(index); };
     page.Command7.onClick = [this] { SaveAutoScript(); };
-    page.Command4.onClick = [this] { DeleteAutoScript(); };
-    page.Check8.onClick = [this] { page_.Command19.setEnabled(page_.Check8.ticked()); };
-    page.Command19.onClick = [this] { LoadGupCombination(); };
-    // The two skin boxes always agree.
-    page.Check10.onClick = [this] {
+    if (page.Command4) {
+        page.Command4->onClick = [this] { DeleteAutoScript(); };
+    }
+    if (window.program().edition().hasEarlyExitAndHelpLabel() && page.Label5.has(0)) {
+        // The help over the editor goes away when clicked, until the window is loaded again.
+        page.Label5.onClick = [this](int) { page_.Label5[0].setVisible(false); };
+    }
+    if (page.hostGup) {
+        ScriptsPage::HostGupPanel& gup = *page.hostGup;
+        gup.Check8.onClick = [this, &gup] { gup.Command19.setEnabled(gup.Check8.ticked()); };
+        gup.Command19.onClick = [this] { LoadGupCombination(); };
+        // The two skin boxes always agree.
+        gup.Check10.onClick = [this, &gup] {
+            if (Check9_ != nullptr) {
+                Check9_->setValue(gup.Check10.value());
+            }
+        };
         if (Check9_ != nullptr) {
-            Check9_->setValue(page_.Check10.value());
+            Check9_->onClick = [this, &gup] { gup.Check10.setValue(Check9_->value()); };
         }
-    };
-    if (Check9_ != nullptr) {
-        Check9_->onClick = [this] { page_.Check10.setValue(Check9_->value()); };
     }
     if (Text6_ != nullptr && Command21_ != nullptr) {
         Text6_->onChange = [this] { Command21_->setEnabled(Text6_->text().size() == 4); };
@@ -61,8 +70,8 @@ void AutoScriptPart::PreviewAutoScript() {
     for (const std::string& entry : *entries) {
         page_.List2.addItem(entry);
     }
-    if (page_.Check8.ticked() && program().edition().hasGupCode()) {
-        page_.Text5.setText(gupCodeAfterPreview(page_.Text5.text(), name));
+    if (page_.hostGup && page_.hostGup->Check8.ticked()) {
+        page_.hostGup->Text5.setText(gupCodeAfterPreview(page_.hostGup->Text5.text(), name));
     }
 }
 
@@ -78,9 +87,11 @@ void AutoScriptPart::RunAutoScript() {
 void AutoScriptPart::ShowScriptKind(int index) {
     const ScriptKind kind = index == 0 ? ScriptKind::AllFiles : ScriptKind::GupFiles;
     showListView(program(), page_.File10, scriptListView(kind, program().state().ZEKDir, options_));
-    page_.Check8.setValue(kind == ScriptKind::GupFiles ? 1 : 0);
     page_.Command6.setVisible(kind == ScriptKind::AllFiles);
-    page_.Command19.setVisible(kind == ScriptKind::GupFiles);
+    if (page_.hostGup) {
+        page_.hostGup->Check8.setValue(kind == ScriptKind::GupFiles ? 1 : 0);
+        page_.hostGup->Command19.setVisible(kind == ScriptKind::GupFiles);
+    }
 }
 
 ScriptExtras AutoScriptPart::savedExtras() const {
@@ -89,7 +100,9 @@ ScriptExtras AutoScriptPart::savedExtras() const {
         return extras;
     }
     extras.ai = page_.scriptExtras->SaveAI.value() == 1;
-    extras.aiCode = page_.Text4.text();
+    if (page_.missionMaker) {
+        extras.aiCode = page_.missionMaker->Text4.text();
+    }
     extras.keyControl = page_.scriptExtras->SaveKC.value() == 1;
     // The key-control selection is kept by its caption, as the replay looks it up.
     for (int i = 0;; ++i) {
@@ -120,7 +133,7 @@ void AutoScriptPart::SaveAutoScript() {
 
 void AutoScriptPart::DeleteAutoScript() {
     const std::string name = page_.File10.fileName();
-    if (page_.File10.listIndex() < 0 || name.empty()) {
+    if (!page_.Command4 || page_.File10.listIndex() < 0 || name.empty()) {
         return;
     }
     if (auto status = deleteScript(page_.File10.path(), name); !status) {
@@ -163,8 +176,15 @@ void AutoScriptPart::runPackage(const std::string& name) {
 }
 
 void AutoScriptPart::autofart() {
-    page_.List6.setVisible(false);
-    const std::string code = page_.Text5.text();
+    if (!page_.hostGup) {
+        return;  // no GUP packages in this edition
+    }
+    ScriptsPage::HostGupPanel& gup = *page_.hostGup;
+    platform::ListBox* planes = page_.missionMaker ? &page_.missionMaker->List6 : nullptr;
+    if (planes != nullptr) {
+        planes->setVisible(false);
+    }
+    const std::string code = gup.Text5.text();
     if (showListView(program(), page_.File10, packageRunView(program().state().ZEKDir, options_))) {
         std::vector<std::string> packages;
         for (int i = 0; i < page_.File10.listCount(); ++i) {
@@ -176,31 +196,33 @@ void AutoScriptPart::autofart() {
             run.season = letter;
         }
         run.ignoreSeason = page_.Option9.has(0) && page_.Option9[0].value();
-        run.terrain = page_.Check11.ticked();
-        run.unloadSkins = page_.Check10.ticked() || (Check9_ != nullptr && Check9_->ticked());
+        run.terrain = gup.Check11.ticked();
+        run.unloadSkins = gup.Check10.ticked() || (Check9_ != nullptr && Check9_->ticked());
         for (const GupStep& step : planGupRun(packages, run)) {
             switch (step.kind) {
                 case GupStep::Kind::RunPackage:
                     runPackage(step.package);
                     break;
                 case GupStep::Kind::UntickTerrain:
-                    page_.Check11.setValue(0);
+                    gup.Check11.setValue(0);
                     break;
                 case GupStep::Kind::UnloadSkins:
                     window_.Skinkill();
                     break;
                 case GupStep::Kind::RestoreCode:
-                    page_.Text5.setText(code);
+                    gup.Text5.setText(code);
                     break;
             }
         }
     }
     window_.FillMisnPlaneList();
-    page_.List6.setVisible(true);
+    if (planes != nullptr) {
+        planes->setVisible(true);
+    }
 }
 
 void AutoScriptPart::LoadGupCombination() {
-    if (!page_.Check8.ticked()) {
+    if (!page_.hostGup || !page_.hostGup->Check8.ticked()) {
         return;
     }
     const bool quiet = options_.quietGupCombination;
@@ -210,7 +232,7 @@ void AutoScriptPart::LoadGupCombination() {
     }
     autofart();
     if (!quiet && page_.magicNumber) {
-        page_.magicNumber->Text8.setText(page_.Text5.text());
+        page_.magicNumber->Text8.setText(page_.hostGup->Text5.text());
     }
     window_.WriteFoldersLoaded();
     if (!quiet) {
@@ -221,8 +243,8 @@ void AutoScriptPart::LoadGupCombination() {
 }
 
 void AutoScriptPart::DoTheGups() {
-    if (Text6_ != nullptr) {
-        page_.Text5.setText(Text6_->text());
+    if (Text6_ != nullptr && page_.hostGup) {
+        page_.hostGup->Text5.setText(Text6_->text());
     }
     autofart();
 }

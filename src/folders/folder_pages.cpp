@@ -21,12 +21,14 @@ void attachScriptParts(core::MainWindow& window) {
     const Edition& edition = window.program().edition();
     if (auto* scripts = window.page<ScriptsPage>()) {
         window.attach(std::make_unique<AutoScriptPart>(window, *scripts));
-        window.attach(std::make_unique<MissionPart>(window, *scripts));
+        if (scripts->missionMaker) {
+            window.attach(std::make_unique<MissionPart>(window, *scripts));
+        }
         if (scripts->magicNumber) {
             window.attach(std::make_unique<MagicNumberPart>(window, *scripts));
-            if (edition.hasMagicLog()) {
-                window.attach(std::make_unique<MagicLogPart>(window, *scripts));
-            }
+        }
+        if (scripts->magicLog) {
+            window.attach(std::make_unique<MagicLogPart>(window, *scripts));
         }
         if (scripts->convoys) {
             window.attach(std::make_unique<ConvoyPart>(window, *scripts));

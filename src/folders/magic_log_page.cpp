@@ -8,14 +8,16 @@
 namespace zek::folders {
 
 MagicLogPart::MagicLogPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window), page_(page) {
-    page.magicNumber->Command10.onClick = [this] { ShowMagicLog(); };
-    page.MNLogADD.onClick = [this] { AddMagicLogEntry(); };
-    page.MNLogSave.onClick = [this] { SaveMagicLog(); };
-    page.MNLogHide.onClick = [this] { page_.Frame18.setVisible(false); };
-    page.Frame18.onDblClick = [this] { page_.Frame18.setVisible(false); };
-    if (page.MNLogRead) {
-        page.MNLogRead->onClick = [this] { loadLog(); };
+    : core::Page(window), page_(page), log_(*page.magicLog) {
+    if (page.magicNumber && page.magicNumber->Command10) {
+        page.magicNumber->Command10->onClick = [this] { ShowMagicLog(); };
+    }
+    log_.MNLogADD.onClick = [this] { AddMagicLogEntry(); };
+    log_.MNLogSave.onClick = [this] { SaveMagicLog(); };
+    log_.MNLogHide.onClick = [this] { log_.Frame18.setVisible(false); };
+    log_.Frame18.onDblClick = [this] { log_.Frame18.setVisible(false); };
+    if (log_.MNLogRead) {
+        log_.MNLogRead->onClick = [this] { loadLog(); };
     }
 }
 
@@ -25,26 +27,27 @@ void MagicLogPart::loadLog() {
         program().report(text.error());
         return;
     }
-    page_.Text11.setText(*text);
+    log_.Text11.setText(*text);
 }
 
 void MagicLogPart::ShowMagicLog() {
-    page_.Frame18.setVisible(true);
+    log_.Frame18.setVisible(true);
     if (auto status = ensureMagicLog(program().state().ZEKDir); !status) {
         program().report(status.error());
         return;
     }
-    if (!page_.MNLogRead) {
+    if (!log_.MNLogRead) {
         loadLog();  // else "Read" loads it
     }
 }
 
 void MagicLogPart::AddMagicLogEntry() {
     std::array<std::string, 4> labels;
-    for (int i = 0; i < 4; ++i) {
-        labels[static_cast<std::size_t>(i)] = page_.Label28[i].caption();
+    for (int i = 0; page_.missionMaker && i < 4; ++i) {
+        labels[static_cast<std::size_t>(i)] = page_.missionMaker->Label28[i].caption();
     }
-    const std::string entry = magicLogEntry(page_.magicNumber->Text8.text(), labels);
+    const std::string number = page_.magicNumber ? page_.magicNumber->Text8.text() : std::string();
+    const std::string entry = magicLogEntry(number, labels);
     if (auto status = appendMagicLogEntry(program().state().ZEKDir, entry); !status) {
         program().report(status.error());
         return;
@@ -53,7 +56,7 @@ void MagicLogPart::AddMagicLogEntry() {
 }
 
 void MagicLogPart::SaveMagicLog() {
-    if (auto status = saveMagicLog(program().state().ZEKDir, page_.Text11.text()); !status) {
+    if (auto status = saveMagicLog(program().state().ZEKDir, log_.Text11.text()); !status) {
         program().report(status.error());
     }
 }

@@ -19,6 +19,7 @@ class MagicLogPart : public core::Page {
     void loadLog();
 
     ScriptsPage& page_;
+    ScriptsPage::MagicLogFrame& log_;
 };
 
 }  // namespace zek::folders

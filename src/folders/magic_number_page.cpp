@@ -88,7 +88,9 @@ void MagicNumberPart::press(const char* button) {
 void MagicNumberPart::MakeMagicNumber() {
     MagicNumberInputs inputs;
     inputs.current = panel_.Text8.text();
-    inputs.aiCode = page_.Text4.text();
+    if (page_.missionMaker) {
+        inputs.aiCode = page_.missionMaker->Text4.text();
+    }
     if (auto* kcCode = named<platform::Label>("Label40")) {
         inputs.kcCode = kcCode->caption();
     }
@@ -136,7 +138,7 @@ void MagicNumberPart::AutoSetUp() {
     // again in full, and a number that does not fit this collection changes nothing.
     AutoSetUpLimits limits;
     limits.keyControlLines = keyControlLines();
-    limits.planeCount = page_.List6.listCount();
+    limits.planeCount = page_.missionMaker ? page_.missionMaker->List6.listCount() : 0;
     const ScriptListView packages =
         packageRunView(program().state().ZEKDir, ScriptOptions::of(program().edition()));
     limits.gupPackages = platform::listFiles(packages.folder, packages.pattern);

@@ -18,18 +18,18 @@ constexpr AiRole kRoles[] = {AiRole::AlliedFighter, AiRole::AlliedBomber, AiRole
 }  // namespace
 
 MissionPart::MissionPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window), page_(page) {
+    : core::Page(window), page_(*page.missionMaker) {
     // The grid starts from the bytes every mission file starts from; nothing resets it later,
     // not even "Reset All".
     showBytes(initialMissionBytes());
-    page.List6.onClick = [this] { PickMisnPlane(); };
-    page.Command17.onClick = [this] { WriteMisnFiles(); };
-    page.Command18.onClick = [this] { ApplyAICode(); };
+    page_.List6.onClick = [this] { PickMisnPlane(); };
+    page_.Command17.onClick = [this] { WriteMisnFiles(); };
+    page_.Command18.onClick = [this] { ApplyAICode(); };
     if (auto* doTheAis = window.control<platform::CommandButton>("Command20")) {
         doTheAis->onClick = [this] { DoTheAIs(); };
     }
-    if (page.UpdatePlaneList) {
-        page.UpdatePlaneList->onClick = [this] { FillMisnPlaneList(); };
+    if (page_.UpdatePlaneList) {
+        page_.UpdatePlaneList->onClick = [this] { FillMisnPlaneList(); };
     }
     window.FillMisnPlaneList.set([this] { FillMisnPlaneList(); });
 }

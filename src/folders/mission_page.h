@@ -10,6 +10,7 @@ namespace zek::folders {
 /// the AI code and the grid `MISN` of the mission files' first 60 bytes.
 class MissionPart : public core::Page {
   public:
+    /// Needs the page's mission-file maker.
     MissionPart(core::MainWindow& window, ScriptsPage& page);
 
     /// Fills the plane list from the game's pnames.str, or from the slot codes without it or
@@ -28,7 +29,7 @@ class MissionPart : public core::Page {
     MissionBytes gridBytes() const;
     void showBytes(const MissionBytes& bytes);
 
-    ScriptsPage& page_;
+    ScriptsPage::MissionMaker& page_;
 };
 
 }  // namespace zek::folders

@@ -15,18 +15,31 @@ class ScriptsPage : public core::Page {
 
     Frame Frame3{window_, "Frame3"};
     FileList File10{window_, "File10"};
+    /// "All files" and "Gup files": members only in the editions with GUP packages.
     Array<Option> Option5{window_, "Option5"};
-    Button Command4{window_, "Command4"};
+    /// "Delete this Autoscript", from the edition after the first grid edition.
+    std::unique_ptr<Button> Command4 = program().edition().hasDeleteAutoScript()
+                                           ? std::make_unique<Button>(window_, "Command4")
+                                           : nullptr;
     Label Label13{window_, "Label13"};
     List List2{window_, "List2"};
     Button Command6{window_, "Command6"};
-    Frame Frame16{window_, "Frame16"};  // "Host Gup Settings"
-    Check Check8{window_, "Check8"};
-    Text Text5{window_, "Text5"};
-    Button Command19{window_, "Command19"};
+    /// "Host Gup Settings", in the editions with GUP packages.
+    struct HostGupPanel {
+        explicit HostGupPanel(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Frame Frame16{form_, "Frame16"};
+        Check Check8{form_, "Check8"};
+        Text Text5{form_, "Text5"};
+        Button Command19{form_, "Command19"};
+        Check Check10{form_, "Check10"};
+        Check Check11{form_, "Check11"};
+    };
+    std::unique_ptr<HostGupPanel> hostGup =
+        program().edition().hasGupCode() ? std::make_unique<HostGupPanel>(window_) : nullptr;
+    /// The season options of "Host Gup Settings": members only where the Magic Number carries a
+    /// season.
     Array<Option> Option9{window_, "Option9"};
-    Check Check10{window_, "Check10"};
-    Check Check11{window_, "Check11"};
     Frame Frame8{window_, "Frame8"};  // "Save your AutoScript"
     Array<Label> Label5{window_, "Label5"};
     Text Text1{window_, "Text1"};
@@ -45,8 +58,9 @@ class ScriptsPage : public core::Page {
                                                      : nullptr;
     /// "Make the Magic Number!", in the editions with the Magic Number.
     struct MagicNumberPanel {
-        MagicNumberPanel(platform::Form& form, bool choosesCodes)
+        MagicNumberPanel(platform::Form& form, bool choosesCodes, bool showsLog)
             : form_(form),
+              Command10(showsLog ? std::make_unique<Button>(form, "Command10") : nullptr),
               NumberCodes(choosesCodes ? std::make_unique<Array<Option>>(form, "NumberCodes")
                                        : nullptr) {}
         platform::Form& form_;
@@ -54,7 +68,8 @@ class ScriptsPage : public core::Page {
         Text Text8{form_, "Text8"};
         Button Command22{form_, "Command22"};
         Button ClipClear{form_, "ClipClear"};
-        Button Command10{form_, "Command10"};
+        /// "Show Magic Log", in the editions with the Magic Number log.
+        std::unique_ptr<Button> Command10;
         /// "Both", "Gup Code only", "AI Code only": what the first online edition's number holds.
         std::unique_ptr<Array<Option>> NumberCodes;
     };
@@ -62,7 +77,8 @@ class ScriptsPage : public core::Page {
         program().edition().magicNumberForm() == MagicNumberForm::None
             ? nullptr
             : std::make_unique<MagicNumberPanel>(
-                  window_, program().edition().magicNumberForm() == MagicNumberForm::V08);
+                  window_, program().edition().magicNumberForm() == MagicNumberForm::V08,
+                  program().edition().hasMagicLog());
     /// "Set convoy sizes", in the editions with convoys.
     struct ConvoyPanel {
         explicit ConvoyPanel(platform::Form& form) : form_(form) {}
@@ -92,29 +108,51 @@ class ScriptsPage : public core::Page {
                 program().edition().resetForm() == ResetForm::MarksAndPattern
             ? std::make_unique<SecondReset>(window_)
             : nullptr;
-    Frame Frame7{window_, "Frame7"};  // "MISN File maker for online play"
-    List List6{window_, "List6"};
-    /// "Update plane list", in the first edition with the mission-file maker.
-    std::unique_ptr<Button> UpdatePlaneList =
-        program().edition().hasUpdatePlaneListButton()
-            ? std::make_unique<Button>(window_, "UpdatePlaneList")
+    /// "MISN File maker for online play", the mission bytes under it and the two commands that
+    /// write them, in the editions with the mission-file maker.
+    struct MissionMaker {
+        MissionMaker(platform::Form& form, bool updateButton)
+            : form_(form),
+              UpdatePlaneList(updateButton ? std::make_unique<Button>(form, "UpdatePlaneList")
+                                           : nullptr) {}
+        platform::Form& form_;
+        Frame Frame7{form_, "Frame7"};
+        List List6{form_, "List6"};
+        /// "Update plane list", in the first edition with the mission-file maker.
+        std::unique_ptr<Button> UpdatePlaneList;
+        Array<Option> Option3{form_, "Option3"};
+        Text Text4{form_, "Text4"};
+        Label Label34{form_, "Label34"};
+        Array<Label> Label28{form_, "Label28"};
+        Grid MISN{form_, "MISN"};
+        Button Command17{form_, "Command17"};
+        Button Command18{form_, "Command18"};
+    };
+    std::unique_ptr<MissionMaker> missionMaker =
+        program().edition().hasMissionMaker()
+            ? std::make_unique<MissionMaker>(window_,
+                                             program().edition().hasUpdatePlaneListButton())
             : nullptr;
-    Array<Option> Option3{window_, "Option3"};
-    Text Text4{window_, "Text4"};
-    Label Label34{window_, "Label34"};
-    Array<Label> Label28{window_, "Label28"};
-    Grid MISN{window_, "MISN"};
-    Button Command17{window_, "Command17"};
-    Button Command18{window_, "Command18"};
-    Frame Frame18{window_, "Frame18"};  // "Magic number Log"
-    Text Text11{window_, "Text11"};
-    Button MNLogADD{window_, "MNLogADD"};
-    Button MNLogSave{window_, "MNLogSave"};
-    Button MNLogHide{window_, "MNLogHide"};
-    /// "Read", in the editions whose "Show Magic Log" does not load the log.
-    std::unique_ptr<Button> MNLogRead = program().edition().magicLogNeedsReadButton()
-                                            ? std::make_unique<Button>(window_, "MNLogRead")
-                                            : nullptr;
+    /// "Magic number Log", which opens over the mission-file maker, in the editions with the
+    /// log.
+    struct MagicLogFrame {
+        MagicLogFrame(platform::Form& form, bool readButton)
+            : form_(form),
+              MNLogRead(readButton ? std::make_unique<Button>(form, "MNLogRead") : nullptr) {}
+        platform::Form& form_;
+        Frame Frame18{form_, "Frame18"};
+        Text Text11{form_, "Text11"};
+        Button MNLogADD{form_, "MNLogADD"};
+        Button MNLogSave{form_, "MNLogSave"};
+        Button MNLogHide{form_, "MNLogHide"};
+        /// "Read", in the editions whose "Show Magic Log" does not load the log.
+        std::unique_ptr<Button> MNLogRead;
+    };
+    std::unique_ptr<MagicLogFrame> magicLog =
+        program().edition().hasMagicLog() && program().edition().hasMissionMaker()
+            ? std::make_unique<MagicLogFrame>(window_,
+                                              program().edition().magicLogNeedsReadButton())
+            : nullptr;
     Label Label8{window_, "Label8"};
 };
 

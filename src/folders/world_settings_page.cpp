@@ -45,8 +45,9 @@ void worldSettings(WorldSettingsPage& f, int page, int top, int height) {
 
     constexpr int kSide = 8640;
     const int sideWidth = kPageWidth - kSide - 120;
-    constexpr int kMusicHeight = 1395;
-    const int previewHeight = body - kMusicHeight - 90;
+    // The music list takes the foot of the side column where the edition has one.
+    const int musicHeight = f.music ? 1395 : 0;
+    const int previewHeight = body - musicHeight - (f.music ? 90 : 0);
     const int pictureHeight = previewHeight * 3 / 5;
     place(f.MyImage, frame, kSide, kBodyTop, sideWidth, pictureHeight);
     f.MyImage.setStretch(true);
@@ -57,13 +58,17 @@ void worldSettings(WorldSettingsPage& f, int page, int top, int height) {
     const int textTop = kBodyTop + pictureHeight + 90;
     place(f.Text9, frame, kSide, textTop, sideWidth, kBodyTop + previewHeight - textTop);
     f.Text9.setMultiLine(true);
+    if (!f.music) {
+        return;
+    }
 
-    const int musicTop = bottom - kMusicHeight;
-    place(f.Label15, frame, kSide, musicTop, 1260, 240);
-    f.Label15.setCaption("Current Music");
-    place(f.Label11, frame, kSide + 1320, musicTop, sideWidth - 1320, 240);
-    f.Label11.setFontBold(true);
-    place(f.List4, frame, kSide, musicTop + 300, sideWidth, kMusicHeight - 300);
+    auto& m = *f.music;
+    const int musicTop = bottom - musicHeight;
+    place(m.Label15, frame, kSide, musicTop, 1260, 240);
+    m.Label15.setCaption("Current Music");
+    place(m.Label11, frame, kSide + 1320, musicTop, sideWidth - 1320, 240);
+    m.Label11.setFontBold(true);
+    place(m.List4, frame, kSide, musicTop + 300, sideWidth, musicHeight - 300);
 }
 
 }  // namespace

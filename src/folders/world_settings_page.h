@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/main_window.h"
 #include "core/page.h"
+#include "core/program.h"
 
 namespace zek::folders {
 
@@ -20,9 +23,20 @@ class WorldSettingsPage : public core::Page {
     Image MyImage{window_, "MyImage"};
     Label MyLabel{window_, "MyLabel"};
     Text Text9{window_, "Text9"};
-    List List4{window_, "List4"};  // music sets
-    Label Label15{window_, "Label15"};
-    Label Label11{window_, "Label11"};
+    /// The music-set list with the current set, in the editions that list music sets here (the
+    /// first grid edition has option buttons on General instead).
+    struct MusicList {
+        explicit MusicList(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        List List4{form_, "List4"};  // music sets
+        Label Label15{form_, "Label15"};
+        Label Label11{form_, "Label11"};
+    };
+    std::unique_ptr<MusicList> music =
+        program().edition().musicSetForm() == MusicSetForm::MusicTxtList ||
+                program().edition().musicSetForm() == MusicSetForm::MusicIni
+            ? std::make_unique<MusicList>(window_)
+            : nullptr;
 };
 
 }  // namespace zek::folders

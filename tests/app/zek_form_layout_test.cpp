@@ -79,6 +79,9 @@ TEST(MainWindowLayout, TabsAreTheEditionsOwn) {
         {9,
          {"General Settings", "World settings", "Planes and Single Skins",
           "Autoscripts + what's loaded"}},
+        {7,
+         {"General Settings", "World settings and complete sets", "Planes and Single Skins",
+          "Autoscripts + what's loaded"}},
         {3,
          {"General", "World settings", "Planes and Single Skins", "Nightswitch", "Autoscripts",
           "Fuel"}},
@@ -106,7 +109,8 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
         {40, 0, 1, 2, 3, 4},
         {29, 0, 1, 2, 3, 4},
         {9, 0, -1, 1, 3, 2},
-        {7, 0, 1, 1, 3, 2},
+        // "World settings and complete sets" of 04 to 08 holds the folder grid alone.
+        {7, 0, -1, 1, 3, 2},
         {3, 0, -1, 1, 4, 2},
         // The early selection screen's General tab holds the settings and nothing else.
         {1, 0, -1, -1, -1, -1},
@@ -131,8 +135,12 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
         }
         expectOn("Frame23", row.completeSets);
         expectOn("LoadFrame", row.world);
-        for (const char* c : {"Frame3", "Frame8", "Frame7", "MISN"}) {
+        for (const char* c : {"Frame3", "Frame8"}) {
             expectOn(c, row.scripts);
+        }
+        // The mission-file maker came with the online editions.
+        for (const char* c : {"Frame7", "MISN"}) {
+            expectOn(c, Edition(row.edition).hasMissionMaker() ? row.scripts : -1);
         }
         for (const char* c : {"Frame9", "Frame5"}) {
             expectOn(c, row.skins);
@@ -317,7 +325,7 @@ TEST(MainWindowLayout, ResetButtonsOfTheEarlyGridEditions) {
         EXPECT_TRUE(second->visible());
     }
     EXPECT_EQ(Window(3)["Command11"].caption(), "VUX msn");
-    EXPECT_EQ(Window(8)["Command10"].caption(), "Show Magic Log");
+    EXPECT_EQ(Window(9)["Command10"].caption(), "Show Magic Log");
 }
 
 // The game options follow the edition: the early sync rates, the night box from July 2005 and
@@ -518,11 +526,16 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
     struct Row {
         int edition;
         bool magicNumber, seasons, convoys, skinSets;
+        bool hostGup, missionMaker, magicLog, musicList;
     };
-    const Row rows[] = {{3, false, false, false, false}, {7, false, false, false, false},
-                        {8, true, false, false, false},  {9, true, false, false, false},
-                        {11, true, true, false, false},  {37, true, true, false, false},
-                        {38, true, true, true, true},    {45, true, true, true, true}};
+    const Row rows[] = {{3, false, false, false, false, false, false, false, false},
+                        {7, false, false, false, false, false, false, false, true},
+                        {8, true, false, false, false, true, true, false, true},
+                        {9, true, false, false, false, true, true, true, true},
+                        {11, true, true, false, false, true, true, true, true},
+                        {37, true, true, false, false, true, true, true, true},
+                        {38, true, true, true, true, true, true, true, true},
+                        {45, true, true, true, true, true, true, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edition);
         Window w(row.edition);
@@ -534,9 +547,12 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
                 EXPECT_TRUE(c->visible()) << name;
             }
         };
-        for (const char* magic : {"Frame14", "Text8", "Command22", "ClipClear", "Command10"}) {
+        for (const char* magic : {"Frame14", "Text8", "Command22", "ClipClear"}) {
             expectPanel(magic, row.magicNumber);
         }
+        // "Show Magic Log" came with the log, one edition after the Magic Number.
+        expectPanel("Command10", row.magicLog);
+        EXPECT_EQ(w.form.findControl("Frame18") != nullptr, row.magicLog);
         // "Frame20" and "List8" are not asked for: in 11 to 34 they are the target-area
         // editor's frame and town list.
         for (const char* convoys : {"Text12", "Text13", "Text15", "Label58"}) {
@@ -546,12 +562,185 @@ TEST(MainWindowLayout, PanelsOnlyInTheEditionsThatHaveThem) {
             expectPanel(skinSets, row.skinSets);
         }
         // The guest's entry of a Magic Number is there only where there is one to enter, and
-        // its season options only where the number carries a season.
+        // its season options only where the number carries a season; the host's GUP panel
+        // mirrors the same season options.
         for (const char* entry : {"Label36", "Label38", "Command23", "Check9"}) {
             expectPanel(entry, row.magicNumber);
         }
-        for (const char* season : {"Option7(0)", "Option7(3)"}) {
+        for (const char* season : {"Option7(0)", "Option7(3)", "Option9(0)", "Option9(3)"}) {
             expectPanel(season, row.seasons);
+        }
+        for (const char* gup :
+             {"Option5(0)", "Option5(1)", "Frame16", "Check8", "Text5", "Command19", "Check11"}) {
+            expectPanel(gup, row.hostGup);
+        }
+        for (const char* maker : {"Frame7", "List6", "Option3(0)", "Label28(3)", "Text4", "MISN"}) {
+            expectPanel(maker, row.missionMaker);
+        }
+        // The first grid edition offers its music sets as option buttons on General.
+        for (const char* music : {"List4", "Label15", "Label11"}) {
+            expectPanel(music, row.musicList);
+        }
+        EXPECT_EQ(w.form.findControl("Option12(0)") != nullptr, row.edition == 3);
+    }
+}
+
+namespace {
+
+// The frame or control that stands directly on a tab and holds `c` (c itself when it does).
+const Control* onTab(const Control& c, const Control& tabs) {
+    const Control* at = &c;
+    while (at->container() != nullptr && at->container() != &tabs) {
+        at = at->container();
+    }
+    return at->container() == &tabs ? at : nullptr;
+}
+
+// Every control of the window inside `frame`, at any depth, by reference.
+std::set<std::string> inside(const Window& w, const std::string& frame) {
+    std::set<std::string> found;
+    for (const Control* c : w.form.controls()) {
+        for (const Control* at = c->container(); at != nullptr; at = at->container()) {
+            if (at->reference() == frame) {
+                found.insert(c->reference());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// The script tab of each edition up to July 2005 holds exactly what that edition had: the two
+// early frames of 03 and 07 without any GUP control, the GUP views and host panel from 08, the
+// season options only later, "Show Magic Log" with its log from 09.
+TEST(MainWindowLayout, ScriptTabHoldsExactlyTheEditionsControls) {
+    using Names = std::set<std::string>;
+    struct Row {
+        int edition;
+        Names onTab;  // what stands on the tab itself
+        Names scripts, save;
+    };
+    const Names early3 = {"File10", "Label13", "List2", "Command6"};
+    const Names newestList = {"Option5(0)", "Option5(1)", "File10",  "Command4", "Command6",
+                              "Label13",    "List2",      "Frame16", "Check8",   "Text5",
+                              "Command19",  "Check10",    "Check11"};
+    const Names seasons = {"Frame11",      "SeasonBox(0)", "SeasonBox(1)",
+                           "SeasonBox(2)", "SeasonBox(3)", "SaveSeasons"};
+    Names list08 = newestList;
+    list08.insert("ResetCompletely2");
+    Names save08 = {"Label5(0)",      "Text1",          "Command7",      "Text2",
+                    "Frame14",        "Text8",          "Command22",     "ClipClear",
+                    "NumberCodes(0)", "NumberCodes(1)", "NumberCodes(2)"};
+    save08.insert(seasons.begin(), seasons.end());
+    Names save09 = {"Label5(0)", "Text1",     "Command7",  "Text2",    "Frame14",
+                    "Text8",     "Command22", "ClipClear", "Command10"};
+    save09.insert(seasons.begin(), seasons.end());
+    const Row rows[] = {
+        {3,
+         {"Frame3", "Frame8", "Label8"},
+         early3,
+         {"Text1", "Command7", "Label5(0)", "Text2", "ResetCompletely2"}},
+        {7,
+         {"Frame3", "Frame8", "Label8", "Frame11", "CareerFrame"},
+         {"File10", "Label13", "List2", "Command6", "ResetCompletely2"},
+         {"Text1", "Command7", "Command4", "Label5(0)", "Text2"}},
+        {8,
+         {"Frame3", "Frame8", "Frame7", "MISN", "Command17", "Command18", "Label8", "CareerFrame"},
+         list08,
+         save08},
+        {9,
+         {"Frame3", "Frame8", "Frame7", "MISN", "Command17", "Command18", "Label8", "Frame18",
+          "CareerFrame"},
+         newestList,
+         save09},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("ZEKSelect" + std::to_string(row.edition));
+        Window w(row.edition);
+        const int tab = *Edition(row.edition).pageTab(PageKind::ScriptsAndConvoys);
+        Names standing;
+        for (const Control* c : w.form.controls()) {
+            if (c->container() == &w.form.SSTab1 && c->containerPage() == tab) {
+                standing.insert(c->reference());
+            }
+        }
+        EXPECT_EQ(standing, row.onTab);
+        EXPECT_EQ(inside(w, "Frame3"), row.scripts);
+        EXPECT_EQ(inside(w, "Frame8"), row.save);
+        for (const Control* c : w.form.controls()) {
+            const Control* top = onTab(*c, w.form.SSTab1);
+            if (top != nullptr && row.onTab.count(top->reference()) == 1) {
+                EXPECT_EQ(top->containerPage(), tab) << c->reference();
+            }
+        }
+    }
+}
+
+// The early frames stand where those editions had them, with their own captions, colours and
+// the help label; "OK load this one!" is shown from the start.
+TEST(MainWindowLayout, EarlyAutoScriptFramesOfTheGridEditions) {
+    struct Place {
+        const char* reference;
+        int left, top, width, height;
+    };
+    struct Row {
+        int edition;
+        const char* frame3;
+        std::vector<Place> places;
+    };
+    const Row rows[] = {
+        {3,
+         "Just click on the name of the script you want to run",
+         {{"Frame3", 210, 660, 4050, 6135},
+          {"File10", 390, 240, 3345, 2625},
+          {"List2", 390, 3240, 3315, 2205},
+          {"Command6", 1140, 5610, 1635, 435},
+          {"Frame8", 4320, 660, 6495, 6165},
+          {"Label5(0)", 810, 870, 5025, 855},
+          {"Text2", 240, 1800, 6135, 3735},
+          {"ResetCompletely2", 2610, 5670, 1545, 375}}},
+        {7,
+         "Click on the script you want to run",
+         {{"Frame3", 90, 780, 3135, 6705},
+          {"File10", 180, 300, 2775, 2430},
+          {"Label13", 180, 3000, 2655, 240},
+          {"List2", 150, 3240, 2805, 2595},
+          {"Command6", 150, 6090, 1695, 435},
+          {"ResetCompletely2", 1920, 6030, 1005, 555},
+          {"Frame8", 3270, 780, 4515, 6735},
+          {"Text1", 120, 270, 2205, 375},
+          {"Command7", 2400, 180, 1995, 330},
+          {"Command4", 2400, 525, 1995, 330},
+          {"Label5(0)", 120, 870, 4215, 825},
+          {"Text2", 120, 1740, 4185, 4815}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("ZEKSelect" + std::to_string(row.edition));
+        Window w(row.edition);
+        EXPECT_EQ(w["Frame3"].caption(), row.frame3);
+        EXPECT_EQ(w["Frame8"].caption(), "Save your AutoScript");
+        EXPECT_EQ(w["Label13"].caption(), "Contents of selected Autoscript:");
+        EXPECT_EQ(w["Command6"].caption(), "OK load this one!");
+        EXPECT_TRUE(w["Command6"].visible());
+        EXPECT_EQ(w.control<platform::CommandButton>("Command6").backColor(),
+                  platform::rgb(0, 255, 0));
+        EXPECT_EQ(w.control<platform::TextBox>("Text1").text(), "Enter Autoscript Filename");
+        EXPECT_EQ(w["Command7"].caption(), "Save current settings");
+        EXPECT_EQ(w["Label5(0)"].caption(),
+                  "You can edit the text below, and even change the order in which folders will "
+                  "be loaded (if you want to) before you save the AutoScript");
+        EXPECT_EQ(w.control<platform::Label>("Label5(0)").backColor(),
+                  platform::rgb(192, 255, 192));
+        EXPECT_EQ(w.control<platform::ListBox>("List2").backColor(), platform::rgb(192, 255, 255));
+        EXPECT_EQ(w.control<platform::TextBox>("Text2").backColor(), platform::rgb(255, 224, 192));
+        for (const Place& place : row.places) {
+            const Control& c = w[place.reference];
+            EXPECT_EQ(describe(c),
+                      describe(c).substr(0, describe(c).find(' ')) + " (" +
+                          std::to_string(place.left) + ", " + std::to_string(place.top) + ", " +
+                          std::to_string(place.width) + " x " + std::to_string(place.height) + ")");
         }
     }
 }
@@ -852,6 +1041,12 @@ TEST(MainWindowLayout, TextFitsItsControl) {
             const int lineHeight = platform::fixedTextHeight(c->font(), "");
             switch (c->kind()) {
                 case ControlKind::CommandButton:
+                    if (static_cast<const platform::CommandButton*>(c)->style() == 1) {
+                        // A button drawn in its own colour wraps its caption.
+                        const int lines = wrappedLines(text, *c, c->width() - 180);
+                        EXPECT_LE(lines * lineHeight + 90, c->height()) << lines << " lines";
+                        break;
+                    }
                     EXPECT_LE(textWidth(text, *c) + 180, c->width());
                     EXPECT_LE(lineHeight + 90, c->height());
                     break;

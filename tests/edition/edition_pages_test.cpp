@@ -29,8 +29,12 @@ TEST(EditionPages, eachKindSitsOnOneTabOfTheEditionsOwn) {
             EXPECT_EQ(edition.pageTab(kind),
                       found == seen.end() ? std::nullopt : std::optional<int>(found->second));
         }
-        // The grid window's pages are there exactly when the edition has the folder grid.
+        // The grid window's pages are there exactly when the edition has the folder grid, the
+        // set list exactly when it has complete sets (not in "World settings and complete
+        // sets" of 04 to 08, whose editions had none yet).
         EXPECT_EQ(edition.pageTab(PageKind::WorldSettings).has_value(), edition.hasFolderGrid());
+        EXPECT_EQ(edition.pageTab(PageKind::CompleteSets).has_value(),
+                  edition.completeSetsForm() != CompleteSetsForm::None);
     }
 }
 

@@ -313,6 +313,13 @@ TEST(EditionMatrix, LoadedStateAndResets) {
 TEST(EditionMatrix, ScriptsAndSets) {
     expectFlags({
         {"hasDeleteAutoScriptEarly", &Edition::hasDeleteAutoScriptEarly, {7}},
+        {"hasDeleteAutoScript",
+         &Edition::hasDeleteAutoScript,
+         {7, 8, 9, 11, 17, 23, 27, 28, 29, 34, 36, 37, 38, 39, 40, 42, 43, 44, 45}},
+        {"autoScriptFramesEarly", &Edition::autoScriptFramesEarly, {3, 7}},
+        {"hasSeasonOptions",
+         &Edition::hasSeasonOptions,
+         {11, 17, 23, 27, 28, 29, 34, 36, 37, 38, 39, 40, 42, 43, 44, 45}},
         {"hasGupCode",
          &Edition::hasGupCode,
          {8, 9, 11, 17, 23, 27, 28, 29, 34, 36, 37, 38, 39, 40, 42, 43, 44, 45}},

@@ -24,7 +24,12 @@ constexpr int kHeight = 1260;
 SeasonalChoicesPage::SeasonalChoicesPage(core::MainWindow& window, core::PagePlace where)
     : Page(window) {
     platform::Control* saveFrame = window_.control<platform::Frame>("Frame8");
-    if (saveFrame != nullptr) {
+    if (saveFrame != nullptr && program().edition().autoScriptFramesEarly()) {
+        // The early script frames fill their column; the choices stand on the tab beside the
+        // editor's frame.
+        placeOnPage(Frame11, SSTab1, where.tab, saveFrame->left() + saveFrame->width() + 75,
+                    saveFrame->top(), kWidth, kHeight);
+    } else if (saveFrame != nullptr) {
         // Below the Magic Number maker, which is taller where it offers the code options.
         int top = kTop;
         if (const auto* magic = window_.control<platform::Frame>("Frame14")) {
