@@ -111,72 +111,26 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
                                ? cause(ErrorKind::PathNotFound, "the folder does not exist")
                                : systemError(errno));
     }
-    // The listing reads through its own descriptor so that the folder's stays at hand.
-    const int listFd = ::openat(index.folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (dir == nullptr) {
-        const int error = errno;
-        if (listFd >= 0) {
-            ::close(listFd);
+    index.names_ = detail::keptListing(index.folder_.get());
+    if (!index.names_) {
+        index.names_ = std::make_shared<detail::FolderNames>();
+        if (const int error = index.names_->list(index.folder_.get()); error != 0) {
+            return fileFailure("list", folder, systemError(error));
         }
-        return fileFailure("list", folder, systemError(error));
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view native(entry->d_name);
-        if (native != "." && native != "..") {
-            index.add({detail::ansiFromNative(std::filesystem::path(native)), std::string(native)});
-        }
-        errno = 0;
-    }
-    const int error = errno;
-    ::closedir(dir);
-    if (error != 0) {
-        return fileFailure("list", folder, systemError(error));
     }
     return index;
 }
 
-const FolderIndex::Entry* FolderIndex::findEntry(std::string_view name) const {
-    const auto it = byUpperName_.find(upperAnsi(name));
-    if (it == byUpperName_.end() || it->second.empty()) {
-        return nullptr;
-    }
-    const Entry* best = nullptr;
-    for (const Entry& entry : it->second) {
-        if (entry.name == name) {
-            return &entry;
-        }
-        if (best == nullptr || compareNoCase(entry.name, best->name) < 0) {
-            best = &entry;
-        }
-    }
-    return best;
-}
-
 std::optional<std::string> FolderIndex::find(std::string_view name) const {
-    if (const Entry* entry = findEntry(name)) {
-        return entry->name;
+    if (const detail::ListedName* entry = names_->find(name)) {
+        return entry->ansi;
     }
     return std::nullopt;
 }
 
 std::string FolderIndex::pathOf(std::string_view name) const {
-    const Entry* entry = findEntry(name);
-    return joinPath(path_, entry != nullptr ? std::string_view(entry->name) : name);
-}
-
-void FolderIndex::add(Entry entry) {
-    std::string key = upperAnsi(entry.name);
-    byUpperName_[std::move(key)].push_back(std::move(entry));
-}
-
-void FolderIndex::erase(const std::string& name) {
-    const auto it = byUpperName_.find(upperAnsi(name));
-    if (it == byUpperName_.end()) {
-        return;
-    }
-    std::erase_if(it->second, [name](const Entry& entry) { return entry.name == name; });
+    const detail::ListedName* entry = names_->find(name);
+    return joinPath(path_, entry != nullptr ? std::string_view(entry->ansi) : name);
 }
 
 Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
@@ -205,7 +159,7 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
     }
 
     const int dir = folder_.get();
-    if (const Entry* existing = findEntry(name)) {
+    if (const detail::ListedName* existing = names_->find(name)) {
         struct stat info {};
         if (::fstatat(dir, existing->native.c_str(), &info, 0) != 0) {
             return fileFailure("copy", source, target, systemError(errno));
@@ -249,6 +203,7 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
             ::unlinkat(dir, temporary.c_str(), 0);
             return fileFailure("copy", source, target, *reason);
         }
+        detail::listingChanged(*names_, dir);
         return {};
     }
 
@@ -265,20 +220,21 @@ Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
         ::unlinkat(dir, native.c_str(), 0);
         return fileFailure("copy", source, target, *reason);
     }
-    add({std::string(name), native});
+    names_->add({std::string(name), native, DT_REG});
+    detail::listingChanged(*names_, dir);
     return {};
 }
 
 Result<bool> FolderIndex::remove(std::string_view name) {
-    const Entry* entry = findEntry(name);
+    const detail::ListedName* entry = names_->find(name);
     if (entry == nullptr) {
         return false;
     }
-    const std::string target = joinPath(path_, entry->name);
+    const std::string target = joinPath(path_, entry->ansi);
     struct stat info {};
     if (::fstatat(folder_.get(), entry->native.c_str(), &info, 0) != 0) {
         if (errno == ENOENT) {
-            erase(std::string(entry->name));
+            names_->erase(std::string(entry->native));
             return false;
         }
         return fileFailure("delete", target, systemError(errno));
@@ -292,7 +248,8 @@ Result<bool> FolderIndex::remove(std::string_view name) {
     if (::unlinkat(folder_.get(), entry->native.c_str(), 0) != 0) {
         return fileFailure("delete", target, systemError(errno));
     }
-    erase(std::string(entry->name));
+    names_->erase(std::string(entry->native));
+    detail::listingChanged(*names_, folder_.get());
     return true;
 }
 
