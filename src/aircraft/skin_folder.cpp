@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_index.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -119,16 +120,25 @@ std::string skinPicture(std::string_view folder, std::string_view mask) {
     return picture ? platform::joinPath(folder, *picture) : std::string();
 }
 
+// The game folder is listed once for the skin, as the folder mover lists it, and every file is
+// found in it case-blind from that listing.
 platform::Status copySkinIn(std::string_view folder, std::string_view eawDir, SkinKeepList keep) {
+    auto game = platform::FolderIndex::open(eawDir);
+    if (!game) {
+        return game.error();
+    }
     std::vector<std::string> copied;
     for (const std::string& name : movingFiles(folder, keep)) {
-        const std::string target = platform::joinPath(eawDir, name);
-        if (auto status = platform::copyFile(platform::joinPath(folder, name), target); !status) {
+        if (auto status = game->copyIn(platform::joinPath(folder, name), name); !status) {
             // A skin is in the game folder whole or not at all.
             for (const std::string& done : copied) {
-                (void)platform::deleteFile(platform::joinPath(eawDir, done));
+                (void)game->remove(done);
             }
-            return status;
+            platform::Error error = status.error();
+            if (error.kind == platform::ErrorKind::ReadOnly) {
+                error.message = "the file is read-only";  // the skin load's own words
+            }
+            return error;
         }
         copied.push_back(name);
     }
@@ -137,17 +147,21 @@ platform::Status copySkinIn(std::string_view folder, std::string_view eawDir, Sk
 
 platform::Status removeSkinFiles(std::string_view folder, std::string_view eawDir,
                                  SkinKeepList keep, bool includeFlightFiles) {
+    auto game = platform::FolderIndex::open(eawDir);
+    if (!game) {
+        return {};  // no game folder holds none of the skin's files
+    }
     platform::Status first;
     for (const std::string& name : movingFiles(folder, keep)) {
         if (!includeFlightFiles && isFlightFile(name)) {
             continue;
         }
-        const std::string target = platform::joinPath(eawDir, name);
-        if (!platform::fileExists(target)) {
+        // Only an ordinary file of the name goes; a folder of the name stays.
+        if (!game->find(name) || !platform::fileExists(game->pathOf(name))) {
             continue;
         }
-        if (auto status = platform::deleteFile(target); !status && first) {
-            first = status;
+        if (auto removed = game->remove(name); !removed && first) {
+            first = removed.error();
         }
     }
     return first;

@@ -123,6 +123,16 @@ void writeKeyControlByte(MainPages& form) {
     }
 }
 
+platform::Status unchangedOrWritten(const std::string& path,
+                                    const std::vector<std::string>& lines) {
+    const std::string text = platform::joinLinesCrLf(lines);
+    if (auto current = platform::readFile(path, platform::kTextFileLimit);
+        current && *current == text) {
+        return {};
+    }
+    return platform::writeFileAtomically(path, text);
+}
+
 }  // namespace
 
 void MainPages::wireSettings() {
@@ -172,7 +182,9 @@ void MainPages::inisave() {
         }
         // Policy: a rebuild runs on every option click; a game folder whose eaw.ini cannot
         // be written at all tells the player once, not at every click.
-        if (auto written = platform::writeLines(target, rebuilt.lines); !written) {
+        // A rebuild that leaves eaw.ini as it is writes nothing: a script that loads many
+        // folders rebuilds it after each one.
+        if (platform::Status written = unchangedOrWritten(target, rebuilt.lines); !written) {
             if (!IniWriteWarned) {
                 IniWriteWarned = true;
                 program().warn(written.error().describe() +

@@ -219,9 +219,13 @@ void FolderGrid::ToggleAddonFolder() {
     ClickedRow = r;
     File1Path = grid.textMatrix(r, 0);
 
+    // The rules look at the clicked row and the loaded ones; the others need no name.
     std::vector<FolderRow> rows(static_cast<std::size_t>(grid.rows()));
     for (int i = 1; i < grid.rows(); ++i) {
-        rows[static_cast<std::size_t>(i)] = {grid.textMatrix(i, 1), grid.textMatrix(i, 2) == "S"};
+        if (i == r || grid.textMatrix(i, 2) == "S") {
+            rows[static_cast<std::size_t>(i)] = {grid.textMatrix(i, 1),
+                                                 i != r || grid.textMatrix(i, 2) == "S"};
+        }
     }
     const ToggleDecision decision = decideToggle(rows, static_cast<std::size_t>(r), letters_);
 

@@ -1,7 +1,10 @@
 // The loaded-state file on the window: the writer that turns the grids' marks into
 // FoldersLoaded.txt after every change, and the start-up replay that marks them again.
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/program.h"
 #include "folders/folder_grid.h"
@@ -155,25 +158,40 @@ void FolderGrid::ReplayLoadedState() {
     platform::Grid& grid = page.Unigrid;
     auto* sk1 = find<platform::Grid>("SK1");
     auto* g1 = find<platform::Grid>("G1");
-    for (const std::string& line : replay.names) {
-        for (int r = 1; r < grid.rows(); ++r) {
-            if (grid.textMatrix(r, 1) != line) {
-                continue;
+    // Each line is looked up by name, not against every row: the rows of each name in order.
+    std::unordered_map<std::string, std::vector<int>> rowsByName;
+    for (int r = 1; r < grid.rows(); ++r) {
+        rowsByName[grid.textMatrix(r, 1)].push_back(r);
+    }
+    std::unordered_map<std::string, std::vector<int>> skinRowsByName;
+    if (sk1 != nullptr && sk1->rows() > 1 && sk1->cols() > 1) {
+        for (int r = 1; r < sk1->rows(); ++r) {
+            if (!sk1->textMatrix(r, 0).empty()) {
+                skinRowsByName[sk1->textMatrix(r, 0)].push_back(r);
             }
+        }
+    }
+    for (const std::string& line : replay.names) {
+        const auto named = rowsByName.find(line);
+        for (const int r : named == rowsByName.end() ? std::vector<int>() : named->second) {
             grid.setTextMatrix(r, 2, "");
             grid.setRow(r);
             grid.setCol(1);
             grid.setCellBackColor(kLoadedColour);
             ToggleAddonFolder();
         }
-        if (sk1 != nullptr && sk1->rows() > 1 && sk1->cols() > 1) {
-            for (int r = 1; r < sk1->rows(); ++r) {
-                const std::string& skin = sk1->textMatrix(r, 0);
-                if (!skin.empty() && skinMatchesLine(line, skin)) {
-                    sk1->setTextMatrix(r, 1, "S");
-                    sk1->setCellBackColor(r, 0, kSkinLoadedColour);
-                }
+        // A skin marked by the line is named by one of its endings.
+        std::vector<int> skinRows;
+        for (std::size_t start = 0; start < line.size() && !skinRowsByName.empty(); ++start) {
+            if (const auto it = skinRowsByName.find(line.substr(start));
+                it != skinRowsByName.end()) {
+                skinRows.insert(skinRows.end(), it->second.begin(), it->second.end());
             }
+        }
+        std::sort(skinRows.begin(), skinRows.end());
+        for (const int r : skinRows) {
+            sk1->setTextMatrix(r, 1, "S");
+            sk1->setCellBackColor(r, 0, kSkinLoadedColour);
         }
         if (g1 != nullptr && g1->cols() > 4) {
             for (int r = 0; r < g1->rows(); ++r) {

@@ -93,7 +93,16 @@ int QtDesktop::textHeight(const platform::FontSpec& font, const std::string& tex
 // Policy: a repaint during a handler paints and nothing else. Posted layout requests are
 // carried out so that moved and resized widgets paint in their new place; input events,
 // timers and queued calls wait for the handler to end, so no other handler runs inside it.
+// A handler that asks after every file of a long load is painted at most 25 times a second:
+// the caption still shows the progress, and painting does not slow the load down. What the
+// last request showed is painted when the handler ends.
 void QtDesktop::repaintWindows() {
+    constexpr auto kInterval = std::chrono::milliseconds(40);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRepaint_ < kInterval) {
+        return;
+    }
+    lastRepaint_ = now;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible()) {

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,7 @@ class QtDesktop : public platform::Desktop {
     bool locked_ = false;
     std::string title_;
     bool endRequested_ = false;
+    std::chrono::steady_clock::time_point lastRepaint_{};
 };
 
 }  // namespace zek::qtview

@@ -4,6 +4,7 @@
 
 #include "platform/controls/names.h"
 #include "platform/desktop/desktop.h"
+#include "platform/files/listing_cache.h"
 
 namespace zek::platform {
 
@@ -115,6 +116,9 @@ void Application::dispatch(const std::function<void()>& event) {
         return;
     }
     ++dispatchDepth_;
+    // Policy: an event is one operation of the program; the folders it looks into are
+    // listed once for it (see ListingScope).
+    const ListingScope listings;
     try {
         event();
     } catch (const RuntimeError& error) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/files/listing_cache.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
 
@@ -186,14 +187,6 @@ Status findWriteTarget(std::string_view ansiPath, WriteTarget& target) {
 
 namespace {
 
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void syncFolder(const fs::path& folder) {
-    FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.valid()) {
-        ::fsync(handle.get());
-    }
-}
-
 // An unnamed file in the folder (O_TMPFILE) that gets a name only when it is complete, so a
 // crash while it is filled leaves nothing behind. Linking it needs /proc; without that, or on
 // a file system without unnamed files, the named temporary file serves.
@@ -329,7 +322,8 @@ Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
         }
         return status;
     }
-    syncFolder(folder);
+    noteCreated(target);
+    syncFolderRenames(folder);
     return {};
 }
 

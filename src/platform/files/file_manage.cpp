@@ -9,6 +9,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/listing_cache.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
 #include "platform/files/paths.h"
@@ -67,6 +68,7 @@ Status copyThenDelete(const fs::path& from, const fs::path& to, const struct sta
             "it was copied, but the original could not be deleted (" + error.message + ")";
         return error;
     }
+    detail::noteDeleted(from);
     return {};
 }
 
@@ -90,6 +92,7 @@ Status deleteFile(std::string_view path) {
     if (::unlink(native.c_str()) != 0) {
         return fileFailure("delete", path, systemError(errno, native));
     }
+    detail::noteDeleted(native);
     return {};
 }
 
@@ -126,6 +129,7 @@ Status moveFile(std::string_view from, std::string_view to) {
         return {};
     }
     if (::rename(source.c_str(), target.c_str()) == 0) {
+        detail::noteRenamed(source, target);
         return {};
     }
     if (errno == ENOENT) {
@@ -186,6 +190,7 @@ Status renamePath(std::string_view from, std::string_view to) {
         }
         return fileFailure("rename", from, to, systemError(error));
     }
+    detail::noteRenamed(source, target);
     return {};
 }
 
@@ -207,6 +212,10 @@ Status createFolder(std::string_view path) {
     fs::create_directories(native, ec);
     if (ec) {
         return fileFailure("create the folder", path, systemError(ec.value()));
+    }
+    // Every level made is new to the listing of the level above it.
+    for (fs::path made = native; made.has_relative_path(); made = made.parent_path()) {
+        detail::noteCreated(made);
     }
     return {};
 }

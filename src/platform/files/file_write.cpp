@@ -8,6 +8,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/listing_cache.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
 #include "platform/files/regular_file.h"
@@ -73,6 +74,9 @@ Status patchFile(std::string_view path, std::uint64_t offset, std::string_view b
     FileHandle handle(::open(target.native.c_str(), flags, 0666));
     if (!handle.valid()) {
         return fileFailure("patch", path, systemError(errno, target.native));
+    }
+    if (!target.exists) {
+        detail::noteCreated(target.native);
     }
     if (bytes.empty() && growth == Growth::Allow) {
         struct stat info {};

@@ -77,6 +77,12 @@ int kernelCopy(int source, int target, std::uint64_t size) {
     }
 }
 
+// The kept name that goes with a temporary name: ".zek-" and the same digits and ".kept".
+std::string keptNameFor(const std::string& temporary) {
+    constexpr std::string_view kTemporarySuffix = ".tmp";
+    return temporary.substr(0, temporary.size() - kTemporarySuffix.size()) + ".kept";
+}
+
 // Fills the open target from the source and gives it the source's permissions (made writable)
 // and modification time. Returns why it failed, if it did.
 std::optional<Error> fill(int source, const struct stat& sourceInfo, int target) {
@@ -95,12 +101,6 @@ std::optional<Error> fill(int source, const struct stat& sourceInfo, int target)
     return std::nullopt;
 }
 
-// The kept name that goes with a temporary name: ".zek-" and the same digits and ".kept".
-std::string keptNameFor(const std::string& temporary) {
-    constexpr std::string_view kTemporarySuffix = ".tmp";
-    return temporary.substr(0, temporary.size() - kTemporarySuffix.size()) + ".kept";
-}
-
 }  // namespace
 
 Result<FolderIndex> FolderIndex::open(std::string_view folder) {
@@ -117,72 +117,26 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
                                ? cause(ErrorKind::PathNotFound, "the folder does not exist")
                                : systemError(errno));
     }
-    // The listing reads through its own descriptor so that the folder's stays at hand.
-    const int listFd = ::openat(index.folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (dir == nullptr) {
-        const int error = errno;
-        if (listFd >= 0) {
-            ::close(listFd);
+    index.names_ = detail::keptListing(index.folder_.get());
+    if (!index.names_) {
+        index.names_ = std::make_shared<detail::FolderNames>();
+        if (const int error = index.names_->list(index.folder_.get()); error != 0) {
+            return fileFailure("list", folder, systemError(error));
         }
-        return fileFailure("list", folder, systemError(error));
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view native(entry->d_name);
-        if (native != "." && native != "..") {
-            index.add({detail::ansiFromNative(std::filesystem::path(native)), std::string(native)});
-        }
-        errno = 0;
-    }
-    const int error = errno;
-    ::closedir(dir);
-    if (error != 0) {
-        return fileFailure("list", folder, systemError(error));
     }
     return index;
 }
 
-const FolderIndex::Entry* FolderIndex::findEntry(std::string_view name) const {
-    const auto it = byUpperName_.find(upperAnsi(name));
-    if (it == byUpperName_.end() || it->second.empty()) {
-        return nullptr;
-    }
-    const Entry* best = nullptr;
-    for (const Entry& entry : it->second) {
-        if (entry.name == name) {
-            return &entry;
-        }
-        if (best == nullptr || compareNoCase(entry.name, best->name) < 0) {
-            best = &entry;
-        }
-    }
-    return best;
-}
-
 std::optional<std::string> FolderIndex::find(std::string_view name) const {
-    if (const Entry* entry = findEntry(name)) {
-        return entry->name;
+    if (const detail::ListedName* entry = names_->find(name)) {
+        return entry->ansi;
     }
     return std::nullopt;
 }
 
 std::string FolderIndex::pathOf(std::string_view name) const {
-    const Entry* entry = findEntry(name);
-    return joinPath(path_, entry != nullptr ? std::string_view(entry->name) : name);
-}
-
-void FolderIndex::add(Entry entry) {
-    std::string key = upperAnsi(entry.name);
-    byUpperName_[std::move(key)].push_back(std::move(entry));
-}
-
-void FolderIndex::erase(const std::string& name) {
-    const auto it = byUpperName_.find(upperAnsi(name));
-    if (it == byUpperName_.end()) {
-        return;
-    }
-    std::erase_if(it->second, [name](const Entry& entry) { return entry.name == name; });
+    const detail::ListedName* entry = names_->find(name);
+    return joinPath(path_, entry != nullptr ? std::string_view(entry->ansi) : name);
 }
 
 Status FolderIndex::copyIn(std::string_view source, std::string_view name) {
@@ -221,7 +175,7 @@ Status FolderIndex::copyFile(std::string_view source, std::string_view name, std
     }
 
     const int dir = folder_.get();
-    if (const Entry* existing = findEntry(name)) {
+    if (const detail::ListedName* existing = names_->find(name)) {
         struct stat info {};
         if (::fstatat(dir, existing->native.c_str(), &info, 0) != 0) {
             return fileFailure("copy", source, target, systemError(errno));
@@ -287,7 +241,11 @@ Status FolderIndex::copyFile(std::string_view source, std::string_view name, std
         }
         if (kept != nullptr) {
             *kept = keptName;
+            if (!keptName.empty()) {
+                names_->add({keptName, keptName, DT_REG});
+            }
         }
+        detail::listingChanged(*names_, dir);
         return {};
     }
 
@@ -304,20 +262,21 @@ Status FolderIndex::copyFile(std::string_view source, std::string_view name, std
         ::unlinkat(dir, native.c_str(), 0);
         return fileFailure("copy", source, target, *reason);
     }
-    add({std::string(name), native});
+    names_->add({std::string(name), native, DT_REG});
+    detail::listingChanged(*names_, dir);
     return {};
 }
 
 Result<bool> FolderIndex::remove(std::string_view name) {
-    const Entry* entry = findEntry(name);
+    const detail::ListedName* entry = names_->find(name);
     if (entry == nullptr) {
         return false;
     }
-    const std::string target = joinPath(path_, entry->name);
+    const std::string target = joinPath(path_, entry->ansi);
     struct stat info {};
     if (::fstatat(folder_.get(), entry->native.c_str(), &info, 0) != 0) {
         if (errno == ENOENT) {
-            erase(std::string(entry->name));
+            names_->erase(std::string(entry->native));
             return false;
         }
         return fileFailure("delete", target, systemError(errno));
@@ -331,26 +290,29 @@ Result<bool> FolderIndex::remove(std::string_view name) {
     if (::unlinkat(folder_.get(), entry->native.c_str(), 0) != 0) {
         return fileFailure("delete", target, systemError(errno));
     }
-    erase(std::string(entry->name));
+    names_->erase(std::string(entry->native));
+    detail::listingChanged(*names_, folder_.get());
     return true;
 }
 
 Status FolderIndex::restoreKept(std::string_view kept, std::string_view name) {
     const std::string target = pathOf(name);
-    const Entry* entry = findEntry(name);
-    const std::string native =
-        entry != nullptr ? entry->native : detail::nativeFromAnsi(name).native();
-    const std::string keptNative = detail::nativeFromAnsi(kept).native();
     if (!isPlainName(kept) || !isPlainName(name)) {
         return fileFailure("put back", target,
                            cause(ErrorKind::BadName, "the name is not a plain file name"));
     }
+    const detail::ListedName* entry = names_->find(name);
+    const std::string native =
+        entry != nullptr ? entry->native : detail::nativeFromAnsi(name).native();
+    const std::string keptNative = detail::nativeFromAnsi(kept).native();
     if (::renameat(folder_.get(), keptNative.c_str(), folder_.get(), native.c_str()) != 0) {
         return fileFailure("put back", target, systemError(errno));
     }
+    names_->erase(keptNative);
     if (entry == nullptr) {
-        add({std::string(name), native});
+        names_->add({std::string(name), native, DT_REG});
     }
+    detail::listingChanged(*names_, folder_.get());
     return {};
 }
 
@@ -363,6 +325,8 @@ Status FolderIndex::dropKept(std::string_view kept) {
     if (::unlinkat(folder_.get(), keptNative.c_str(), 0) != 0 && errno != ENOENT) {
         return fileFailure("delete", joinPath(path_, kept), systemError(errno));
     }
+    names_->erase(keptNative);
+    detail::listingChanged(*names_, folder_.get());
     return {};
 }
 

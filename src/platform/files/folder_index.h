@@ -1,18 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/files/file_io.h"
+#include "platform/files/listing_cache.h"
 #include "platform/result.h"
 
 namespace zek::platform {
 
 // Bulk work in one folder: the folder is listed once and its names are then found case-blind
 // from that listing, so copying or deleting many files costs one listing, not one per file.
+// While a ListingScope is open the index shares the scope's listing of the folder, so the
+// folders of one operation are listed once however many indexes it opens.
 // Copies go through the kernel (a reflink where the file system has one, else
 // copy_file_range, else plain reads and writes). Errors name the file and say why, as the
 // other file helpers do.
@@ -62,20 +64,12 @@ class FolderIndex {
     Result<bool> remove(std::string_view name);
 
   private:
-    struct Entry {
-        std::string name;    ///< ANSI spelling on disk
-        std::string native;  ///< the system's own bytes of the name
-    };
-
     FolderIndex() = default;
     Status copyFile(std::string_view source, std::string_view name, std::string* kept);
-    const Entry* findEntry(std::string_view name) const;
-    void add(Entry entry);
-    void erase(const std::string& name);
 
     std::string path_;
     detail::FileHandle folder_;
-    std::unordered_map<std::string, std::vector<Entry>> byUpperName_;
+    std::shared_ptr<detail::FolderNames> names_;
 };
 
 }  // namespace zek::platform

@@ -1,9 +1,13 @@
 #include "platform/files/listing.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/listing_cache.h"
 #include "platform/files/native_path.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
@@ -60,31 +64,103 @@ bool matchesElement(std::string_view name, std::string_view element) {
     return false;
 }
 
-bool isHiddenEntry(const fs::directory_entry& entry) {
-    const std::string name = entry.path().filename().string();
+// NonFile: anything that is no regular file once links are followed (a folder, a pipe, a
+// device, a link that leads nowhere).
+enum class Kind { File, Folder, NonFile };
+
+bool isHiddenName(std::string_view name) {
     return !name.empty() && name.front() == '.';
 }
 
-template <typename Keep>
-std::vector<std::string> listEntries(std::string_view folder, Keep keep) {
+void sortNoCase(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+}
+
+// The entry's kind with symbolic links followed, from the type the listing gave where it
+// can.
+bool isKind(const fs::path& folder, const detail::ListedName& entry, Kind kind) {
+    if (kind == Kind::NonFile) {
+        return !isKind(folder, entry, Kind::File);
+    }
+    if (entry.type == DT_REG || entry.type == DT_DIR) {
+        return (entry.type == DT_REG) == (kind == Kind::File);
+    }
+    struct stat info {};
+    if (::stat((folder / entry.native).c_str(), &info) != 0) {
+        return false;
+    }
+    return kind == Kind::File ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
+}
+
+// The listing kept for the current operation, when one is open: no folder is read again.
+std::vector<std::string> keptEntries(const fs::path& native, const detail::FolderNames& names,
+                                     Kind kind, std::string_view pattern) {
+    std::vector<std::string> found;
+    const auto take = [&](const detail::ListedName& entry) {
+        if (isHiddenName(entry.ansi) ||
+            (kind != Kind::Folder && !matchesPattern(entry.ansi, pattern))) {
+            return;
+        }
+        if (isKind(native, entry, kind)) {
+            found.push_back(entry.ansi);
+        }
+    };
+    // A pattern naming one file needs only the names equal to it case-blind.
+    const bool oneName = kind != Kind::Folder && !pattern.empty() &&
+                         pattern.find_first_of("*?;") == std::string_view::npos &&
+                         pattern.back() != '.';
+    if (oneName) {
+        names.forEachNamed(pattern, take);
+    } else {
+        names.forEach(take);
+    }
+    sortNoCase(found);
+    return found;
+}
+
+std::vector<std::string> listEntries(std::string_view folder, Kind kind, std::string_view pattern) {
     std::vector<std::string> names;
+    if (folder.empty()) {
+        return names;
+    }
+    const fs::path native = detail::resolveNative(folder);
+    if (detail::listingScopeOpen()) {
+        if (auto kept = detail::keptListing(native)) {
+            return keptEntries(native, *kept, kind, pattern);
+        }
+        return names;
+    }
     std::error_code ec;
-    fs::directory_iterator it(detail::resolveNative(folder), ec);
-    if (ec || folder.empty()) {
+    fs::directory_iterator it(native, ec);
+    if (ec) {
         return names;
     }
     // A folder that fails half-way lists what was read before the failure.
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         const fs::directory_entry& entry = *it;
-        if (!isHiddenEntry(entry)) {
-            std::string name = detail::ansiFromNative(entry.path().filename());
-            if (keep(entry, name)) {
-                names.push_back(std::move(name));
-            }
+        std::string name = detail::ansiFromNative(entry.path().filename());
+        if (isHiddenName(name)) {
+            continue;
+        }
+        std::error_code typeError;
+        bool keep = false;
+        switch (kind) {
+            case Kind::File:
+                keep = entry.is_regular_file(typeError) && matchesPattern(name, pattern);
+                break;
+            case Kind::Folder:
+                keep = entry.is_directory(typeError);
+                break;
+            case Kind::NonFile:
+                keep = !entry.is_regular_file(typeError) && matchesPattern(name, pattern);
+                break;
+        }
+        if (keep) {
+            names.push_back(std::move(name));
         }
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+    sortNoCase(names);
     return names;
 }
 
@@ -107,26 +183,15 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern) {
-    return listEntries(folder,
-                       [pattern](const fs::directory_entry& entry, const std::string& name) {
-                           std::error_code ec;
-                           return entry.is_regular_file(ec) && matchesPattern(name, pattern);
-                       });
+    return listEntries(folder, Kind::File, pattern);
 }
 
 std::vector<std::string> listFolders(std::string_view folder) {
-    return listEntries(folder, [](const fs::directory_entry& entry, const std::string&) {
-        std::error_code ec;
-        return entry.is_directory(ec);
-    });
+    return listEntries(folder, Kind::Folder, {});
 }
 
 std::vector<std::string> listNonFiles(std::string_view folder, std::string_view pattern) {
-    return listEntries(folder,
-                       [pattern](const fs::directory_entry& entry, const std::string& name) {
-                           std::error_code ec;
-                           return !entry.is_regular_file(ec) && matchesPattern(name, pattern);
-                       });
+    return listEntries(folder, Kind::NonFile, pattern);
 }
 
 bool isHidden(std::string_view path) {

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/listing_cache.h"
 #include "platform/text/ansi.h"
 #include "platform/text/basic.h"
 
@@ -26,6 +27,14 @@ bool entryExists(const fs::path& path) {
 // match in the case-blind order, so the choice among names that differ only in case is
 // always the same.
 std::optional<fs::path> findCaseBlind(const fs::path& folder, std::string_view component) {
+    if (listingScopeOpen()) {
+        if (auto names = keptListing(folder)) {
+            if (const ListedName* found = names->find(component)) {
+                return fs::path(found->native);
+            }
+            return std::nullopt;
+        }
+    }
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/files/file_io.h"
+#include "platform/files/listing_cache.h"
 #include "platform/files/native_path.h"
 
 namespace zek::platform {
@@ -21,21 +22,24 @@ int sweepOne(const fs::path& folder, int depth) {
     std::error_code ec;
     fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code statError;
-        const fs::file_status status = it->symlink_status(statError);
-        if (statError) {
-            continue;
-        }
-        if (fs::is_directory(status)) {
+        // The type the listing gave is enough for most entries: only a temporary name is
+        // looked at more closely.
+        std::error_code typeError;
+        if (!it->is_symlink(typeError) && it->is_directory(typeError)) {
             if (depth < kDeepest) {
                 removed += sweepOne(it->path(), depth + 1);
             }
             continue;
         }
-        if (fs::is_regular_file(status) &&
-            detail::isTemporaryName(detail::ansiFromNative(it->path().filename()))) {
+        if (!detail::isTemporaryName(detail::ansiFromNative(it->path().filename()))) {
+            continue;
+        }
+        std::error_code statError;
+        const fs::file_status status = it->symlink_status(statError);
+        if (!statError && fs::is_regular_file(status)) {
             std::error_code removeError;
             if (fs::remove(it->path(), removeError)) {
+                detail::noteDeleted(it->path());
                 ++removed;
             }
         }

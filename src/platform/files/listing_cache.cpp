@@ -1,0 +1,226 @@
+#include "platform/files/listing_cache.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/files/native_path.h"
+#include "platform/text/basic.h"
+
+namespace zek::platform {
+
+namespace {
+
+using detail::FolderNames;
+
+// The listings kept while a scope is open, by the folder's device and inode, so every
+// spelling of a folder's path reaches the same listing.
+struct Kept {
+    int depth = 0;
+    std::map<std::pair<dev_t, ino_t>, std::shared_ptr<FolderNames>> folders;
+    std::set<std::filesystem::path> toSync;
+};
+
+thread_local Kept kept;
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The kept listing of the folder with this status, listed through `listFd` when none is kept
+// or the folder changed since.
+std::shared_ptr<FolderNames> keptFor(const struct stat& info, int listFd) {
+    auto& slot = kept.folders[{info.st_dev, info.st_ino}];
+    if (slot && sameTime(slot->modified, info.st_mtim)) {
+        return slot;
+    }
+    auto names = std::make_shared<FolderNames>();
+    if (names->list(listFd) != 0) {
+        kept.folders.erase({info.st_dev, info.st_ino});
+        return nullptr;
+    }
+    names->device = info.st_dev;
+    names->inode = info.st_ino;
+    names->modified = info.st_mtim;
+    slot = names;
+    return slot;
+}
+
+// The kept listing of the folder at the native path, only when one is kept.
+FolderNames* keptOnly(const std::filesystem::path& folder, struct stat& info) {
+    if (kept.folders.empty() || ::stat(folder.c_str(), &info) != 0) {
+        return nullptr;
+    }
+    const auto it = kept.folders.find({info.st_dev, info.st_ino});
+    return it == kept.folders.end() ? nullptr : it->second.get();
+}
+
+void syncNow(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+ListingScope::ListingScope() {
+    ++kept.depth;
+}
+
+ListingScope::~ListingScope() {
+    if (--kept.depth == 0) {
+        kept.folders.clear();
+        for (const std::filesystem::path& folder : kept.toSync) {
+            syncNow(folder);
+        }
+        kept.toSync.clear();
+    }
+}
+
+namespace detail {
+
+int FolderNames::list(int folderFd) {
+    byUpperName_.clear();
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (dir == nullptr) {
+        const int error = errno;
+        if (listFd >= 0) {
+            ::close(listFd);
+        }
+        return error;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view native(entry->d_name);
+        if (native != "." && native != "..") {
+            add({ansiFromNative(std::filesystem::path(native)), std::string(native),
+                 entry->d_type});
+        }
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    return error;
+}
+
+std::string FolderNames::upperKey(std::string_view name) {
+    return upperAnsi(name);
+}
+
+const ListedName* FolderNames::find(std::string_view name) const {
+    const auto it = byUpperName_.find(upperKey(name));
+    if (it == byUpperName_.end()) {
+        return nullptr;
+    }
+    const ListedName* best = nullptr;
+    for (const ListedName& entry : it->second) {
+        if (entry.ansi == name) {
+            return &entry;
+        }
+        const int order = best == nullptr ? -1 : compareNoCase(entry.ansi, best->ansi);
+        if (order < 0 || (order == 0 && entry.native < best->native)) {
+            best = &entry;
+        }
+    }
+    return best;
+}
+
+void FolderNames::add(ListedName entry) {
+    auto& same = byUpperName_[upperKey(entry.ansi)];
+    for (const ListedName& existing : same) {
+        if (existing.native == entry.native) {
+            return;
+        }
+    }
+    same.push_back(std::move(entry));
+}
+
+void FolderNames::erase(std::string_view native) {
+    const std::string ansi = ansiFromNative(std::filesystem::path(native));
+    const auto it = byUpperName_.find(upperKey(ansi));
+    if (it == byUpperName_.end()) {
+        return;
+    }
+    std::erase_if(it->second, [native](const ListedName& entry) { return entry.native == native; });
+    if (it->second.empty()) {
+        byUpperName_.erase(it);
+    }
+}
+
+bool listingScopeOpen() {
+    return kept.depth > 0;
+}
+
+std::shared_ptr<FolderNames> keptListing(const std::filesystem::path& folder) {
+    if (kept.depth == 0) {
+        return nullptr;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    auto names = keptListing(fd);
+    ::close(fd);
+    return names;
+}
+
+std::shared_ptr<FolderNames> keptListing(int folderFd) {
+    struct stat info {};
+    if (kept.depth == 0 || ::fstat(folderFd, &info) != 0) {
+        return nullptr;
+    }
+    return keptFor(info, folderFd);
+}
+
+void listingChanged(FolderNames& names, int folderFd) {
+    struct stat info {};
+    if (::fstat(folderFd, &info) == 0) {
+        names.modified = info.st_mtim;
+    }
+}
+
+void syncFolderRenames(const std::filesystem::path& folder) {
+    if (kept.depth == 0) {
+        syncNow(folder);
+    } else {
+        kept.toSync.insert(folder);
+    }
+}
+
+void noteCreated(const std::filesystem::path& path) {
+    struct stat info {};
+    if (FolderNames* names = keptOnly(folderOf(path), info)) {
+        const std::filesystem::path name = path.filename();
+        names->add({ansiFromNative(name), name.native()});
+        names->modified = info.st_mtim;
+    }
+}
+
+void noteDeleted(const std::filesystem::path& path) {
+    struct stat info {};
+    if (FolderNames* names = keptOnly(folderOf(path), info)) {
+        names->erase(path.filename().native());
+        names->modified = info.st_mtim;
+    }
+}
+
+void noteRenamed(const std::filesystem::path& from, const std::filesystem::path& to) {
+    noteDeleted(from);
+    noteCreated(to);
+}
+
+}  // namespace detail
+
+}  // namespace zek::platform
