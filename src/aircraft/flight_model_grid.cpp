@@ -5,6 +5,8 @@
 #include "aircraft/install_files.h"
 #include "aircraft/linked_skins.h"
 #include "aircraft/skin_grid.h"
+#include "aircraft/slot_switch.h"
+#include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -58,11 +60,32 @@ FlightModelGrid::FlightModelGrid(core::MainWindow& window, SkinSelectionPage& pa
     for (const auto slot : gamedata::AircraftSlot::all()) {
         FuelPosition[slot.index()] = fuelPosition(slot);
     }
+    if (edition.fmHoverShowsSlotAndFiltersSkins()) {
+        placeSlotAndCode();
+    }
 
     window.GridSet.set([this](const std::string& folder) { GridSet(folder); });
     window.SeeFrames.set([this](bool oui) { SeeFrames(oui); });
     window.G1DC.set([this] { G1DC(); });
     window.SelectFlightModel.set([this] { SelectFlightModel(); });
+}
+
+// Right of the fuel options, above the slot switch.
+void FlightModelGrid::placeSlotAndCode() {
+    slotAndCode = std::make_unique<SlotAndCode>(window_);
+    platform::Control* frame = &page.Frame6;
+    constexpr int kLeft = 3300;
+    constexpr int kWidth = 945;
+    core::layout::place(slotAndCode->FmSlotCaption, frame, kLeft, 900, kWidth, 420);
+    slotAndCode->FmSlotCaption.setCaption("Planes.dat slot/skin");
+    slotAndCode->FmSlotCaption.setWordWrap(true);
+    core::layout::place(slotAndCode->FmSlot, frame, kLeft, 1380, 420, 240);
+    core::layout::place(slotAndCode->FmCode, frame, kLeft + 480, 1380, kWidth - 480, 240);
+    for (Label* label : {&slotAndCode->FmSlot, &slotAndCode->FmCode}) {
+        label->setFontBold(true);
+    }
+    slotAndCode->FmSlotCaption.setVisible(false);
+    slotAndCode->FmSlot.setVisible(false);
 }
 
 bool FlightModelGrid::sevenColumns() const {
@@ -149,15 +172,16 @@ void FlightModelGrid::SeeFrames(bool oui) {
     const Edition& edition = program().edition();
     page.Frame6.setVisible(oui);
     if (edition.fmHoverShowsSlotAndFiltersSkins()) {
-        // The slot labels go with the frame; the linked-skin labels only while "Find skin
-        // last!" is ticked.
-        if (auto* slot = window_.control<platform::Label>("Label29")) {
-            slot->setVisible(oui);
+        // The slot labels go with the frame; the linked-skin button and the slot switch's
+        // target only while "Find skin last!" is ticked.
+        if (slotAndCode) {
+            slotAndCode->FmSlotCaption.setVisible(oui);
+            slotAndCode->FmSlot.setVisible(oui);
         }
         if (page.Check16.ticked()) {
             page.Label31.setVisible(true);
-            if (auto* label = window_.control<platform::Label>("Label32")) {
-                label->setVisible(true);
+            if (auto* slotSwitch = window_.page<SlotSwitch>()) {
+                slotSwitch->SwitchTo.setVisible(true);
             }
         }
         return;
@@ -298,11 +322,6 @@ void FlightModelGrid::G1DC() {
         return;
     }
     page.Image2.setPicture(prog.state().BackgroundPicture);
-    if (edition.installEmptiesLabel4()) {
-        if (auto* label4 = window_.control<platform::Label>("Label4")) {
-            label4->setCaption("");
-        }
-    }
     const std::string folder = g.textMatrix(row, 0);
     if (edition.installWritesTargetSlotByte()) {
         Pflabel.setCaption(folder);
@@ -403,23 +422,17 @@ void FlightModelGrid::PreviewFlightModel() {
         }
         lastHoverRow_ = row;
     } else {
+        // The skin frame's description box is the one place a description shows.
         if (description) {
-            if (auto* label4 = window_.control<platform::Label>("Label4")) {
-                label4->setCaption(*description);
-            }
-            if (edition.fmHoverDescribesInText10()) {
-                page.Text10.setText(*description);
-            }
+            page.Text10.setText(*description);
         }
         page.Image2.setPicture(program().state().BackgroundPicture);
     }
     if (edition.fmHoverShowsSlotAndFiltersSkins() && row >= 1) {
         const std::string code = platform::upperAnsi(g.textMatrix(row, 5));
-        if (auto* slot = window_.control<platform::Label>("Label29")) {
-            slot->setCaption(g.textMatrix(row, 6));
-        }
-        if (auto* label = window_.control<platform::Label>("Label24")) {
-            label->setCaption(code);
+        if (slotAndCode) {
+            slotAndCode->FmSlot.setCaption(g.textMatrix(row, 6));
+            slotAndCode->FmCode.setCaption(code);
         }
         platform::Grid& skins = page.SK1;
         for (int r = 1; r < skins.rows(); ++r) {
