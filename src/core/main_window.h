@@ -53,8 +53,6 @@ class MainWindow : public platform::Form {
     Hook<> ToggleAddonFolder;
     /// "Reset All" ("Reset Completely" where the edition's reset unloads row by row).
     Hook<> ResetAll;
-    /// "New ZEK Directory".
-    Hook<> ChangeZEKFolder;
     // Online set-up (folders)
     /// Fills the online plane list from the game's slots.
     Hook<> FillMisnPlaneList;

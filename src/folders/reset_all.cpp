@@ -1,4 +1,4 @@
-// "Reset All" in its three forms of the grid editions, "New ZEK Directory", and the save
+// "Reset All" in its three forms of the grid editions, and the save
 // companions of the first grid edition's mission folders.
 
 #include <string>
@@ -44,12 +44,6 @@ void FolderGrid::ResetAll() {
             resetAllNewest();
             return;
     }
-}
-
-void FolderGrid::ChangeZEKFolder() {
-    ResetAll();
-    program().unload("ZEKForm");
-    program().form("Form2").show();
 }
 
 // The skin grid's slot filter goes back to "Selected" and filters again.
