@@ -139,6 +139,7 @@ void MainPages::wireSettings() {
     general.Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
     general.Option8.onClick = [this](int) { inisave(); };
     general.Command2.onClick = [this] { RestoreOriginalIni(); };
+    window.RestoreOriginalIni.set([this] { RestoreOriginalIni(); });
     general.IniEdit.onClick = [this] { ShowIniEditor(); };
     general.InSaver.onClick = [this] { SaveIniText(); };
     general.Frame21.onClick = [this] { HideIniEditor(); };

@@ -195,11 +195,7 @@ void FolderGrid::resetAllNewest() {
         label8->setCaption("");
     }
     writeResetFile();
-    if (auto* restore = find<platform::CommandButton>("Command2")) {
-        if (restore->onClick) {
-            restore->onClick();  // "Restore my original eaw.ini"
-        }
-    }
+    window_.RestoreOriginalIni();
     window_.setCaption(caption);
     if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
         cheatcheck->setValue(0);
@@ -285,9 +281,7 @@ void FolderGrid::finishEarlyReset(const std::string& caption) {
         label8->setCaption("");
     }
     writeResetFile();
-    if (auto* restore = find<platform::CommandButton>("Command2"); restore && restore->onClick) {
-        restore->onClick();
-    }
+    window_.RestoreOriginalIni();
     window_.setCaption(caption);
     if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
         cheatcheck->setValue(0);
