@@ -6,6 +6,7 @@
 #include "aircraft/linked_skins.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/slot_switch.h"
+#include "core/control_seams.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
@@ -106,7 +107,7 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
     if (!set.hasAircraftFolders) {
         return;
     }
-    if (auto* label2 = window_.control<platform::Label>("Label2")) {
+    if (auto* label2 = core::reach(window_, core::seams::kFmSetFolder)) {
         label2->setCaption(FMfolder + "\\");
     }
 
@@ -204,18 +205,17 @@ void FlightModelGrid::SeeFrames(bool oui) {
 void FlightModelGrid::SelectFlightModel() {
     page.Check16.setValue(0);
     // With the slot switch the aircraft goes into every slot chosen there, in list order.
-    auto* slots = program().edition().targetSlotSource() == TargetSlotSource::SlotSwitch
-                      ? window_.control<platform::ListBox>("List11")
-                      : nullptr;
-    if (slots == nullptr || slots->listCount() == 0) {
+    auto* slotSwitch = program().edition().targetSlotSource() == TargetSlotSource::SlotSwitch
+                           ? window_.page<SlotSwitch>()
+                           : nullptr;
+    if (slotSwitch == nullptr || slotSwitch->List11.listCount() == 0) {
         G1DC();
         return;
     }
+    const platform::ListBox& slots = slotSwitch->List11;
     const int row = page.G1.row();
-    for (int i = 0; i < slots->listCount(); ++i) {
-        if (auto* target = window_.control<platform::Label>("SwitchTo")) {
-            target->setCaption(slots->list(i));
-        }
+    for (int i = 0; i < slots.listCount(); ++i) {
+        slotSwitch->SwitchTo.setCaption(slots.list(i));
         page.G1.setRow(row);
         G1DC();
     }
@@ -242,29 +242,30 @@ InstallRequest FlightModelGrid::requestFor(int row) const {
     InstallRequest request;
     request.eawDir = prog.state().EAWDir;
     request.zekDir = prog.state().ZEKDir;
-    const auto* label2 = window_.control<platform::Label>("Label2");
+    const auto* label2 = core::reach(window_, core::seams::kFmSetFolder);
     request.aircraftFolder = platform::joinPath(
         label2 != nullptr ? label2->caption() : std::string(), page.G1.textMatrix(row, 0));
     request.ownSlot = ownSlotOf(row);
     const TargetSlotSource source = edition.targetSlotSource();
     if (source == TargetSlotSource::PlaneSetLabels || source == TargetSlotSource::OwnSlotOnly) {
-        if (const auto* target = window_.control<platform::Label>("Label27")) {
+        if (const auto* target = core::reach(window_, core::seams::kTargetSlot)) {
             request.targetSlot = target->caption();
         }
-        if (const auto* code = window_.control<platform::Label>("PcLabel")) {
+        if (const auto* code = core::reach(window_, core::seams::kTargetCode)) {
             request.targetCode = code->caption();
         }
     }
-    if (source == TargetSlotSource::SlotSwitch) {
+    const SlotSwitch* slotSwitch =
+        source == TargetSlotSource::SlotSwitch ? window_.page<SlotSwitch>() : nullptr;
+    if (slotSwitch != nullptr) {
         // "On" and "Skin" install into the switch's slot; "Skin" also takes its code.
-        const auto* on = window_.control<platform::OptionButton>("Option11(1)");
-        const auto* skin = window_.control<platform::OptionButton>("Option11(2)");
-        const auto* target = window_.control<platform::Label>("SwitchTo");
-        const bool switched = (on != nullptr && on->value()) || (skin != nullptr && skin->value());
-        if (switched && target != nullptr && !target->caption().empty()) {
-            request.targetSlot = target->caption();
-            auto slot = gamedata::AircraftSlot::from(slotOfCell(target->caption()));
-            if (skin != nullptr && skin->value() && slot) {
+        const bool skin = slotSwitch->Option11[2].value();
+        const bool switched = slotSwitch->Option11[1].value() || skin;
+        const std::string& target = slotSwitch->SwitchTo.caption();
+        if (switched && !target.empty()) {
+            request.targetSlot = target;
+            auto slot = gamedata::AircraftSlot::from(slotOfCell(target));
+            if (skin && slot) {
                 request.targetCode = std::string(
                     gamedata::FillAircraftCodes(edition.aircraftCodeTable()).code(*slot));
             }
@@ -373,11 +374,11 @@ void FlightModelGrid::G1DC() {
     } else if (edition.fuelModel() == FuelModel::OptionsAfterInstall) {
         // The fuel options of these editions act afterwards on the slot shown here.
         page.Label26.setCaption(std::to_string(MaxFuel[plan->slot.index()]));
-        if (auto* position = window_.control<platform::Label>("Label27")) {
+        if (auto* position = core::reach(window_, core::seams::kTargetSlot)) {
             position->setCaption(std::to_string(FuelPosition[plan->slot.index()]));
         }
     }
-    if (auto* gameFiles = window_.control<platform::FileListBox>("File4");
+    if (auto* gameFiles = core::reach(window_, core::seams::kGameFiles);
         gameFiles != nullptr && !gameFiles->path().empty()) {
         gameFiles->refresh();
     }
@@ -403,7 +404,7 @@ void FlightModelGrid::PreviewFlightModel() {
     if (row < 0 || row >= g.rows()) {
         return;
     }
-    const auto* label2 = window_.control<platform::Label>("Label2");
+    const auto* label2 = core::reach(window_, core::seams::kFmSetFolder);
     const std::string folder = platform::joinPath(
         label2 != nullptr ? label2->caption() : std::string(), g.textMatrix(row, 0));
     std::optional<std::string> description;

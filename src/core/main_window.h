@@ -18,8 +18,9 @@ class Program;
 /// The main window "ZEKForm": the tab control, the fields every page shares and the pages of
 /// the edition. The window builds each page the edition lists from the page factory its
 /// subsystem registered, so it holds only the controls of its own pages. A page that reads
-/// another subsystem's control does so by name (`control<platform::ListBox>("List6")`), and
-/// calls another page's public routine through the window's hooks.
+/// another subsystem's control names it through a seam of `core/control_seams.h` (older code
+/// still uses `control<T>("Name")`), and calls another page's public routine through the
+/// window's hooks, each with one owner.
 class MainWindow : public platform::Form {
   public:
     explicit MainWindow(Program& program);

@@ -5,33 +5,15 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/main_window.h"
-#include "core/program.h"
-#include "editions/early/selection_screen.h"
-#include "platform/desktop/scripted_desktop.h"
-#include "selector/make_program.h"
+#include "app/built_window.h"
 
 namespace zek::app {
 namespace {
 
-// The window of `edition` as the executables build it (created, not loaded).
-struct BuiltWindow {
-    explicit BuiltWindow(int edition) : program(Edition(edition), desktop) {
-        selector::registerWindows(program);
-        if (program.edition().tabbedSelectionScreen()) {
-            window = std::make_unique<editions::early::SelectionScreen>(program);
-        } else {
-            window = std::make_unique<core::MainWindow>(program);
-        }
-    }
-    platform::ScriptedDesktop desktop;
-    core::Program program;
-    std::unique_ptr<core::MainWindow> window;
-};
+using test::BuiltWindow;
 
 using Needed = std::function<bool(const Edition&)>;
 
