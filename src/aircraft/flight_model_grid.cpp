@@ -8,6 +8,9 @@
 #include "aircraft/install_files.h"
 #include "aircraft/linked_skins.h"
 #include "aircraft/skin_grid.h"
+#include "aircraft/slot_switch.h"
+#include "core/control_seams.h"
+#include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -72,11 +75,32 @@ FlightModelGrid::FlightModelGrid(core::MainWindow& window, SkinSelectionPage& pa
     for (const auto slot : gamedata::AircraftSlot::all()) {
         FuelPosition[slot.index()] = fuelPosition(slot);
     }
+    if (edition.fmHoverShowsSlotAndFiltersSkins()) {
+        placeSlotAndCode();
+    }
 
     window.GridSet.set([this](const std::string& folder) { GridSet(folder); });
     window.SeeFrames.set([this](bool oui) { SeeFrames(oui); });
     window.G1DC.set([this] { G1DC(); });
     window.SelectFlightModel.set([this] { SelectFlightModel(); });
+}
+
+// Right of the fuel options, above the slot switch.
+void FlightModelGrid::placeSlotAndCode() {
+    slotAndCode = std::make_unique<SlotAndCode>(window_);
+    platform::Control* frame = &page.Frame6;
+    constexpr int kLeft = 3300;
+    constexpr int kWidth = 945;
+    core::layout::place(slotAndCode->FmSlotCaption, frame, kLeft, 900, kWidth, 420);
+    slotAndCode->FmSlotCaption.setCaption("Planes.dat slot/skin");
+    slotAndCode->FmSlotCaption.setWordWrap(true);
+    core::layout::place(slotAndCode->FmSlot, frame, kLeft, 1380, 420, 240);
+    core::layout::place(slotAndCode->FmCode, frame, kLeft + 480, 1380, kWidth - 480, 240);
+    for (Label* label : {&slotAndCode->FmSlot, &slotAndCode->FmCode}) {
+        label->setFontBold(true);
+    }
+    slotAndCode->FmSlotCaption.setVisible(false);
+    slotAndCode->FmSlot.setVisible(false);
 }
 
 bool FlightModelGrid::sevenColumns() const {
@@ -97,7 +121,7 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
     if (!set.hasAircraftFolders) {
         return;
     }
-    if (auto* label2 = window_.control<platform::Label>("Label2")) {
+    if (auto* label2 = core::reach(window_, core::seams::kFmSetFolder)) {
         label2->setCaption(FMfolder + "\\");
     }
 
@@ -172,15 +196,16 @@ void FlightModelGrid::SeeFrames(bool oui) {
     const Edition& edition = program().edition();
     page.Frame6.setVisible(oui);
     if (edition.fmHoverShowsSlotAndFiltersSkins()) {
-        // The slot labels go with the frame; the linked-skin labels only while "Find skin
-        // last!" is ticked.
-        if (auto* slot = window_.control<platform::Label>("Label29")) {
-            slot->setVisible(oui);
+        // The slot labels go with the frame; the linked-skin button and the slot switch's
+        // target only while "Find skin last!" is ticked.
+        if (slotAndCode) {
+            slotAndCode->FmSlotCaption.setVisible(oui);
+            slotAndCode->FmSlot.setVisible(oui);
         }
         if (page.Check16.ticked()) {
             page.Label31.setVisible(true);
-            if (auto* label = window_.control<platform::Label>("Label32")) {
-                label->setVisible(true);
+            if (auto* slotSwitch = window_.page<SlotSwitch>()) {
+                slotSwitch->SwitchTo.setVisible(true);
             }
         }
         return;
@@ -203,18 +228,17 @@ void FlightModelGrid::SeeFrames(bool oui) {
 void FlightModelGrid::SelectFlightModel() {
     page.Check16.setValue(0);
     // With the slot switch the aircraft goes into every slot chosen there, in list order.
-    auto* slots = program().edition().targetSlotSource() == TargetSlotSource::SlotSwitch
-                      ? window_.control<platform::ListBox>("List11")
-                      : nullptr;
-    if (slots == nullptr || slots->listCount() == 0) {
+    auto* slotSwitch = program().edition().targetSlotSource() == TargetSlotSource::SlotSwitch
+                           ? window_.page<SlotSwitch>()
+                           : nullptr;
+    if (slotSwitch == nullptr || slotSwitch->List11.listCount() == 0) {
         G1DC();
         return;
     }
+    const platform::ListBox& slots = slotSwitch->List11;
     const int row = page.G1.row();
-    for (int i = 0; i < slots->listCount(); ++i) {
-        if (auto* target = window_.control<platform::Label>("SwitchTo")) {
-            target->setCaption(slots->list(i));
-        }
+    for (int i = 0; i < slots.listCount(); ++i) {
+        slotSwitch->SwitchTo.setCaption(slots.list(i));
         page.G1.setRow(row);
         G1DC();
     }
@@ -241,29 +265,30 @@ InstallRequest FlightModelGrid::requestFor(int row) const {
     InstallRequest request;
     request.eawDir = prog.state().EAWDir;
     request.zekDir = prog.state().ZEKDir;
-    const auto* label2 = window_.control<platform::Label>("Label2");
+    const auto* label2 = core::reach(window_, core::seams::kFmSetFolder);
     request.aircraftFolder = platform::joinPath(
         label2 != nullptr ? label2->caption() : std::string(), page.G1.textMatrix(row, 0));
     request.ownSlot = ownSlotOf(row);
     const TargetSlotSource source = edition.targetSlotSource();
     if (source == TargetSlotSource::PlaneSetLabels || source == TargetSlotSource::OwnSlotOnly) {
-        if (const auto* target = window_.control<platform::Label>("Label27")) {
+        if (const auto* target = core::reach(window_, core::seams::kTargetSlot)) {
             request.targetSlot = target->caption();
         }
-        if (const auto* code = window_.control<platform::Label>("PcLabel")) {
+        if (const auto* code = core::reach(window_, core::seams::kTargetCode)) {
             request.targetCode = code->caption();
         }
     }
-    if (source == TargetSlotSource::SlotSwitch) {
+    const SlotSwitch* slotSwitch =
+        source == TargetSlotSource::SlotSwitch ? window_.page<SlotSwitch>() : nullptr;
+    if (slotSwitch != nullptr) {
         // "On" and "Skin" install into the switch's slot; "Skin" also takes its code.
-        const auto* on = window_.control<platform::OptionButton>("Option11(1)");
-        const auto* skin = window_.control<platform::OptionButton>("Option11(2)");
-        const auto* target = window_.control<platform::Label>("SwitchTo");
-        const bool switched = (on != nullptr && on->value()) || (skin != nullptr && skin->value());
-        if (switched && target != nullptr && !target->caption().empty()) {
-            request.targetSlot = target->caption();
-            auto slot = gamedata::AircraftSlot::from(slotOfCell(target->caption()));
-            if (skin != nullptr && skin->value() && slot) {
+        const bool skin = slotSwitch->Option11[2].value();
+        const bool switched = slotSwitch->Option11[1].value() || skin;
+        const std::string& target = slotSwitch->SwitchTo.caption();
+        if (switched && !target.empty()) {
+            request.targetSlot = target;
+            auto slot = gamedata::AircraftSlot::from(slotOfCell(target));
+            if (skin && slot) {
                 request.targetCode = std::string(
                     gamedata::FillAircraftCodes(edition.aircraftCodeTable()).code(*slot));
             }
@@ -321,11 +346,6 @@ void FlightModelGrid::G1DC() {
         return;
     }
     page.Image2.setPicture(prog.state().BackgroundPicture);
-    if (edition.installEmptiesLabel4()) {
-        if (auto* label4 = window_.control<platform::Label>("Label4")) {
-            label4->setCaption("");
-        }
-    }
     const std::string folder = g.textMatrix(row, 0);
     if (edition.installWritesTargetSlotByte()) {
         Pflabel.setCaption(folder);
@@ -377,11 +397,11 @@ void FlightModelGrid::G1DC() {
     } else if (edition.fuelModel() == FuelModel::OptionsAfterInstall) {
         // The fuel options of these editions act afterwards on the slot shown here.
         page.Label26.setCaption(std::to_string(MaxFuel[plan->slot.index()]));
-        if (auto* position = window_.control<platform::Label>("Label27")) {
+        if (auto* position = core::reach(window_, core::seams::kTargetSlot)) {
             position->setCaption(std::to_string(FuelPosition[plan->slot.index()]));
         }
     }
-    if (auto* gameFiles = window_.control<platform::FileListBox>("File4");
+    if (auto* gameFiles = core::reach(window_, core::seams::kGameFiles);
         gameFiles != nullptr && !gameFiles->path().empty()) {
         gameFiles->refresh();
     }
@@ -407,7 +427,7 @@ void FlightModelGrid::PreviewFlightModel() {
     if (row < 0 || row >= g.rows()) {
         return;
     }
-    const auto* label2 = window_.control<platform::Label>("Label2");
+    const auto* label2 = core::reach(window_, core::seams::kFmSetFolder);
     const std::string folder = platform::joinPath(
         label2 != nullptr ? label2->caption() : std::string(), g.textMatrix(row, 0));
     std::optional<std::string> description;
@@ -426,23 +446,17 @@ void FlightModelGrid::PreviewFlightModel() {
         }
         lastHoverRow_ = row;
     } else {
+        // The skin frame's description box is the one place a description shows.
         if (description) {
-            if (auto* label4 = window_.control<platform::Label>("Label4")) {
-                label4->setCaption(*description);
-            }
-            if (edition.fmHoverDescribesInText10()) {
-                page.Text10.setText(*description);
-            }
+            page.Text10.setText(*description);
         }
         page.Image2.setPicture(program().state().BackgroundPicture);
     }
     if (edition.fmHoverShowsSlotAndFiltersSkins() && row >= 1) {
         const std::string code = platform::upperAnsi(g.textMatrix(row, 5));
-        if (auto* slot = window_.control<platform::Label>("Label29")) {
-            slot->setCaption(g.textMatrix(row, 6));
-        }
-        if (auto* label = window_.control<platform::Label>("Label24")) {
-            label->setCaption(code);
+        if (slotAndCode) {
+            slotAndCode->FmSlot.setCaption(g.textMatrix(row, 6));
+            slotAndCode->FmCode.setCaption(code);
         }
         platform::Grid& skins = page.SK1;
         for (int r = 1; r < skins.rows(); ++r) {

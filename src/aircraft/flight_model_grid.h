@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "aircraft/fuel.h"
@@ -23,6 +24,17 @@ class FlightModelGrid : public core::Page {
     SkinSelectionPage& page;
     /// The folder of the aircraft installed last.
     Label Pflabel{window_, "Pflabel"};
+    /// The hovered aircraft's slot and code beside "Planes.dat slot/skin", in the editions
+    /// whose hover shows them. The window's `Label24` and `Label29` name other labels, so these
+    /// have their own names.
+    struct SlotAndCode {
+        explicit SlotAndCode(platform::Form& form) : form_(form) {}
+        platform::Form& form_;
+        Label FmSlotCaption{form_, "FmSlotCaption"};  // "Planes.dat slot/skin"
+        Label FmSlot{form_, "FmSlot"};
+        Label FmCode{form_, "FmCode"};
+    };
+    std::unique_ptr<SlotAndCode> slotAndCode;
 
     // --- Shared state ---------------------------------------------------------------------
     /// The maximum fuel of every slot: from the set's planes.dat, the installed slot's entry
@@ -55,6 +67,7 @@ class FlightModelGrid : public core::Page {
     InstallRequest requestFor(int row) const;
 
   private:
+    void placeSlotAndCode();
     bool sevenColumns() const;
     int ownSlotOf(int row) const;
     FuelOption chosenFuel() const;

@@ -68,9 +68,6 @@ SlotFilter::SlotFilter(core::MainWindow& window, SkinSelectionPage& skins)
 
 void SlotFilter::ClearSkinPreview() {
     page.Image2.setPicture(program().state().BackgroundPicture);
-    if (auto* description = window_.control<platform::Label>("Label4")) {
-        description->setCaption("");
-    }
 }
 
 void SlotFilter::FilterGridsBySlot() {

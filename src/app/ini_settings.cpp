@@ -6,6 +6,7 @@
 #include "app/ini_rebuild.h"
 #include "app/key_control_byte.h"
 #include "app/main_pages.h"
+#include "core/form_ready_pause.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -149,6 +150,7 @@ void MainPages::wireSettings() {
     general.Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
     general.Option8.onClick = [this](int) { inisave(); };
     general.Command2.onClick = [this] { RestoreOriginalIni(); };
+    window.RestoreOriginalIni.set([this] { RestoreOriginalIni(); });
     general.IniEdit.onClick = [this] { ShowIniEditor(); };
     general.InSaver.onClick = [this] { SaveIniText(); };
     general.Frame21.onClick = [this] { HideIniEditor(); };
@@ -199,8 +201,7 @@ void MainPages::inisave() {
 }
 
 platform::Status MainPages::readBackStartupIni() {
-    const bool ready = window.FormReady;
-    window.FormReady = false;
+    core::FormReadyPause pause(window.FormReady, core::FormReadyPause::After::AsBefore);
     clearResolutionsAndBoxes(*this);
     select(general.Option4, 0);
     select(general.Option8, 0);
@@ -209,7 +210,6 @@ platform::Status MainPages::readBackStartupIni() {
         applyReadBack(
             *this, readBackIni(*lines, IniReader::Startup, program().edition().syncOptionForm()));
     }
-    window.FormReady = ready;
     if (!lines) {
         return lines.error();
     }
@@ -217,14 +217,13 @@ platform::Status MainPages::readBackStartupIni() {
 }
 
 void MainPages::RestoreOriginalIni() {
-    window.FormReady = false;
+    core::FormReadyPause pause(window.FormReady, core::FormReadyPause::After::Ready);
     core::ModuleState& state = program().state();
     window.CopySource = templatePath(*this);
     window.CopyTarget = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
         program().warn(lines.error().describe());
-        window.FormReady = true;
         return;
     }
     if (platform::fileExists(window.CopyTarget)) {
@@ -232,7 +231,6 @@ void MainPages::RestoreOriginalIni() {
     }
     if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
         program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
-        window.FormReady = true;
         return;
     }
 
@@ -264,7 +262,6 @@ void MainPages::RestoreOriginalIni() {
     general.Label21.setCaption("");
     general.Option13.forEach([](int, Option& option) { option.setValue(false); });
     general.Label40.setCaption("00");
-    window.FormReady = true;
 }
 
 void MainPages::ShowIniEditor() {

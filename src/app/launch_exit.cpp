@@ -132,6 +132,8 @@ void MainPages::wireCommands() {
     row.Command5.onClick = [this] { LaunchGame(); };
     row.Command3.onClick = [this] { ExitCommand(); };
     row.Command8.onClick = [this] { MinimiseSelector(); };
+    row.Command1.onClick = [this] { window.ResetAll(); };
+    general.Command9.onClick = [this] { ChangeZEKFolder(); };
     row.delmsn.onClick = [this] { DeleteDefaultMissions(); };
     general.Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
     row.VUX.onClick = [this] { RunVux(); };
@@ -204,6 +206,16 @@ void MainPages::ExitSelector() {
 
 void MainPages::MinimiseSelector() {
     window.setWindowState(kMinimised);
+}
+
+void MainPages::ChangeZEKFolder() {
+    Program& program = program_;
+    if (!program.edition().changeZekFolderResetsNothing()) {
+        window.ResetAll();
+    }
+    // The unload ends this window's pages: nothing of them is used after it.
+    program.unload("ZEKForm");
+    program.form("Form2").show();
 }
 
 // Every default mission save goes, whatever its number and letter case, and nothing else. A

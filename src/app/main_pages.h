@@ -126,6 +126,9 @@ class MainPages : public core::Page {
     /// written; a template that cannot be put back is reported and the exit still ends.
     void ExitSelector();
     void MinimiseSelector();
+    /// "New ZEK Directory": runs the edition's reset (the first edition resets nothing), closes
+    /// the main window and shows the locator, whose OK starts the window afresh.
+    void ChangeZEKFolder();
     /// "Del MSN": deletes every Default*.msn of the game's Savedata folder.
     void DeleteDefaultMissions();
     /// Fills the music-set list `List4` and the current set `Label11` from the game folder.

@@ -19,8 +19,9 @@ class Program;
 /// The main window "ZEKForm": the tab control, the fields every page shares and the pages of
 /// the edition. The window builds each page the edition lists from the page factory its
 /// subsystem registered, so it holds only the controls of its own pages. A page that reads
-/// another subsystem's control does so by name (`control<platform::ListBox>("List6")`), and
-/// calls another page's public routine through the window's hooks.
+/// another subsystem's control names it through a seam of `core/control_seams.h` (older code
+/// still uses `control<T>("Name")`), and calls another page's public routine through the
+/// window's hooks, each with one owner.
 class MainWindow : public platform::Form {
   public:
     explicit MainWindow(Program& program);
@@ -42,64 +43,74 @@ class MainWindow : public platform::Form {
     std::string CopyTarget;
 
     // --- Public routines, set by the page that owns each ----------------------------------
+    /// Every hook below, in declaration order.
+    const HookList& hooks() const { return hooks_; }
+
+  private:
+    HookList hooks_;
+
+  public:
     // Game settings (app)
-    Hook<> inisave;
-    Hook<> CleanUp;
+    Hook<> inisave{hooks_, "inisave"};
+    /// "Restore my original eaw.ini".
+    Hook<> RestoreOriginalIni{hooks_, "RestoreOriginalIni"};
+    Hook<> CleanUp{hooks_, "CleanUp"};
     // Folder grid and loaded state (folders)
-    Hook<> MoveIn;
-    Hook<> MoveOut;
-    Hook<> Udel;
-    Hook<> WriteFoldersLoaded;
+    Hook<> MoveIn{hooks_, "MoveIn"};
+    Hook<> MoveOut{hooks_, "MoveOut"};
+    Hook<> Udel{hooks_, "Udel"};
+    Hook<> WriteFoldersLoaded{hooks_, "WriteFoldersLoaded"};
     /// Loads or unloads the folder of the folder grid's current row under its letter's rule.
-    Hook<> ToggleAddonFolder;
+    Hook<> ToggleAddonFolder{hooks_, "ToggleAddonFolder"};
     /// "Reset All" ("Reset Completely" where the edition's reset unloads row by row).
-    Hook<> ResetAll;
-    /// "New ZEK Directory".
-    Hook<> ChangeZEKFolder;
+    Hook<> ResetAll{hooks_, "ResetAll"};
     // Online set-up (folders)
     /// Fills the online plane list from the game's slots.
-    Hook<> FillMisnPlaneList;
+    Hook<> FillMisnPlaneList{hooks_, "FillMisnPlaneList"};
     /// Runs the AutoScript of the script box.
-    Hook<> autofart;
+    Hook<> autofart{hooks_, "autofart"};
+    /// "OK load it!": loads every line of the AutoScript previewed in the script list.
+    Hook<> RunAutoScript{hooks_, "RunAutoScript"};
     // Skins (aircraft)
-    Hook<> SkinRefresh;
+    Hook<> SkinRefresh{hooks_, "SkinRefresh"};
     /// Loads or unloads the skin of the skin grid's current row.
-    Hook<> ToggleSkinFolder;
-    Hook<> Skinkill;
+    Hook<> ToggleSkinFolder{hooks_, "ToggleSkinFolder"};
+    Hook<> Skinkill{hooks_, "Skinkill"};
     // Alternative flight models (aircraft)
     /// Shows (true) or hides the alternative-aircraft frame and its labels.
-    Hook<bool> SeeFrames;
+    Hook<bool> SeeFrames{hooks_, "SeeFrames"};
     /// Fills the flight-model grid from the subfolders of the F folder at this path.
-    Hook<const std::string&> GridSet;
+    Hook<const std::string&> GridSet{hooks_, "GridSet"};
     /// Installs the flight-model grid's current row (its double-click).
-    Hook<> G1DC;
+    Hook<> G1DC{hooks_, "G1DC"};
     /// Chooses the flight-model grid's current row as the flight model (installs it while
     /// FormReady is true).
-    Hook<> SelectFlightModel;
+    Hook<> SelectFlightModel{hooks_, "SelectFlightModel"};
     // Plane sets (aircraft)
     /// Refills the plane-set table's flight-model list and rewrites the table's frame.
-    Hook<> RefreshPlaneSetGrid;
+    Hook<> RefreshPlaneSetGrid{hooks_, "RefreshPlaneSetGrid"};
     /// Replaces the plane-set table with Planeset.txt (the end of the start-up).
-    Hook<> ReadPlaneSetFile;
+    Hook<> ReadPlaneSetFile{hooks_, "ReadPlaneSetFile"};
     // Executable patches (campaign)
     /// The add-on LDR files a load has just applied to eaw.exe, as paths.
-    Hook<const std::vector<std::string>&> LdrFilesApplied;
+    Hook<const std::vector<std::string>&> LdrFilesApplied{hooks_, "LdrFilesApplied"};
     /// The add-on LDR files an unload has just taken off eaw.exe, as paths.
-    Hook<const std::vector<std::string>&> LdrFilesRemoved;
+    Hook<const std::vector<std::string>&> LdrFilesRemoved{hooks_, "LdrFilesRemoved"};
     /// Forgets every applied LDR file (Reset All, New ZEK Directory, the E unload): the bytes
     /// they cover are restored from the pristine eaw.exe first.
-    Hook<> ForgetAppliedLdrs;
+    Hook<> ForgetAppliedLdrs{hooks_, "ForgetAppliedLdrs"};
     // Save folders of campaign sets (campaign)
     /// Swaps the game's save folders when a campaign folder (letter Q) changes: `from` is the
     /// Q folder whose saves leave `Savedata` ("" for the player's own), `to` the one whose
     /// saves come in ("" for the player's own). Runs only while FormReady is true. The last
     /// argument receives the error when the saves could not be swapped (they stay as they
     /// were); the caller tells the player.
-    Hook<const std::string&, const std::string&, platform::Status&> SwapSetSaves;
+    Hook<const std::string&, const std::string&, platform::Status&> SwapSetSaves{hooks_,
+                                                                                 "SwapSetSaves"};
     /// First step of the start-up after the swap journals: finishes or undoes a campaign
     /// change that a crash interrupted (its work record in the ZEK folder); the argument
     /// receives what was done, in the player's words, or stays empty.
-    Hook<std::string&> RecoverCampaignChange;
+    Hook<std::string&> RecoverCampaignChange{hooks_, "RecoverCampaignChange"};
 
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.

@@ -1001,10 +1001,6 @@ bool Edition::installHasLinkedSkinsStep() const {
     return in(38, 40);
 }
 
-bool Edition::installEmptiesLabel4() const {
-    return in(4, 37) || in(40, 44);
-}
-
 Installer Edition::installer() const {
     if (is(1)) {
         return Installer::FirstEdition;
@@ -1319,11 +1315,6 @@ bool Edition::resetSkipsFileNotFound() const {
 
 bool Edition::backgroundOnFirstImageOnly() const {
     return is(1);
-}
-
-// Alternative flight models (aircraft)
-bool Edition::fmHoverDescribesInText10() const {
-    return from(8);
 }
 
 // --- Window look --------------------------------------------------------------------------------

@@ -567,8 +567,6 @@ class Edition {
     FlightFileName flightFileName() const;
     /// The installation has the linked-skins step.
     bool installHasLinkedSkinsStep() const;
-    /// `Label4` is emptied after step 4 of the installation.
-    bool installEmptiesLabel4() const;
     /// The aircraft installer.
     Installer installer() const;
 
@@ -684,10 +682,6 @@ class Edition {
     bool resetSkipsFileNotFound() const;
     /// The background picture is shown on `Image1(0)` only.
     bool backgroundOnFirstImageOnly() const;
-
-    // --- Alternative flight models (aircraft) --------------------------------------------------
-    /// The older hover over `G1` also shows the description in `Text10`.
-    bool fmHoverDescribesInText10() const;
 
     // --- Window look (the screens as each edition shows them) -----------------------------------
 

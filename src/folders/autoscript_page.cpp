@@ -23,6 +23,7 @@ AutoScriptPart::AutoScriptPart(core::MainWindow& window, ScriptsPage& page)
         }
     };
     page.Command6.onClick = [this] { RunAutoScript(); };
+    window.RunAutoScript.set([this] { RunAutoScript(); });
     page.Option5.onClick = [this](int index) { ShowScriptKind(index); };
     page.Command7.onClick = [this] { SaveAutoScript(); };
     if (page.Command4) {

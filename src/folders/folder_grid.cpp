@@ -51,7 +51,6 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
     });
     window.WriteFoldersLoaded.set([this] { WriteFoldersLoaded(); });
     window.ResetAll.set([this] { ResetAll(); });
-    window.ChangeZEKFolder.set([this] { ChangeZEKFolder(); });
 
     page.Unigrid.onClick = [this] { ToggleAddonFolder(); };
     page.Unigrid.onKeyPress = [this](int& key) {
@@ -66,14 +65,8 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
     if (auto* list10 = find<platform::ListBox>("List10")) {
         list10->onClick = [this] { ToggleFlightFolder(); };
     }
-    if (auto* reset = find<platform::CommandButton>("Command1")) {
-        reset->onClick = [this] { ResetAll(); };
-    }
     if (auto* second = find<platform::CommandButton>("ResetCompletely2")) {
         second->onClick = [this] { ResetAll(); };
-    }
-    if (auto* change = find<platform::CommandButton>("Command9")) {
-        change->onClick = [this] { ChangeZEKFolder(); };
     }
 }
 

@@ -14,9 +14,9 @@ namespace zek::folders {
 
 /// The folder grid's behaviour over its page: loading and unloading add-on folders under
 /// their code letters' rules, the file mover's two routines, the loaded-state file and its
-/// replay, "Reset All" and "New ZEK Directory", the category filter and the hover preview.
-/// It sets the window's hooks ToggleAddonFolder, Udel, MoveIn, MoveOut, WriteFoldersLoaded,
-/// ResetAll and ChangeZEKFolder. Controls of other pages are found by name when needed and
+/// replay, "Reset All", the category filter and the hover preview.
+/// It sets the window's hooks ToggleAddonFolder, Udel, MoveIn, MoveOut, WriteFoldersLoaded and
+/// ResetAll. Controls of other pages are found by name when needed and
 /// passed over when the edition lacks them.
 class FolderGrid : public core::Page {
   public:
@@ -64,8 +64,6 @@ class FolderGrid : public core::Page {
     // --- Resets ------------------------------------------------------------------------------
     /// "Reset All" in the edition's form.
     void ResetAll();
-    /// "New ZEK Directory": resets, closes the main window and shows the locator again.
-    void ChangeZEKFolder();
 
     // --- The page ----------------------------------------------------------------------------
     /// A click on the category list: all folders, the loaded ones, or one category.

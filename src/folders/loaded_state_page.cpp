@@ -2,10 +2,12 @@
 // FoldersLoaded.txt after every change, and the start-up replay that marks them again.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/form_ready_pause.h"
 #include "core/program.h"
 #include "folders/folder_grid.h"
 #include "folders/loaded_state.h"
@@ -31,7 +33,8 @@ void FolderGrid::WriteFoldersLoaded() {
         return;
     }
     const Edition& edition = program().edition();
-    window_.FormReady = false;
+    std::optional<core::FormReadyPause> pause;
+    pause.emplace(window_.FormReady, core::FormReadyPause::After::Ready);
     auto* label8 = find<platform::Label>("Label8");
     auto* text2 = find<platform::TextBox>("Text2");
     if (label8 != nullptr) {
@@ -109,7 +112,7 @@ void FolderGrid::WriteFoldersLoaded() {
     if (edition.writerFillsGupPanel()) {
         showInGupPanel(list);
     }
-    window_.FormReady = true;
+    pause.reset();
     window_.FillMisnPlaneList();
 }
 

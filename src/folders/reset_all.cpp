@@ -1,4 +1,4 @@
-// "Reset All" in its three forms of the grid editions, "New ZEK Directory", and the save
+// "Reset All" in its three forms of the grid editions, and the save
 // companions of the first grid edition's mission folders.
 
 #include <string>
@@ -46,12 +46,6 @@ void FolderGrid::ResetAll() {
             resetAllNewest();
             return;
     }
-}
-
-void FolderGrid::ChangeZEKFolder() {
-    ResetAll();
-    program().unload("ZEKForm");
-    program().form("Form2").show();
 }
 
 // The skin grid's slot filter goes back to "Selected" and filters again.
@@ -211,11 +205,7 @@ void FolderGrid::resetAllNewest() {
     }
     writeResetFile();
     endCampaignChange();
-    if (auto* restore = find<platform::CommandButton>("Command2")) {
-        if (restore->onClick) {
-            restore->onClick();  // "Restore my original eaw.ini"
-        }
-    }
+    window_.RestoreOriginalIni();
     window_.setCaption(caption);
     if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
         cheatcheck->setValue(0);
@@ -301,9 +291,7 @@ void FolderGrid::finishEarlyReset(const std::string& caption) {
         label8->setCaption("");
     }
     writeResetFile();
-    if (auto* restore = find<platform::CommandButton>("Command2"); restore && restore->onClick) {
-        restore->onClick();
-    }
+    window_.RestoreOriginalIni();
     window_.setCaption(caption);
     if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
         cheatcheck->setValue(0);

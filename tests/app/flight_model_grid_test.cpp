@@ -8,6 +8,7 @@
 #include <string>
 
 #include "aircraft/aircraft_fixture.h"
+#include "aircraft/slot_switch.h"
 #include "app/main_window_under_test.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
@@ -347,6 +348,56 @@ TEST_F(FlightModelGridTest, HoverShowsTheDescriptionOnceAndSortTogglesBack) {
     EXPECT_EQ(G1().colWidth(3), 0);
     EXPECT_EQ(G1().textMatrix(1, 0), "P-05 Mustang");
     EXPECT_EQ(G1().textMatrix(3, 0), "P-09 Hurricane");
+}
+
+// The older hover reads the description at every move and shows it in the skin frame's
+// description box, the one place of these windows a description can show.
+TEST_F(FlightModelGridTest, OlderHoverShowsTheDescriptionInTheDescriptionBox) {
+    for (const int edition : {7, 8, 37}) {
+        SCOPED_TRACE(edition);
+        open(edition);
+        run([&] { grid->page.Text10.setText("before"); });
+        run([&] { G1().playerHover(rowOf("P-05 Mustang"), 0); });
+        EXPECT_EQ(grid->page.Text10.text(), "Fast\r\nand far\r\n");
+        EXPECT_EQ(grid->slotAndCode, nullptr);
+    }
+}
+
+// ZEKSelect38 and 39: the hover shows the aircraft's slot and code beside "Planes.dat
+// slot/skin"; the frame shows and hides them, and with "Find skin last!" ticked it also shows
+// the slot switch's target. The General Settings credits are never touched.
+TEST_F(FlightModelGridTest, SlotAndCodeOfTheHoveredAircraftShowWithTheFrame) {
+    for (const int edition : {38, 39}) {
+        SCOPED_TRACE(edition);
+        open(edition);
+        ASSERT_NE(grid->slotAndCode, nullptr);
+        auto& labels = *grid->slotAndCode;
+        EXPECT_EQ(labels.FmSlotCaption.caption(), "Planes.dat slot/skin");
+        EXPECT_TRUE(labels.FmSlot.visible());
+        run([&] { G1().playerHover(rowOf("P-09 Hurricane"), 0); });
+        EXPECT_EQ(labels.FmSlot.caption(), "9");
+        EXPECT_EQ(labels.FmCode.caption(), "HURR");
+        EXPECT_EQ(grid->page.Text10.text(), "");
+
+        auto* credits = window->window.control<platform::Label>("Label32");
+        ASSERT_NE(credits, nullptr);
+        run([&] { credits->setVisible(false); });
+        auto* slotSwitch = window->window.page<SlotSwitch>();
+        ASSERT_NE(slotSwitch, nullptr);
+        run([&] {
+            grid->page.Check16.setValue(1);
+            window->window.SeeFrames(false);
+            window->window.SeeFrames(true);
+        });
+        ASSERT_TRUE(grid->page.Check16.ticked());
+        EXPECT_TRUE(labels.FmSlotCaption.visible());
+        EXPECT_TRUE(slotSwitch->SwitchTo.visible());
+        EXPECT_TRUE(grid->page.Label31.visible());
+        EXPECT_FALSE(credits->visible());
+        run([&] { window->window.SeeFrames(false); });
+        EXPECT_FALSE(labels.FmSlot.visible());
+        EXPECT_FALSE(credits->visible());
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Grid {
             grid.setTextMatrix(r, 1, folders[i]);
         }
         core::MainWindow& w = main.window;
-        w.SwapSetSaves.set(
+        w.SwapSetSaves.replace(
             [this](const std::string& from, const std::string& to, platform::Status& swapped) {
                 swaps.emplace_back(from, to);
                 if (refusedSwaps > 0) {
@@ -45,19 +45,20 @@ struct Grid {
                     swapped = platform::fail("The saves cannot be switched.");
                 }
             });
-        w.LdrFilesApplied.set([this](const std::vector<std::string>& paths) {
+        w.LdrFilesApplied.replace([this](const std::vector<std::string>& paths) {
             for (const auto& path : paths) {
                 ldrCalls.emplace_back("applied", path);
             }
         });
-        w.LdrFilesRemoved.set([this](const std::vector<std::string>& paths) {
+        w.LdrFilesRemoved.replace([this](const std::vector<std::string>& paths) {
             for (const auto& path : paths) {
                 ldrCalls.emplace_back("removed", path);
             }
         });
-        w.ForgetAppliedLdrs.set([this] { ldrCalls.emplace_back("forget", ""); });
-        w.GridSet.set([this](const std::string& path) { frames.emplace_back("GridSet", path); });
-        w.SeeFrames.set(
+        w.ForgetAppliedLdrs.replace([this] { ldrCalls.emplace_back("forget", ""); });
+        w.GridSet.replace(
+            [this](const std::string& path) { frames.emplace_back("GridSet", path); });
+        w.SeeFrames.replace(
             [this](bool shown) { frames.emplace_back("SeeFrames", shown ? "true" : "false"); });
         w.FormReady = true;
     }

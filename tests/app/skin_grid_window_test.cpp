@@ -29,7 +29,7 @@ struct SkinWindow {
         dir.createDir("EAW");
         program.state().EAWDir = dir.path("EAW");
         program.state().ZEKDir = dir.path("ZEK");
-        main.window.WriteFoldersLoaded.set([this] { written.push_back(marked()); });
+        main.window.WriteFoldersLoaded.replace([this] { written.push_back(marked()); });
         main.window.SkinRefresh();
     }
     SkinGrid& skins() const { return *main.window.page<SkinGrid>(); }

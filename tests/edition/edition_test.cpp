@@ -424,9 +424,6 @@ TEST(EditionMatrix, FlightModels) {
          &Edition::installWritesTargetSlotByte,
          {38, 39, 40, 42, 43, 44, 45}},
         {"installHasLinkedSkinsStep", &Edition::installHasLinkedSkinsStep, {38, 39, 40}},
-        {"installEmptiesLabel4",
-         &Edition::installEmptiesLabel4,
-         {7, 8, 9, 11, 17, 23, 27, 28, 29, 34, 36, 37, 40, 42, 43, 44}},
     });
     expectForms<AircraftCodeTable>(
         "aircraftCodeTable", &Edition::aircraftCodeTable,

@@ -143,10 +143,7 @@ void BeginnerGupPage::LoadBeginnerGups() {
                 for (int i = 0; scripts != nullptr && i < scripts->listCount(); ++i) {
                     if (scripts->list(i) == step.package) {
                         scripts->setListIndex(i);  // previews the package
-                        if (auto* run = window_.control<platform::CommandButton>("Command6");
-                            run != nullptr && run->onClick) {
-                            run->onClick();
-                        }
+                        window_.RunAutoScript();
                         break;
                     }
                 }

@@ -57,12 +57,6 @@ void besideScriptsLayout(CareerPanelPage& f, int tab) {
     place(f.CareerSeason, frame, 1680, 1110, 1470, 240);
 }
 
-void raiseClick(platform::Control* control) {
-    if (control != nullptr && control->onClick) {
-        control->onClick();
-    }
-}
-
 }  // namespace
 
 CareerPanelPage::CareerPanelPage(core::MainWindow& window, core::PagePlace where) : Page(window) {
@@ -278,7 +272,7 @@ void CareerPanelPage::runCareerScript(const std::string& name) {
     for (int i = 0; i < scripts->listCount(); ++i) {
         if (platform::upperAnsi(scripts->list(i)) == wanted) {
             scripts->setListIndex(i);  // previews the script
-            raiseClick(window_.control<platform::CommandButton>("Command6"));
+            window_.RunAutoScript();
             return;
         }
     }

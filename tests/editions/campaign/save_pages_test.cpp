@@ -93,13 +93,12 @@ TEST(SavePages, aClickOnASaveResetsRunsTheCareerScriptAndPutsTheFrontlineInPlace
         w.dir.createFile(std::string("ZEK/Frontlines/") + name, name);
     }
     platform::FileListBox scripts{*w.window, "File10"};
-    platform::CommandButton run{*w.window, "Command6"};
     platform::CheckBox startOnGround{*w.window, "Check1"};
     platform::CommandButton fly{*w.window, "Command5"};
     std::vector<std::string> ran;
     int resets = 0;
-    run.onClick = [&] { ran.push_back(scripts.fileName()); };
-    w.window->ResetAll.set([&] { ++resets; });
+    w.window->RunAutoScript.replace([&] { ran.push_back(scripts.fileName()); });
+    w.window->ResetAll.replace([&] { ++resets; });
     fly.setEnabled(false);
     startCampaignSaves(*w.window);
     auto& career = *w.window->page<CareerPanelPage>();
@@ -203,7 +202,7 @@ TEST(SavePages, theSeasonBoxesSaveTheEditorTextAndTheBeginnersButtonNeedsTwoPack
     auto& beginner = *w.window->page<BeginnerGupPage>();
     startCampaignSaves(*w.window);
     int resets = 0;
-    w.window->ResetAll.set([&] { ++resets; });
+    w.window->ResetAll.replace([&] { ++resets; });
     beginner.BegGupLoad.onClick();
     EXPECT_EQ(resets, 0);
     beginner.GUPM.setListIndex(0);

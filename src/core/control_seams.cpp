@@ -1,0 +1,31 @@
+#include "core/control_seams.h"
+
+#include <array>
+
+namespace zek::core {
+
+namespace {
+
+template <typename T>
+bool holds(const MainWindow& window, std::string_view name) {
+    return window.control<T>(name) != nullptr;
+}
+
+template <typename T>
+constexpr SeamCheck check(const ControlSeam<T>& seam, std::string_view kind) {
+    return {seam.name, kind, seam.reached, &holds<T>};
+}
+
+}  // namespace
+
+std::span<const SeamCheck> controlSeams() {
+    static const std::array kManifest = {
+        check(seams::kFmSetFolder, "label"),
+        check(seams::kTargetSlot, "label"),
+        check(seams::kTargetCode, "label"),
+        check(seams::kGameFiles, "file list"),
+    };
+    return kManifest;
+}
+
+}  // namespace zek::core
