@@ -110,11 +110,12 @@ def fixture(root):
 def main():
     for edition in ("03", "07"):
         fixture(os.path.join(HERE, "edition%s_menus.fixture" % edition))
-    # The loader scenario of ZEKSelect07 installs the Mustang over the shared game files.
-    root = os.path.join(HERE, "..", "cross", "edition07_autoscript_loader.fixture")
-    shutil.rmtree(root, ignore_errors=True)
-    names = ["Name %d" % i for i in range(SLOTS)]
-    installed_mustang(root, names, menu_file("b", names))
+    # Two scenarios of the cross topic install the Mustang over the shared game files.
+    for scenario in ("edition03_whole_screen", "edition07_autoscript_loader"):
+        root = os.path.join(HERE, "..", "cross", scenario + ".fixture")
+        shutil.rmtree(root, ignore_errors=True)
+        names = ["Name %d" % i for i in range(SLOTS)]
+        installed_mustang(root, names, menu_file("b", names))
 
 
 if __name__ == "__main__":
