@@ -110,8 +110,9 @@ def fixture(root):
 def main():
     for edition in ("03", "07"):
         fixture(os.path.join(HERE, "edition%s_menus.fixture" % edition))
-    # Two scenarios of the cross topic install the Mustang over the shared game files.
-    for scenario in ("edition03_whole_screen", "edition07_autoscript_loader"):
+    # Scenarios of the cross topic that install the Mustang over the shared game files.
+    for scenario in ("edition03_whole_screen", "edition07_autoscript_loader",
+                     "edition07_whole_screen"):
         root = os.path.join(HERE, "..", "cross", scenario + ".fixture")
         shutil.rmtree(root, ignore_errors=True)
         names = ["Name %d" % i for i in range(SLOTS)]
