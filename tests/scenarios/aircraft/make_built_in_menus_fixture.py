@@ -72,6 +72,26 @@ def write(root, relative, data):
         f.write(data if isinstance(data, bytes) else data.encode("cp1252"))
 
 
+def installed_mustang(root, names, old_british):
+    # What installing the Mustang leaves in the game folder: its record and name, the menus
+    # from their layouts (the British one keeping the tail of a longer old file), loadout.dat
+    # with the *.lox pairs only.
+    planes = bytearray(planes_dat())
+    planes[4 + RECORD * 5:4 + RECORD * 5 + 168] = bytes(aircraft_values(5, 1000, "p51d"))
+    write(root, "built_in/planes.dat", bytes(planes))
+    names = list(names)
+    names[5] = "Mustang  III"
+    write(root, "built_in/pnames.str", string_file_whole(names))
+    write(root, "built_in/picplna.mnu", built_in_menu("a", names))
+    british = built_in_menu("b", names)
+    write(root, "built_in/picplnb.mnu", british + old_british[len(british):])
+    write(root, "built_in/picplng.mnu", built_in_menu("g", names))
+    loadout = bytearray(loadout_dat())
+    loadout[100] = 7
+    loadout[8999] = 8
+    write(root, "built_in/loadout.dat", bytes(loadout))
+
+
 def fixture(root):
     shutil.rmtree(root, ignore_errors=True)
     names = ["Name %d" % i for i in range(SLOTS)]
@@ -83,26 +103,20 @@ def fixture(root):
           aircraft_file("x" * 255, aircraft_values(3, 800, "p47d")))
 
     # The Mustang, all 168 values as read (its own slot 5, fuel 1000); its name in string 5;
-    # the menus from their layouts, the British one keeping the old file's tail; loadout.dat
-    # with the *.lox pairs only; its flight file under its own name.
-    planes = bytearray(planes_dat())
-    planes[4 + RECORD * 5:4 + RECORD * 5 + 168] = bytes(aircraft_values(5, 1000, "p51d"))
-    write(root, "built_in/planes.dat", bytes(planes))
-    names[5] = "Mustang  III"
-    write(root, "built_in/pnames.str", string_file_whole(names))
-    write(root, "built_in/picplna.mnu", built_in_menu("a", names))
-    british = built_in_menu("b", names)
-    write(root, "built_in/picplnb.mnu", british + longer[len(british):])
-    write(root, "built_in/picplng.mnu", built_in_menu("g", names))
-    loadout = bytearray(loadout_dat())
-    loadout[100] = 7
-    loadout[8999] = 8
-    write(root, "built_in/loadout.dat", bytes(loadout))
+    # its flight file under its own name.
+    installed_mustang(root, names, longer)
 
 
 def main():
     for edition in ("03", "07"):
         fixture(os.path.join(HERE, "edition%s_menus.fixture" % edition))
+    # Scenarios of the cross topic that install the Mustang over the shared game files.
+    for scenario in ("edition03_whole_screen", "edition07_autoscript_loader",
+                     "edition07_whole_screen"):
+        root = os.path.join(HERE, "..", "cross", scenario + ".fixture")
+        shutil.rmtree(root, ignore_errors=True)
+        names = ["Name %d" % i for i in range(SLOTS)]
+        installed_mustang(root, names, menu_file("b", names))
 
 
 if __name__ == "__main__":
