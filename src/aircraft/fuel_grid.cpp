@@ -19,7 +19,9 @@ constexpr std::array<std::string_view, gamedata::AircraftSlot::kCount> kStockNam
 
 constexpr std::int64_t kChosenColour = platform::rgb(192, 255, 192);
 constexpr int kNameWidth = 960;
-constexpr int kValueWidth = 475;
+// Wide enough for four digits, which the heavy bombers reach at the larger loads. The
+// columns then pass the grid's width and its scroll bar shows the rest.
+constexpr int kValueWidth = 540;
 constexpr int kLeftBottom = 2;
 
 // A whole number written in digits, blanks around it allowed.

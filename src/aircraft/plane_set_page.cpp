@@ -21,7 +21,10 @@ using namespace core::layout;
 
 namespace {
 
-constexpr std::array<int, kPlaneSetCols> kColumnWidths = {750, 2300, 2300, 460, 510,
+// The slot column is wide enough for its labels (" 16 109e"); the two folder columns give up
+// what it takes and a little more, so that the nine columns fit beside the vertical scroll bar
+// and no horizontal one is needed.
+constexpr std::array<int, kPlaneSetCols> kColumnWidths = {960, 2145, 2145, 460, 510,
                                                           510, 510,  510,  510};
 constexpr int kListWidth = 3000;
 

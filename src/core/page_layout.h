@@ -33,6 +33,9 @@ constexpr int kShareGap = 60;
 // column and this top down; the settings above it stand closer together.
 constexpr int kGeneralRightColumn = kPageLeft + 5700 + 120;
 constexpr int kGeneralPanelTop = 5475;
+// The career panel of the campaign editions stands at the foot of the scripts tab's right
+// column from this top down; what stands above it in that column ends clear of it.
+constexpr int kScriptsCareerPanelTop = 6285;
 // The early selection screen has three rows of category tabs; its pages start below them.
 constexpr int kEarlyPageTop = 720;
 

@@ -297,8 +297,9 @@ void earlyFrames(ScriptsPage& f, int page) {
             place(f.secondReset->ResetCompletely2, save, 2610, 5670, 1545, 375);
             f.secondReset->ResetCompletely2.setCaption("Reset Completely");
         }
-        // The loaded-list label stands beside the frames, hidden.
-        placeOnPage(f.Label8, f.SSTab1, page, 10890, 660, 1080, 480);
+        // The loaded-list label stands beside the frames, hidden until something is loaded;
+        // in its narrow column the names wrap, so it reaches down to the foot of the page.
+        placeOnPage(f.Label8, f.SSTab1, page, 10890, 660, 1080, kPageBottom - 660);
     } else {
         placeOnPage(f.Frame3, f.SSTab1, page, 90, 780, 3135, 6705);
         f.Frame3.setCaption("Click on the script you want to run");
@@ -325,8 +326,11 @@ void earlyFrames(ScriptsPage& f, int page) {
         }
         place(f.Label5[0], save, 120, 870, 4215, 825);
         place(f.Text2, save, 120, 1740, 4185, 4815);
-        // The loaded-list label stands right of the frames, hidden.
-        placeOnPage(f.Label8, f.SSTab1, page, 7860, 2160, 4110, 480);
+        // The loaded-list label stands right of the frames, hidden until something is loaded;
+        // it reaches down to just above the career panel that the campaign editions put at
+        // the foot of this column, room for a long list.
+        placeOnPage(f.Label8, f.SSTab1, page, 7860, 2160, 4110,
+                    kScriptsCareerPanelTop - 120 - 2160);
     }
     f.Label13.setCaption("Contents of selected Autoscript:");
     f.List2.setBackColor(platform::rgb(192, 255, 255));

@@ -248,7 +248,14 @@ void GridView::syncSizes() {
         const int width = pixels(grid.colWidth(c));
         if (shownColWidths_[at] != width) {
             shownColWidths_[at] = width;
-            table_->setColumnWidth(c - headerCols_, width);
+            // A column of width 0 is hidden, so that making one of its cells current (the
+            // program writes its marks there) does not scroll the columns shown aside.
+            if (width == 0) {
+                table_->setColumnHidden(c - headerCols_, true);
+            } else {
+                table_->setColumnHidden(c - headerCols_, false);
+                table_->setColumnWidth(c - headerCols_, width);
+            }
         }
         const int alignment = grid.colAlignment(c);
         if (shownAlignments_[at] != alignment) {

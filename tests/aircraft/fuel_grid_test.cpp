@@ -8,6 +8,7 @@
 #include "gamedata/byte_patch.h"
 #include "platform/controls/controls.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "platform/desktop/text_metrics.h"
 
 namespace zek::aircraft {
 namespace {
@@ -73,8 +74,11 @@ TEST_F(FuelGridTest, ShapeHeadersAndStockNames) {
     EXPECT_EQ(grid.textMatrix(0, 3), "95%");
     EXPECT_EQ(grid.textMatrix(0, 12), "50%");
     EXPECT_EQ(grid.textMatrix(0, 20), "10%");
+    // A bomber's four-digit load is read whole: the digits and the cell's margins.
+    const int fourDigits = platform::fixedTextWidth(grid.font(), "3050") + 120;
     for (int c = 2; c <= 20; ++c) {
-        EXPECT_EQ(grid.colWidth(c), 475) << c;
+        EXPECT_EQ(grid.colWidth(c), 540) << c;
+        EXPECT_GE(grid.colWidth(c), fourDigits) << c;
         EXPECT_EQ(grid.colAlignment(c), 2) << c;
     }
     EXPECT_EQ(grid.textMatrix(1, 0), "P-38H");

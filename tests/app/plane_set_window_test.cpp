@@ -13,6 +13,7 @@
 #include "aircraft/skin_grid.h"
 #include "app/main_window_under_test.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "platform/desktop/text_metrics.h"
 #include "support/test_dir.h"
 
 namespace zek::aircraft {
@@ -269,6 +270,29 @@ TEST_F(PlaneSetWindowTest, OpeningASetFillsTheTableAndAMalformedOneChangesNothin
     EXPECT_EQ(s.G1().textMatrix(s.fmRow("P-05 Mustang"), 4), "");
 }
 
+// Every slot label is read whole in the fixed slot column, and the nine columns fit beside the
+// vertical scroll bar, so that the table never scrolls sideways.
+TEST_F(PlaneSetWindowTest, TheSlotColumnHoldsItsLabelsAndTheColumnsFitTheGrid) {
+    constexpr int kCellPadding = 120;      // the cell's margins and its grid line
+    constexpr int kScrollAndBorder = 285;  // the vertical scroll bar and the grid's borders
+    for (int edition : {40, 42, 43, 44}) {
+        SCOPED_TRACE("ZEKSelect" + std::to_string(edition));
+        Selector s(dir, edition);
+        s.run([&] { s.page->RefreshPlaneSetGrid(); });
+        const platform::Grid& sg = s.page->SG;
+        for (int r = 1; r < sg.rows(); ++r) {
+            const std::string& label = sg.textMatrix(r, 0);
+            EXPECT_LE(platform::fixedTextWidth(sg.font(), label) + kCellPadding, sg.colWidth(0))
+                << '"' << label << '"';
+        }
+        int columns = 0;
+        for (int c = 0; c < sg.cols(); ++c) {
+            columns += sg.colWidth(c);
+        }
+        EXPECT_LE(columns + kScrollAndBorder, sg.width());
+    }
+}
+
 TEST_F(PlaneSetWindowTest, StartUpReaderPadsShortFilesAndRefusesMalformedOnes) {
     dir.createFile("ZEK/Planeset.txt", "Skinslot\tA folder\r\n 0 p38h\tA-00\r\n");
     {
@@ -394,7 +418,9 @@ TEST_F(PlaneSetWindowTest, DetailsFollowThePointerAcrossSkinAndFlightModelCells)
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->visible());
     EXPECT_EQ(s.program->form<Form3>("Form3").Text1.text(), "Mustang III\r\nlong range\r\n");
-    EXPECT_EQ(details->left(), s.window().left() + 750 + 2300 + 2300 - 400);
+    EXPECT_EQ(details->left(),
+              s.window().left() + sg.colWidth(0) + sg.colWidth(1) + sg.colWidth(2) - 400);
+    EXPECT_EQ(details->left(), s.window().left() + 960 + 2145 + 2145 - 400);
     EXPECT_EQ(details->top(), s.window().top() + 1600);
 
     s.run([&] { sg.playerHover(6, 1); });

@@ -1074,5 +1074,37 @@ TEST(MainWindowLayout, TextFitsItsControl) {
     }
 }
 
+// Wherever the loaded list can be seen, it has room for a set of six names, each wrapped at
+// the list's width, and nothing shown stands on it. In the campaign editions from 08 to 28
+// the career panel covers it.
+TEST(MainWindowLayout, TheLoadedListHasRoomForItsLinesInEveryEdition) {
+    const std::vector<std::string> names = {"F-ZEK Standard FM", "T-Normandy 1944",
+                                            "E-Big convoys",     "P-05 Mustang III",
+                                            "G-Cockpit panels",  "N-Engine sounds"};
+    for (int edition : kGeometryEditions) {
+        Window w(edition);
+        const Control* list = w.form.findControl("Label8");
+        const Control* career = w.form.findControl("CareerFrame");
+        if (list == nullptr ||
+            (career != nullptr && career->container() == list->container() &&
+             career->containerPage() == list->containerPage() && overlap(*career, *list))) {
+            continue;
+        }
+        SCOPED_TRACE("ZEKSelect" + std::to_string(edition));
+        const int lineHeight = platform::fixedTextHeight(list->font(), "");
+        int lines = 0;
+        for (const std::string& name : names) {
+            lines += wrappedLines(name, *list, list->width());
+        }
+        EXPECT_GE(list->height(), lines * lineHeight) << lines << " lines";
+        for (const Control* c : w.form.controls()) {
+            if (c != list && c->container() == list->container() &&
+                c->containerPage() == list->containerPage() && maySee(*c)) {
+                EXPECT_FALSE(overlap(*c, *list)) << describe(*c);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zek::app

@@ -295,6 +295,35 @@ TEST_F(ControlViewsTest, gridShowsCellsColoursHiddenRowsAndItsHeader) {
     EXPECT_FALSE(table->isRowHidden(2));
 }
 
+// A column of width 0 is hidden: making one of its cells current, as the install does with
+// the mark column of the flight-model grid, leaves the columns shown where they were instead
+// of scrolling them aside.
+TEST_F(ControlViewsTest, aCurrentCellInAColumnOfWidthZeroScrollsNothing) {
+    p::Grid& grid = form_->Grid1;
+    grid.setRows(12);
+    grid.setCols(5);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    const int widths[] = {0, 0, 600, 3900, 0};
+    for (int c = 0; c < 5; ++c) {
+        grid.setColWidth(c, widths[c]);
+    }
+    auto* table = widget<QTableWidget>(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isColumnHidden(4));
+    EXPECT_FALSE(table->isColumnHidden(2));
+    grid.setRow(11);
+    grid.setCol(4);
+    grid.setTextMatrix(11, 4, "S");
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(table->columnViewportPosition(2), 0) << "the slot column stays in view";
+
+    // Given a width again, the column shows again.
+    grid.setColWidth(4, 300);
+    EXPECT_FALSE(table->isColumnHidden(4));
+    EXPECT_EQ(table->columnWidth(4), 20);
+}
+
 TEST_F(ControlViewsTest, movingOverAGridCellIsAMouseMoveWithThatCell) {
     p::Grid& grid = form_->Grid1;
     grid.setRows(3);

@@ -44,7 +44,7 @@ void ownTabLayout(CareerPanelPage& f, int tab) {
 // saves on the left, the pilot, date and season on the right.
 void besideScriptsLayout(CareerPanelPage& f, int tab) {
     constexpr int kLeft = 8700;
-    constexpr int kTop = 6285;
+    constexpr int kTop = kScriptsCareerPanelTop;
     placeOnPage(f.CareerFrame, f.SSTab1, tab, kLeft, kTop, kPageLeft + kPageWidth - kLeft,
                 kPageBottom - kTop);
     platform::Control* frame = &f.CareerFrame;
