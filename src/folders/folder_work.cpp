@@ -156,9 +156,12 @@ struct Outcome {
     std::optional<platform::Error> failure;
 };
 
-// Brings the game folder in line with the loaded list.
+// Brings the game folder in line with the loaded list. A load the list names came after the
+// unloads of its change, so all of it is done. Else the load is undone, and each folder
+// unloaded before it is loaded again when the list still names it, else its unload is
+// finished; `redoUnloads` false leaves those folders as the toggle left them.
 Outcome settle(const FolderChange& change, const MoveOptions& options, std::string_view eawDir,
-               std::string_view zekDir) {
+               std::string_view zekDir, bool redoUnloads) {
     const std::set<std::string> loaded = loadedNames(zekDir);
     const std::string pristine = platform::joinPath(zekDir, "eaw.exe");
     Outcome outcome;
@@ -173,15 +176,15 @@ Outcome settle(const FolderChange& change, const MoveOptions& options, std::stri
         if (loaded.contains(name)) {
             dropKeptFiles(change, eawDir);
             tell("the load of " + name, "finished");
-        } else {
-            outcome.failure = undoLoad(change, options, eawDir, pristine);
-            if (outcome.failure) {
-                return outcome;
-            }
-            tell("the load of " + name, "undone");
+            return outcome;
         }
+        outcome.failure = undoLoad(change, options, eawDir, pristine);
+        if (outcome.failure) {
+            return outcome;
+        }
+        tell("the load of " + name, "undone");
     }
-    for (auto it = change.unloaded.rbegin(); it != change.unloaded.rend(); ++it) {
+    for (auto it = change.unloaded.rbegin(); redoUnloads && it != change.unloaded.rend(); ++it) {
         const std::string name = folderName(*it);
         const AddonMove move{it->path, std::string(eawDir), pristine, it->toSavedata};
         if (loaded.contains(name)) {
@@ -279,7 +282,7 @@ void finishFolderChange(std::string_view zekDir, std::string_view eawDir,
     if (auto change = readFolderChange(**found)) {
         // A load that failed was taken back already; what it could not put back is tried
         // again here, and the record stays when that fails too.
-        if (settle(*change, options, eawDir, zekDir).failure) {
+        if (settle(*change, options, eawDir, zekDir, false).failure) {
             return;
         }
     }
@@ -307,7 +310,7 @@ std::string recoverFolderChange(const MoveOptions& options, std::string_view eaw
     const bool single = change->unloaded.size() + (change->loaded ? 1 : 0) == 1;
     const std::string what =
         capitalised((*found)->what) + (single ? " was interrupted." : " were interrupted.");
-    const Outcome outcome = settle(*change, options, eawDir, zekDir);
+    const Outcome outcome = settle(*change, options, eawDir, zekDir, true);
     if (outcome.failure) {
         return what + " Its files could not all be put right yet: " + outcome.failure->describe() +
                "\r\nThe selector tries again at its next start.";
