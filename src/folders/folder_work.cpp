@@ -206,6 +206,47 @@ Outcome settle(const FolderChange& change, const MoveOptions& options, std::stri
     return outcome;
 }
 
+// A reset cut short: the list as it was names folders whose files the clean-up may have taken,
+// so they are loaded again; an emptied list means the reset is finished.
+Outcome settleReset(const platform::WorkRecord& record, const MoveOptions& options,
+                    std::string_view eawDir, std::string_view zekDir) {
+    Outcome outcome;
+    const bool restoresExe =
+        record.values.size() == 1 && record.values[0].size() == 3 && record.values[0][1] == '1';
+    const bool lowerMToSavedata =
+        record.values.size() == 1 && record.values[0].size() == 3 && record.values[0][2] == '1';
+    const std::string pristine = platform::joinPath(zekDir, "eaw.exe");
+    bool listed = false;
+    for (const std::string& name : loadedNames(zekDir)) {
+        const std::string folder = platform::joinPath(zekDir, name);
+        if (name.empty() || !platform::isPlainName(name) || !platform::folderExists(folder)) {
+            continue;
+        }
+        listed = true;
+        if (name.starts_with('Q')) {
+            continue;  // the campaign change's record brings it back with its saves
+        }
+        const AddonMove move{folder, std::string(eawDir), pristine,
+                             lowerMToSavedata && name.starts_with('m')};
+        if (const MoveReport in = MoveIn(move, options); !in.ok()) {
+            outcome.failure = in.error;
+            return outcome;
+        }
+    }
+    if (listed) {
+        outcome.told = "the folders the loaded list names were loaded again";
+        return outcome;
+    }
+    if (restoresExe && platform::fileExists(pristine)) {
+        if (auto restored = restorePristineExe(pristine, eawDir); !restored) {
+            outcome.failure = restored.error();
+            return outcome;
+        }
+    }
+    outcome.told = "it was finished";
+    return outcome;
+}
+
 std::string capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -214,6 +255,13 @@ std::string capitalised(std::string text) {
 }
 
 }  // namespace
+
+platform::WorkRecord resetRecord(bool restoresExe, bool lowerMToSavedata) {
+    return {std::string(kResetWork),
+            "Reset All",
+            {std::string("R") + (restoresExe ? '1' : '0') + (lowerMToSavedata ? '1' : '0')},
+            0};
+}
 
 platform::WorkRecord folderChangeRecord(const FolderChange& change) {
     platform::WorkRecord record{std::string(kFolderChange), describe(change), {}, change.step};
@@ -299,6 +347,15 @@ std::string recoverFolderChange(const MoveOptions& options, std::string_view eaw
     }
     if (!*found) {
         return {};
+    }
+    if ((*found)->kind == kResetWork) {
+        const Outcome outcome = settleReset(**found, options, eawDir, zekDir);
+        if (outcome.failure) {
+            return "Reset All was interrupted. The game folder could not be put right yet: " +
+                   outcome.failure->describe() + "\r\nThe selector tries again at its next start.";
+        }
+        (void)platform::endWork(zekDir, kFolderWorkRecordName);
+        return "Reset All was interrupted; " + outcome.told + ".";
     }
     const std::optional<FolderChange> change = readFolderChange(**found);
     if (!change) {

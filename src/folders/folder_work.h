@@ -62,6 +62,18 @@ FolderChange recordedFolderChange(std::string_view zekDir);
 void finishFolderChange(std::string_view zekDir, std::string_view eawDir,
                         const MoveOptions& options);
 
+// "Reset All" (and "New ZEK Directory", which runs it) keeps a record of the same name from
+// before its first change until its last. The next start finds the loaded list either as it
+// was, and loads again every folder it names (the clean-up may have deleted their files; a
+// campaign folder is left to the campaign change's own record), or emptied, and finishes the
+// reset: the pristine eaw.exe is copied back when the reset does so.
+
+inline constexpr std::string_view kResetWork = "reset";
+
+/// The record of a reset: whether it copies the pristine eaw.exe back, and whether lower-case
+/// m folders load into Savedata.
+platform::WorkRecord resetRecord(bool restoresExe, bool lowerMToSavedata);
+
 /// Puts right a folder change a crash cut short, as the loaded list of `zekDir` says; returns
 /// what the player is told ("" when there was nothing to do).
 std::string recoverFolderChange(const MoveOptions& options, std::string_view eawDir,
