@@ -11,6 +11,7 @@
 #include "folders/script_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/kept_copies.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
 
@@ -103,6 +104,10 @@ void MainPages::InitMainForm() {
         const core::ModuleState& paths = program.state();
         std::string recovered = folders::recoverFolderChange(
             folders::MoveOptions::of(program.edition()), paths.EAWDir, paths.ZEKDir);
+        const std::string aircraft = platform::recoverKeptCopies(paths.ZEKDir, paths.EAWDir);
+        if (!aircraft.empty()) {
+            recovered += (recovered.empty() ? "" : "\r\n") + aircraft;
+        }
         std::string campaign;
         window.RecoverCampaignChange(campaign);
         if (!campaign.empty()) {

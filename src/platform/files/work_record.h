@@ -32,6 +32,9 @@ inline constexpr std::string_view kWorkRecordName = ".zek-work";
 /// inside a campaign change, whose record stays while it runs.
 inline constexpr std::string_view kFolderWorkRecordName = ".zek-work-folders";
 
+/// The record of the copies kept by work that rewrites several game files (kept_copies.h).
+inline constexpr std::string_view kKeptCopiesRecordName = ".zek-work-copies";
+
 // Each function takes the record's name in `folder`: the main record unless told.
 
 /// Writes the record of work about to begin into `folder`, replacing any there.
