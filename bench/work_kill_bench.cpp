@@ -4,13 +4,16 @@
 //              loads, switches and unloads of two of them;
 //   renames  - ZEKSelect09: the same with the save folders swapped by renames;
 //   reset    - ZEKSelect36: a campaign set and a terrain folder loaded, then Reset All;
-//   ldr      - ZEKSelect34: the LDR page applying a patch file and taking it off again.
+//   ldr      - ZEKSelect34: the LDR page applying a patch file and taking it off again;
+//   folders  - ZEKSelect45: two terrain folders, one with an LDR file, loaded, switched and
+//              unloaded in the folder grid;
+//   resetall - ZEKSelect45: E, G and T folders loaded, then Reset All.
 // Each kill is counted as whole (the files stand as the loaded list or the applied list says,
 // and no work record is left), stuck (they do not) or lost (a save is nowhere to be found,
 // or eaw.exe is neither the pristine program nor the patched one). The program runs as the
 // scenario runner runs it, through zekscript's interpreter, in a child process. Run by hand:
 //
-//   build/bin/work_kill_bench [kills per operation (default 200)]
+//   build/bin/work_kill_bench [kills per operation (default 200)] [one row's name]
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,7 +57,8 @@ struct Figures {
 };
 
 void countInterrupted(const fs::path& root, Figures& figures) {
-    if (fs::exists(root / "ZEK" / ".zek-work") || fs::exists(root / "EAW" / ".zek-swap")) {
+    if (fs::exists(root / "ZEK" / ".zek-work") || fs::exists(root / "ZEK" / ".zek-work-folders") ||
+        fs::exists(root / "EAW" / ".zek-swap")) {
         ++figures.interrupted;
     }
 }
@@ -316,6 +321,141 @@ Figures ldrLoop(const fs::path& root, int kills) {
     return figures;
 }
 
+// ZEKSelect45: T-Hills (a.dat and b.dat and an LDR file) loaded, T-Flat (a.dat and c.dat)
+// taking its letter over, T-Flat unloaded, over and over. Judged: the game folder's files and
+// eaw.exe stand as the loaded list says, no kept file nor record is left (else stuck); eaw.exe
+// or a.dat is none of the versions there are (lost).
+Figures foldersLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(45);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    const std::string pristine = "0123456789ABCDEF";
+    const std::string patched =
+        "01234\xCC"
+        "6789ABCDEF";
+    put(eaw / "eaw.exe", pristine);
+    put(zek / "eaw.exe", pristine);
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(zek / "zek.ini", "Terrain:T\r\n");
+    put(zek / "linkscreen", "");
+    put(zek / "T-Hills" / "a.dat", "hills a");
+    put(zek / "T-Hills" / "b.dat", "hills b");
+    put(zek / "T-Hills" / "hills.LDR", std::string("\x05\x00\x00\x05\x00\x00\xCC", 7));
+    put(zek / "T-Flat" / "a.dat", "flat a");
+    put(zek / "T-Flat" / "c.dat", "flat c");
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks += "cell ZEKForm.Unigrid 2 1\ncell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 1 1\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const std::string exe = get(eaw / "eaw.exe");
+        const bool hasA = fs::exists(eaw / "a.dat");
+        const std::string a = get(eaw / "a.dat");
+        if ((exe != pristine && exe != patched) || (hasA && a != "hills a" && a != "flat a")) {
+            ++figures.lost;
+            continue;
+        }
+        bool kept = false;
+        for (const auto& entry : fs::directory_iterator(eaw)) {
+            kept = kept || entry.path().filename().string().ends_with(".kept");
+        }
+        std::string loaded;
+        for (const std::string& line : platform::readLines((zek / "FoldersLoaded.txt").string())
+                                           .valueOr(std::vector<std::string>())) {
+            if (line == "T-Hills" || line == "T-Flat") {
+                loaded = line;
+            }
+        }
+        const bool b = fs::exists(eaw / "b.dat");
+        const bool c = fs::exists(eaw / "c.dat");
+        bool whole = !kept && !fs::exists(zek / ".zek-work-folders");
+        if (loaded == "T-Hills") {
+            whole = whole && exe == patched && a == "hills a" && b && !c;
+        } else if (loaded == "T-Flat") {
+            whole = whole && exe == pristine && a == "flat a" && !b && c;
+        } else {
+            whole = whole && exe == pristine && !hasA && !b && !c;
+        }
+        if (!whole && std::getenv("ZEK_BENCH_DEBUG") != nullptr) {
+            std::fprintf(stderr, "stuck: list %s exe %s a %s b %d c %d kept %d record %d\n",
+                         loaded.c_str(), exe.c_str(), a.c_str(), b, c, kept,
+                         static_cast<int>(fs::exists(zek / ".zek-work-folders")));
+        }
+        ++(whole ? figures.whole : figures.stuck);
+    }
+    return figures;
+}
+
+// ZEKSelect45: E-Fix (an LDR file), G-Sky and T-Hills loaded, then Reset All, over and over.
+// Whole: each folder's file is in the game folder exactly when the loaded list names it,
+// eaw.exe is patched exactly when E-Fix is named, no record is left; lost: eaw.exe is neither.
+Figures resetAllLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(45);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    const std::string pristine = "0123456789ABCDEF";
+    const std::string patched =
+        "\xAA"
+        "123456789ABCDEF";
+    put(eaw / "eaw.exe", pristine);
+    put(zek / "eaw.exe", pristine);
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(zek / "zek.ini", "Exe patches:E\r\nGraphics:G\r\nTerrain:T\r\n");
+    put(zek / "linkscreen", "");
+    put(zek / "E-Fix" / "fix.LDR", std::string("\x00\x00\x00\x00\x00\x00\xAA", 7));
+    put(zek / "G-Sky" / "sky.dat", "sky");
+    put(zek / "T-Hills" / "hills.ter", "hills");
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks +=
+            "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 2 1\ncell ZEKForm.Unigrid 3 1\n"
+            "click ZEKForm.Command1\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const std::string exe = get(eaw / "eaw.exe");
+        if (exe != pristine && exe != patched) {
+            ++figures.lost;
+            continue;
+        }
+        std::set<std::string> loaded;
+        for (const std::string& line : platform::readLines((zek / "FoldersLoaded.txt").string())
+                                           .valueOr(std::vector<std::string>())) {
+            loaded.insert(line);
+        }
+        bool whole = !fs::exists(zek / ".zek-work-folders") &&
+                     (exe == patched) == loaded.contains("E-Fix") &&
+                     fs::exists(eaw / "sky.dat") == loaded.contains("G-Sky") &&
+                     fs::exists(eaw / "hills.ter") == loaded.contains("T-Hills");
+        if (!whole && std::getenv("ZEK_BENCH_DEBUG") != nullptr) {
+            std::fprintf(stderr, "stuck: E %d G %d T %d exe %s sky %d hills %d record %d\n",
+                         static_cast<int>(loaded.contains("E-Fix")),
+                         static_cast<int>(loaded.contains("G-Sky")),
+                         static_cast<int>(loaded.contains("T-Hills")), exe.c_str(),
+                         static_cast<int>(fs::exists(eaw / "sky.dat")),
+                         static_cast<int>(fs::exists(eaw / "hills.ter")),
+                         static_cast<int>(fs::exists(zek / ".zek-work-folders")));
+        }
+        ++(whole ? figures.whole : figures.stuck);
+    }
+    return figures;
+}
+
 void report(const char* what, const Figures& f) {
     std::printf(
         "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
@@ -327,6 +467,7 @@ void report(const char* what, const Figures& f) {
 
 int main(int argc, char** argv) {
     const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
+    const std::string only = argc > 2 ? argv[2] : "";  // one row by its name, else all
     const fs::path root =
         fs::temp_directory_path() / ("zek-work-kill-" + std::to_string(::getpid()));
     int bad = 0;
@@ -335,8 +476,13 @@ int main(int argc, char** argv) {
         {"renames", [&](const fs::path& r) { return savesLoop(r, kills, true); }},
         {"reset", [&](const fs::path& r) { return resetLoop(r, kills); }},
         {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
+        {"folders", [&](const fs::path& r) { return foldersLoop(r, kills); }},
+        {"resetall", [&](const fs::path& r) { return resetAllLoop(r, kills); }},
     };
     for (const auto& [what, loop] : loops) {
+        if (!only.empty() && only != what) {
+            continue;
+        }
         fs::remove_all(root);
         const Figures figures = loop(root / what);
         report(what, figures);

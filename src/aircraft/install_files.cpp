@@ -1,5 +1,8 @@
 #include "aircraft/install_files.h"
 
+#include "platform/files/kept_copies.h"
+#include "platform/files/work_record.h"
+
 #include "aircraft/loadout_patches.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -142,6 +145,11 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
                 left += (left.empty() ? "" : ", ") + it->name;
             }
         }
+        // Put back whole: the record's copies are not needed. Else the next start puts back
+        // from them what could not be put back now.
+        if (left.empty()) {
+            platform::endKeptCopies(request.zekDir, request.eawDir);
+        }
         if (done.empty()) {
             return platform::fail(error.describe() + "\r\nNo game file was changed.");
         }
@@ -151,12 +159,36 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
                                    : "\r\nThese game files could not be put back: " + left + "."));
     };
 
+    // Policy: the files about to change are kept and recorded before the first write, so
+    // that the next start can put them back after a crash (kept_copies.h).
+    std::vector<std::string> changing = {"planes.dat"};
+    if (plan.pnamesPatch || plan.pnames) {
+        changing.emplace_back("pnames.str");
+    }
+    for (const auto& menu : plan.menus) {
+        changing.push_back(menu.name);
+    }
+    if (!plan.loadoutPatches.empty()) {
+        changing.emplace_back("loadout.dat");
+    }
+    if (plan.flight) {
+        changing.push_back(plan.flight->target);
+    }
+    if (!request.zekDir.empty()) {
+        if (auto recorded = platform::beginKeptCopies(request.zekDir, request.eawDir,
+                                                      "the installation of " + plan.name, changing);
+            !recorded) {
+            return platform::fail(recorded.error().describe() + "\r\nNo game file was changed.");
+        }
+    }
+
     if (auto written =
             platform::patchFile(eaw("planes.dat"), plan.planesPatch.offset, plan.planesPatch.bytes);
         !written) {
         return failed(written.error());
     }
     done.push_back({"planes.dat", &before.planesDat, plan.planesPatch});
+    platform::workStepBoundary();
     if (plan.pnamesPatch) {
         if (auto written = platform::patchFile(eaw("pnames.str"), plan.pnamesPatch->offset,
                                                plan.pnamesPatch->bytes);
@@ -164,6 +196,7 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
             return failed(written.error());
         }
         done.push_back({"pnames.str", &before.pnamesStr, plan.pnamesPatch});
+        platform::workStepBoundary();
     }
     std::vector<std::pair<FileReplacement, const std::optional<std::string>*>> replacements;
     if (plan.pnames) {
@@ -189,6 +222,7 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
             return failed(written.error());
         }
         done.push_back({file.name, original, std::nullopt});
+        platform::workStepBoundary();
     }
     for (const auto& patch : plan.loadoutPatches) {
         if (auto written = platform::patchFile(eaw("loadout.dat"), patch.offset, patch.bytes);
@@ -196,6 +230,7 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
             return failed(written.error());
         }
         done.push_back({"loadout.dat", &before.loadoutDat, patch});
+        platform::workStepBoundary();
     }
     if (plan.flight) {
         if (auto copied = platform::copyFile(joinPath(request.aircraftFolder, plan.flight->source),
@@ -203,7 +238,9 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
             !copied) {
             return failed(copied.error());
         }
+        platform::workStepBoundary();
     }
+    platform::endKeptCopies(request.zekDir, request.eawDir);
     return {};
 }
 

@@ -7,9 +7,11 @@
 #include "folders/clean_up.h"
 #include "folders/complete_set.h"
 #include "folders/folder_grid.h"
+#include "folders/folder_work.h"
 #include "folders/script_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/kept_copies.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
 
@@ -96,9 +98,21 @@ void MainPages::InitMainForm() {
     // 6-9: what a crash left is put right first (a music switch cut short would otherwise
     // look like a missing Music folder); then the folders and state files that are missing;
     // GUP packages into their own folder.
-    recoverInterruptedWork(program, [this] {
-        std::string recovered;
-        window.RecoverCampaignChange(recovered);
+    recoverInterruptedWork(program, [this, &program] {
+        // An add-on folder's files first: a campaign change that was loading one brings its
+        // files back on top of what the loaded list names.
+        const core::ModuleState& paths = program.state();
+        std::string recovered = folders::recoverFolderChange(
+            folders::MoveOptions::of(program.edition()), paths.EAWDir, paths.ZEKDir);
+        const std::string aircraft = platform::recoverKeptCopies(paths.ZEKDir, paths.EAWDir);
+        if (!aircraft.empty()) {
+            recovered += (recovered.empty() ? "" : "\r\n") + aircraft;
+        }
+        std::string campaign;
+        window.RecoverCampaignChange(campaign);
+        if (!campaign.empty()) {
+            recovered += (recovered.empty() ? "" : "\r\n") + campaign;
+        }
         return recovered;
     });
     createGameFolders(program);

@@ -5,6 +5,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/work_record.h"
 #include "platform/text/basic.h"
 
 namespace zek::folders {
@@ -68,6 +69,8 @@ std::vector<CleanUpFailure> CleanUp(const std::string& eawDir, const LooseFileRu
     for (const std::string& name : names) {
         if (auto status = platform::deleteFile(platform::joinPath(eawDir, name)); !status) {
             failures.push_back({name, status.error().describe()});
+        } else {
+            platform::workStepBoundary();  // a step of Reset All's record
         }
     }
     return failures;

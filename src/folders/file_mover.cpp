@@ -2,14 +2,18 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <utility>
 
+#include "folders/folder_work.h"
 #include "folders/ldr_file.h"
+#include "platform/files/file_io.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_index.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/work_record.h"
+#include "platform/text/basic.h"
 
 namespace zek::folders {
 
@@ -138,6 +142,17 @@ void dropKept(Destinations& destinations, const std::vector<Copied>& copied) {
     }
 }
 
+// A hidden name for a kept file that no entry of the folder has yet.
+std::string unusedKeptName(const FolderIndex& index) {
+    for (;;) {
+        std::string name = platform::detail::temporaryName();
+        name.replace(name.size() - 4, 4, ".kept");
+        if (!index.find(name)) {
+            return name;
+        }
+    }
+}
+
 MoveReport failedLoad(Destinations& destinations, const std::vector<Copied>& copied,
                       platform::Error error) {
     MoveReport report;
@@ -196,7 +211,40 @@ MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
         }
     }
 
+    // Policy: with a record, every copy and the hidden name of the game file it replaces are
+    // written down before the first copy, so that the next start can undo a load cut short.
+    const bool recorded = !move.workFolder.empty();
+    FolderChange change;
+    if (recorded) {
+        change = recordedFolderChange(move.workFolder);
+        change.loaded = RecordedFolder{folder, move.toSavedata};
+        change.copies.clear();
+        change.step = 0;
+        // Two names that differ only in letter case land on one file: the second replaces
+        // the first's copy.
+        std::set<std::pair<Destination, std::string>> planned;
+        for (const std::string& name : names) {
+            if (neverCopied(name, options)) {
+                continue;
+            }
+            const Destination destination = destinationOf(name, options, move.toSavedata);
+            auto index = destinations.get(destination);
+            if (!index) {
+                return failedLoad(destinations, {}, index.error());
+            }
+            const bool existed = (*index)->find(name).has_value() ||
+                                 !planned.insert({destination, platform::lowerAnsi(name)}).second;
+            change.copies.push_back({destination, name, unusedKeptName(**index), existed});
+        }
+        if (auto begun = platform::beginWork(move.workFolder, folderChangeRecord(change),
+                                             platform::kFolderWorkRecordName);
+            !begun) {
+            return failedLoad(destinations, {}, begun.error());
+        }
+    }
+
     std::vector<Copied> copied;
+    std::size_t next = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (neverCopied(name, options)) {
@@ -213,8 +261,14 @@ MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
         // Policy: a file the load replaces is kept until the load is whole, so that a load
         // that fails later can put it back.
         std::string kept;
-        if (auto status = (*index)->copyInKeeping(platform::joinPath(folder, name), name, kept);
-            !status) {
+        platform::Status status;
+        if (recorded) {
+            kept = change.copies[next++].kept;
+            status = (*index)->copyInKeepingAs(platform::joinPath(folder, name), name, kept);
+        } else {
+            status = (*index)->copyInKeeping(platform::joinPath(folder, name), name, kept);
+        }
+        if (!status) {
             return failedLoad(destinations, copied, status.error());
         }
         copied.push_back({destination, name, std::move(kept)});
@@ -233,12 +287,22 @@ MoveReport MoveIn(const AddonMove& move, const MoveOptions& options,
                 return failedLoad(destinations, copied, patchRefused(patch, applied.error()));
             }
         }
+        if (recorded) {
+            if (auto marked = platform::markWorkStep(move.workFolder, kPatching,
+                                                     platform::kFolderWorkRecordName);
+                !marked) {
+                return failedLoad(destinations, copied, marked.error());
+            }
+        }
         if (auto written = platform::writeFileAtomically(exePath, *image); !written) {
             return failedLoad(destinations, copied, written.error());
         }
     }
 
-    dropKept(destinations, copied);
+    // With a record the kept files stay until the caller has written the loaded list.
+    if (!recorded) {
+        dropKept(destinations, copied);
+    }
     MoveReport report;
     for (const Copied& file : copied) {
         report.files.push_back((*destinations.get(file.destination))->pathOf(file.name));
@@ -301,6 +365,17 @@ MoveReport MoveOut(const AddonMove& move, const MoveOptions& options,
                 }
             }
             restored = std::move(*image);
+        }
+    }
+
+    if (!move.workFolder.empty()) {
+        FolderChange change = recordedFolderChange(move.workFolder);
+        change.unloaded.push_back({folder, move.toSavedata});
+        if (auto begun = platform::beginWork(move.workFolder, folderChangeRecord(change),
+                                             platform::kFolderWorkRecordName);
+            !begun) {
+            report.error = begun.error();
+            return report;
         }
     }
 
@@ -367,6 +442,41 @@ platform::Status returnCareerSaves(std::string_view eawDir, std::string_view fol
         }
     }
     return {};
+}
+
+platform::Status undoLdrPatches(const AddonMove& move, const MoveOptions& options) {
+    if (!options.undoesLdr || !platform::folderExists(move.folder)) {
+        return {};
+    }
+    const std::string folder = platform::resolvePath(move.folder);
+    auto patches = readLdrFiles(folder, platform::listFiles(folder, "*"));
+    if (!patches) {
+        return patches.error();
+    }
+    Destinations destinations(move.eawDir);
+    auto game = destinations.get(Destination::GameFolder);
+    if (patches->empty() || !game || !(*game)->find(kProgramName)) {
+        return {};
+    }
+    const std::string exePath = (*game)->pathOf(kProgramName);
+    auto image = platform::readFile(exePath);
+    if (!image) {
+        return image.error();
+    }
+    auto pristine = platform::readFile(move.pristineExe);
+    if (!pristine) {
+        return pristine.error();
+    }
+    const std::string before = *image;
+    for (const LdrPatch& patch : *patches) {
+        if (auto undone = undoLdr(patch.ldr, *image, *pristine); !undone) {
+            return patchRefused(patch, undone.error());
+        }
+    }
+    if (*image == before) {
+        return {};
+    }
+    return platform::writeFileAtomically(exePath, *image);
 }
 
 platform::Status restorePristineExe(std::string_view pristineExe, std::string_view eawDir) {

@@ -19,6 +19,10 @@ struct AddonMove {
     std::string pristineExe;  ///< the untouched eaw.exe kept in the ZEK folder
     /// Every copied file goes into Savedata (a lower-case m folder); unloading looks there.
     bool toSavedata = false;
+    /// The ZEK folder, where a toggle's load or unload keeps the record of its files (see
+    /// folder_work.h) for the caller to finish once the loaded list is written; "" for none,
+    /// and then a load drops the files it replaced as soon as it is whole.
+    std::string workFolder = {};
 };
 
 /// A step of a load or unload, for the window's caption.
@@ -79,6 +83,10 @@ MoveReport MoveOut(const AddonMove& move, const MoveOptions& options,
 /// moved stops the work with its error. `moved` receives the names moved.
 platform::Status returnCareerSaves(std::string_view eawDir, std::string_view folder,
                                    std::vector<std::string>* moved = nullptr);
+
+/// Puts back, from the pristine eaw.exe, the bytes the folder's LDR files patch in the game
+/// folder's eaw.exe (nothing when there is none or the options do not undo them).
+platform::Status undoLdrPatches(const AddonMove& move, const MoveOptions& options);
 
 /// Copies the pristine eaw.exe of the ZEK folder over the game folder's eaw.exe.
 platform::Status restorePristineExe(std::string_view pristineExe, std::string_view eawDir);

@@ -4,6 +4,7 @@
 
 #include "core/program.h"
 #include "folders/campaign_change.h"
+#include "folders/folder_work.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
@@ -112,9 +113,9 @@ bool FolderGrid::MoveIn() {
     const std::string caption = window_.caption();
     const std::string folderName =
         edition.hasCopyCaptionName() ? platform::fileNamePart(File1Path) : std::string();
-    const MoveReport report =
-        folders::MoveIn({File1Path, eawDir(), pristineExe(), ToSavedata}, moves_,
-                        [&](const MoveProgress& step) { showProgress(step, folderName); });
+    const MoveReport report = folders::MoveIn(
+        {File1Path, eawDir(), pristineExe(), ToSavedata, recordsFiles_ ? zekDir() : std::string()},
+        moves_, [&](const MoveProgress& step) { showProgress(step, folderName); });
     window_.setCaption(caption);
     if (!report.ok()) {
         program().report(*report.error);
@@ -133,9 +134,9 @@ bool FolderGrid::MoveOut() {
         return true;
     }
     const std::string caption = window_.caption();
-    const MoveReport report =
-        folders::MoveOut({File1Path, eawDir(), pristineExe(), ToSavedata}, moves_,
-                         [&](const MoveProgress& step) { showProgress(step, ""); });
+    const MoveReport report = folders::MoveOut(
+        {File1Path, eawDir(), pristineExe(), ToSavedata, recordsFiles_ ? zekDir() : std::string()},
+        moves_, [&](const MoveProgress& step) { showProgress(step, ""); });
     window_.setCaption(caption);
     if (!report.ldrFiles.empty() && edition.moveOutUnrecordsLdr()) {
         window_.LdrFilesRemoved(report.ldrFiles);
@@ -145,6 +146,12 @@ bool FolderGrid::MoveOut() {
         return false;
     }
     return true;
+}
+
+void FolderGrid::endFolderChange() {
+    if (recordsFiles_) {
+        finishFolderChange(zekDir(), eawDir(), moves_);
+    }
 }
 
 bool FolderGrid::Udel() {
@@ -209,6 +216,13 @@ void FolderGrid::ToggleAddonFolder() {
         return;
     }
     const bool moving = window_.FormReady;
+    // The moves of this toggle keep the record of their files until the loaded list is
+    // written (endFolderChange).
+    recordsFiles_ = moving;
+    const struct StopRecording {
+        bool& flag;
+        ~StopRecording() { flag = false; }
+    } stopRecording{recordsFiles_};
     ClickedRow = r;
     File1Path = grid.textMatrix(r, 0);
 
@@ -245,6 +259,7 @@ void FolderGrid::ToggleAddonFolder() {
                 swapCampaignSaves("", name, name);
             }
             WriteFoldersLoaded();
+            endFolderChange();
             endCampaignChange();
             return;
         }
@@ -261,6 +276,7 @@ void FolderGrid::ToggleAddonFolder() {
             window_.SeeFrames(false);
         }
         WriteFoldersLoaded();
+        endFolderChange();
         endCampaignChange();
         if (decision.rebuildIni) {
             window_.inisave();
@@ -291,6 +307,7 @@ void FolderGrid::ToggleAddonFolder() {
                     swapCampaignSaves(name, replacedName, replacedName);
                 }
                 WriteFoldersLoaded();
+                endFolderChange();
                 endCampaignChange();
                 return;
             }
@@ -313,11 +330,13 @@ void FolderGrid::ToggleAddonFolder() {
             swapSaveCompanions(name, "");
         }
         WriteFoldersLoaded();
+        endFolderChange();
         endCampaignChange();
         return;
     }
     mark(r, true);
     WriteFoldersLoaded();
+    endFolderChange();
     endCampaignChange();
     if (decision.rebuildIni) {
         window_.inisave();

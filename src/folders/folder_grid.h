@@ -112,6 +112,9 @@ class FolderGrid : public core::Page {
     void markCampaignChange(bool campaign, int step);
     void endCampaignChange();
     bool changeRecorded_ = false;
+    /// The loaded list is written: the record of the toggle's files goes (folder_work.h).
+    void endFolderChange();
+    bool recordsFiles_ = false;
     std::string companionOf(const std::string& name) const;
 
     CodeLetterOptions letters_;

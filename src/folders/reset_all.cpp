@@ -7,11 +7,13 @@
 #include "folders/campaign_change.h"
 #include "folders/clean_up.h"
 #include "folders/folder_grid.h"
+#include "folders/folder_work.h"
 
 #include "folders/loaded_state.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/work_record.h"
 
 namespace zek::folders {
 
@@ -32,20 +34,35 @@ bool isLoadedRow(const platform::Grid& grid, int r) {
 
 }  // namespace
 
+// Policy: a reset keeps a record from before its first change until its last, so that the
+// next start loads again what the loaded list still names or finishes it (folder_work.h).
+// The reset of 03 unloads through the toggle, whose unloads keep their own records.
 void FolderGrid::ResetAll() {
-    switch (program().edition().resetForm()) {
+    const Edition& edition = program().edition();
+    switch (edition.resetForm()) {
         case ResetForm::EarlyScreen:
             return;
         case ResetForm::Toggles03:
             resetCompletely();
             return;
         case ResetForm::MarksAndPattern:
-            resetMarksAndPattern();
-            return;
         case ResetForm::ResetAll:
-            resetAllNewest();
-            return;
+            break;
     }
+    const bool restoresExe = edition.resetForm() == ResetForm::ResetAll &&
+                             edition.resetRestoresExe() && !edition.restoreIniAlsoRestoresExe();
+    if (auto begun =
+            platform::beginWork(zekDir(), resetRecord(restoresExe, letters_.lowerMToSavedata),
+                                platform::kFolderWorkRecordName);
+        !begun) {
+        program().warn(begun.error().describe());
+    }
+    if (edition.resetForm() == ResetForm::MarksAndPattern) {
+        resetMarksAndPattern();
+    } else {
+        resetAllNewest();
+    }
+    (void)platform::endWork(zekDir(), platform::kFolderWorkRecordName);
 }
 
 // The skin grid's slot filter goes back to "Selected" and filters again.

@@ -149,6 +149,20 @@ Status FolderIndex::copyInKeeping(std::string_view source, std::string_view name
     return copyFile(source, name, &kept);
 }
 
+Status FolderIndex::copyInKeepingAs(std::string_view source, std::string_view name,
+                                    std::string& kept) {
+    if (!isPlainName(kept)) {
+        return fileFailure("copy", source, pathOf(name),
+                           cause(ErrorKind::BadName, "the kept name is not a plain file name"));
+    }
+    const std::string wanted(kept);
+    Status copied = copyFile(source, name, &kept);
+    if (!find(wanted)) {
+        kept.clear();  // nothing was replaced
+    }
+    return copied;
+}
+
 Status FolderIndex::copyFile(std::string_view source, std::string_view name, std::string* kept) {
     const std::string target = pathOf(name);
     if (!isPlainName(name)) {
@@ -217,7 +231,7 @@ Status FolderIndex::copyFile(std::string_view source, std::string_view name, std
         std::string keptName;
         bool keptByRename = false;
         if (!reason && kept != nullptr) {
-            keptName = keptNameFor(temporary);
+            keptName = kept->empty() ? keptNameFor(temporary) : *kept;
             if (::linkat(dir, existing->native.c_str(), dir, keptName.c_str(), 0) != 0) {
                 if (::renameat(dir, existing->native.c_str(), dir, keptName.c_str()) != 0) {
                     reason = systemError(errno);

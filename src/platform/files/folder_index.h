@@ -53,6 +53,11 @@ class FolderIndex {
     /// missing: the kept name is a second link to the old file where the file system allows it.
     Status copyInKeeping(std::string_view source, std::string_view name, std::string& kept);
 
+    /// As copyInKeeping, with the hidden name chosen beforehand (".zek-", twelve hexadecimal
+    /// digits, ".kept"), so that a record written before the copy names it. `kept` becomes ""
+    /// when no file was replaced.
+    Status copyInKeepingAs(std::string_view source, std::string_view name, std::string& kept);
+
     /// Puts the file kept by copyInKeeping back as `name`, over the copy, byte for byte.
     Status restoreKept(std::string_view kept, std::string_view name);
 

@@ -10,15 +10,16 @@ namespace zek::platform {
 namespace {
 
 constexpr std::string_view kHeader = "ZEKSelect work record";
-// A record names a handful of folders; anything larger was not written by the program.
-constexpr std::uint64_t kRecordLimit = 64 * 1024;
-constexpr std::size_t kMostValues = 16;
+// A record names a few folders, or the files of one add-on folder's load with the hidden
+// names of those it replaces; anything larger was not written by the program.
+constexpr std::uint64_t kRecordLimit = 16 * 1024 * 1024;
+constexpr std::size_t kMostValues = 200000;
 constexpr int kMostSteps = 999;
 
 int armedBoundary = 0;
 
-std::string recordPath(std::string_view folder) {
-    return joinPath(folder, kWorkRecordName);
+std::string recordPath(std::string_view folder, std::string_view name) {
+    return joinPath(folder, name);
 }
 
 std::string recordText(const WorkRecord& record) {
@@ -62,11 +63,12 @@ std::optional<WorkRecord> parseRecord(const std::vector<std::string>& lines) {
     return record;
 }
 
-Status writeRecord(std::string_view folder, const WorkRecord& record) {
+Status writeRecord(std::string_view folder, const WorkRecord& record, std::string_view name) {
     if (!usable(record)) {
         return fail("The record of \"" + record.what + "\" cannot be written: it is malformed.");
     }
-    if (Status written = writeFileAtomically(recordPath(folder), recordText(record)); !written) {
+    if (Status written = writeFileAtomically(recordPath(folder, name), recordText(record));
+        !written) {
         return written;
     }
     workStepBoundary();
@@ -75,12 +77,12 @@ Status writeRecord(std::string_view folder, const WorkRecord& record) {
 
 }  // namespace
 
-Status beginWork(std::string_view folder, const WorkRecord& record) {
-    return writeRecord(folder, record);
+Status beginWork(std::string_view folder, const WorkRecord& record, std::string_view name) {
+    return writeRecord(folder, record, name);
 }
 
-Status markWorkStep(std::string_view folder, int step) {
-    auto record = readWork(folder);
+Status markWorkStep(std::string_view folder, int step, std::string_view name) {
+    auto record = readWork(folder, name);
     if (!record) {
         return record.error();
     }
@@ -88,11 +90,11 @@ Status markWorkStep(std::string_view folder, int step) {
         return fail("The record of the work in \"" + std::string(folder) + "\" is missing.");
     }
     (*record)->step = step;
-    return writeRecord(folder, **record);
+    return writeRecord(folder, **record, name);
 }
 
-Status endWork(std::string_view folder) {
-    const std::string path = recordPath(folder);
+Status endWork(std::string_view folder, std::string_view name) {
+    const std::string path = recordPath(folder, name);
     if (fileExists(path)) {
         if (Status removed = deleteFile(path); !removed) {
             return removed;
@@ -102,8 +104,8 @@ Status endWork(std::string_view folder) {
     return {};
 }
 
-Result<std::optional<WorkRecord>> readWork(std::string_view folder) {
-    const std::string path = recordPath(folder);
+Result<std::optional<WorkRecord>> readWork(std::string_view folder, std::string_view name) {
+    const std::string path = recordPath(folder, name);
     if (!fileExists(path)) {
         return std::optional<WorkRecord>();
     }

@@ -28,18 +28,29 @@ struct WorkRecord {
 /// The record's name inside the ZEK folder (hidden, listed by no file list).
 inline constexpr std::string_view kWorkRecordName = ".zek-work";
 
+/// The record of the add-on folders' files, kept beside the main one: a folder's load can run
+/// inside a campaign change, whose record stays while it runs.
+inline constexpr std::string_view kFolderWorkRecordName = ".zek-work-folders";
+
+/// The record of the copies kept by work that rewrites several game files (kept_copies.h).
+inline constexpr std::string_view kKeptCopiesRecordName = ".zek-work-copies";
+
+// Each function takes the record's name in `folder`: the main record unless told.
+
 /// Writes the record of work about to begin into `folder`, replacing any there.
-Status beginWork(std::string_view folder, const WorkRecord& record);
+Status beginWork(std::string_view folder, const WorkRecord& record,
+                 std::string_view name = kWorkRecordName);
 
 /// Rewrites the record in `folder` with `step` as the last step finished.
-Status markWorkStep(std::string_view folder, int step);
+Status markWorkStep(std::string_view folder, int step, std::string_view name = kWorkRecordName);
 
 /// Removes the record: the work is done.
-Status endWork(std::string_view folder);
+Status endWork(std::string_view folder, std::string_view name = kWorkRecordName);
 
 /// The record left in `folder`: none when there is none, an error when it cannot be read or
 /// is damaged.
-Result<std::optional<WorkRecord>> readWork(std::string_view folder);
+Result<std::optional<WorkRecord>> readWork(std::string_view folder,
+                                           std::string_view name = kWorkRecordName);
 
 // For tests: a crash at a step boundary. Every write of a record (begin, each step, end) and
 // every file step that calls workStepBoundary() is a boundary; when armed for boundary N, the
