@@ -89,13 +89,13 @@ FlightModelGrid::FlightModelGrid(core::MainWindow& window, SkinSelectionPage& pa
 void FlightModelGrid::placeSlotAndCode() {
     slotAndCode = std::make_unique<SlotAndCode>(window_);
     platform::Control* frame = &page.Frame6;
-    constexpr int kLeft = 3300;
+    const int left = page.fmToolsLeft + 960;
     constexpr int kWidth = 945;
-    core::layout::place(slotAndCode->FmSlotCaption, frame, kLeft, 900, kWidth, 420);
+    core::layout::place(slotAndCode->FmSlotCaption, frame, left, 900, kWidth, 420);
     slotAndCode->FmSlotCaption.setCaption("Planes.dat slot/skin");
     slotAndCode->FmSlotCaption.setWordWrap(true);
-    core::layout::place(slotAndCode->FmSlot, frame, kLeft, 1380, 420, 240);
-    core::layout::place(slotAndCode->FmCode, frame, kLeft + 480, 1380, kWidth - 480, 240);
+    core::layout::place(slotAndCode->FmSlot, frame, left, 1380, 420, 240);
+    core::layout::place(slotAndCode->FmCode, frame, left + 480, 1380, kWidth - 480, 240);
     for (Label* label : {&slotAndCode->FmSlot, &slotAndCode->FmCode}) {
         label->setFontBold(true);
     }

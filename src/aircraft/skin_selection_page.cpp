@@ -103,44 +103,56 @@ void flightModelCommon(SkinSelectionPage& f, int page, const Box& box) {
     f.Label26.setBorderStyle(1);
 }
 
+// The grid's width where its tools take a narrow column: the folder names show whole beside
+// the slot code.
+constexpr int kNarrowToolsGridWidth = 2250;
+constexpr int kNarrowToolsLeft = 120 + kNarrowToolsGridWidth + 120;
+
 // "Alternative FM/DMs:", shown while a loaded flight-model set offers aircraft: the grid on
-// the left, its tools in a column beside it. Where the column holds only the sort label, the
-// four fuel shares and the maximum fuel, it is narrower and the grid takes the room, so that
-// the folder names show whole; the editions with more tools there keep the wide column.
+// the left, its tools in a column beside it. The column is narrow and the grid takes the room,
+// so that the folder names show whole; only the editions with six fuel shares or the "ALL"
+// label there keep the wide column. The slot switch, the hovered aircraft's slot and the slot
+// lists stand in the column, under the fuel shares or beside them.
 void flightModelFrame(SkinSelectionPage& f, int page, const Box& box) {
     flightModelCommon(f, page, box);
     platform::Control* frame = &f.Frame6;
     const Edition& edition = f.program().edition();
-    const bool moreTools = edition.fuelOptionCount() > 4 || edition.hasSlotSwitch() ||
-                           edition.slotFilterHasAllLabel() || edition.hasPlaneSetTab();
-    constexpr int kNarrowTools = 1920;
-    const int kSide = moreTools ? 2040 : box.width - 120 - kNarrowTools;
+    const bool moreTools = edition.fuelOptionCount() > 4 || edition.slotFilterHasAllLabel();
+    const int kSide = moreTools ? 2040 : kNarrowToolsLeft;
+    f.fmToolsLeft = kSide;
     place(f.G1, frame, 120, 240, kSide - 240, 3660);
     const int width = box.width - kSide - 120;
     place(f.Label50, frame, kSide, 240, width, 270);
     place(f.Label23, frame, kSide, 570, width, 240);
     for (int i = 0; i < 4; ++i) {
-        place(f.Option1[i], frame, kSide, 900 + i * 270, 1200, 255);
+        place(f.Option1[i], frame, kSide, 900 + i * 270, moreTools ? 1200 : 900, 255);
     }
     place(f.Label25, frame, kSide, 2070, 1020, 240);
     place(f.Label26, frame, kSide + 1080, 2070, std::min(900, width - 1080), 240);
+    f.slotLists = {kSide, 2400, 900, 1260};
 }
 
-// The same, lower: the fuel column and the slot lists stand side by side under the tools.
+// The same, lower: the fuel shares and the slot lists stand side by side under the tools,
+// the maximum fuel below both.
 void sharedFlightModelFrame(SkinSelectionPage& f, int page, const Box& box) {
     flightModelCommon(f, page, box);
     platform::Control* frame = &f.Frame6;
-    place(f.G1, frame, 120, 240, 1800, box.height - 360);
-    constexpr int kSide = 2040;
+    constexpr int kSide = kNarrowToolsLeft;
+    f.fmToolsLeft = kSide;
+    place(f.G1, frame, 120, 240, kNarrowToolsGridWidth, box.height - 360);
     const int width = box.width - kSide - 120;
     place(f.Label50, frame, kSide, 240, width, 270);
     place(f.Label23, frame, kSide, 570, width, 240);
     for (int i = 0; i < 4; ++i) {
-        place(f.Option1[i], frame, kSide, 900 + i * 270, 1200, 255);
+        place(f.Option1[i], frame, kSide, 900 + i * 270, 900, 255);
     }
-    place(f.Label25, frame, kSide, 2010, 720, 240);
-    place(f.Label26, frame, kSide + 780, 2010, 480, 240);
-    f.slotLists = {kSide + 1320, 900, 720, box.height - 900 - 240 - 120};
+    const int fuelTop = box.height - 420;
+    place(f.Label25, frame, kSide, fuelTop, 780, 240);
+    place(f.Label26, frame, kSide + 840, fuelTop, 900, 240);
+    // Two-digit slot numbers: narrow lists at the frame's right edge, ending above the fuel.
+    constexpr int kListWidth = 600;
+    const int listsLeft = box.width - 120 - 2 * kListWidth - 120;
+    f.slotLists = {listsLeft, 900, kListWidth, fuelTop - 60 - 900 - 240};
 }
 
 // "Flight and skin folders": the F folders and the skin sets.

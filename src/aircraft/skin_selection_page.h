@@ -60,6 +60,9 @@ class SkinSelectionPage : public core::Page {
         int listHeight = 1260;
     };
     SlotListPlace slotLists;
+    /// Where the tool column beside `G1` starts in `Frame6`; the slot switch and the hovered
+    /// aircraft's slot stand in it.
+    int fmToolsLeft = 2040;
 };
 
 }  // namespace zek::aircraft

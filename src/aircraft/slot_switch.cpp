@@ -12,22 +12,25 @@ SlotSwitch::SlotSwitch(core::MainWindow& window, SkinSelectionPage& skins)
     : core::Page(window), page(skins) {
     Option11.addRange(0, 2);
     platform::Control* frame = &page.Frame6;
+    // Under the fuel shares: the modes, the target slot and the chosen slots on the left, the
+    // slot codes beside them.
+    const int left = page.fmToolsLeft;
     constexpr const char* kModes[] = {"Off", "On", "Skin"};
     for (int i = 0; i < 3; ++i) {
-        place(Option11[i], frame, 2040, 2400 + i * 270, 900, 255);
+        place(Option11[i], frame, left, 2400 + i * 270, 900, 255);
         Option11[i].setCaption(kModes[i]);
     }
     Option11[0].setValue(true);
-    place(SwitchTo, frame, 2040, 3240, 900, 240);
+    place(SwitchTo, frame, left, 3240, 900, 240);
     SwitchTo.setToolTipText("Slot to switch to");
     SwitchTo.setBorderStyle(1);
-    place(List7, frame, 3060, 2400, 1200, 1500);
+    place(List7, frame, left + 1020, 2400, 900, 1500);
     List7.setMultiSelect(1);
     const auto codes = gamedata::FillAircraftCodes(program().edition().aircraftCodeTable());
     for (const auto slot : gamedata::AircraftSlot::all()) {
         List7.addItem(std::string(codes.code(slot)));
     }
-    place(List11, frame, 2040, 3540, 900, 360);
+    place(List11, frame, left, 3540, 900, 360);
     hide({&List7, &SwitchTo, &List11});
 
     Option11.onClick = [this](int) { ShowSwitchSlots(); };

@@ -11,6 +11,7 @@
 #include "aircraft/slot_switch.h"
 #include "app/main_window_under_test.h"
 #include "platform/desktop/scripted_desktop.h"
+#include "platform/desktop/text_metrics.h"
 #include "support/test_dir.h"
 
 namespace zek::aircraft {
@@ -70,6 +71,8 @@ class FlightModelGridTest : public ::testing::Test {
     }
 
     void open(int edition) {
+        // A window of an earlier edition goes before the program it belongs to.
+        window.reset();
         program = std::make_unique<core::Program>(Edition(edition), desktop);
         window = std::make_unique<zek::test::MainWindowUnderTest>(*program);
         program->state().EAWDir = dir.path("EAW");
@@ -293,6 +296,23 @@ TEST_F(FlightModelGridTest, PlaneSetEditionsInstallIntoTheTargetSlot) {
     EXPECT_EQ(dir.read("EAW/b24a.flt"), "flight model");
     EXPECT_FALSE(dir.exists("EAW/p51d.flt"));
     EXPECT_EQ(grid->CurrentSlot, 7);
+}
+
+// Where the grid shows the folder name beside the slot's code, its tools take a narrow column
+// and the grid the room: a folder name of common length shows whole, not cut, and so does the
+// code, with the cell's margins on both sides.
+TEST_F(FlightModelGridTest, FolderNamesShowWholeBesideTheSlotCode) {
+    constexpr int kCellMargins = 120;
+    const auto shown = [](const std::string& text) {
+        return platform::fixedTextWidth({8, false}, text) + kCellMargins;
+    };
+    for (int edition : {38, 39, 40, 42, 43, 44}) {
+        SCOPED_TRACE(edition);
+        open(edition);
+        EXPECT_GE(G1().colWidth(0), shown("P-05 Mustang III"));
+        EXPECT_GE(G1().colWidth(5), shown("P51D"));
+        expectColumnsFit(G1());
+    }
 }
 
 TEST_F(FlightModelGridTest, OlderEditionsInstallOnOneClickAtFullFuel) {
