@@ -1,9 +1,12 @@
 #include "platform/files/temp_sweep.h"
 
+#include <dirent.h>
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/file_io.h"
 #include "platform/files/listing_cache.h"
@@ -32,6 +35,11 @@ struct Sweep {
     fs::path except;                  // a folder swept on its own terms, left out here
 
     int folder(const fs::path& path, int depth) const {
+        if (detail::listingScopeOpen()) {
+            if (const auto names = detail::keptListing(path)) {
+                return keptFolder(path, *names, depth);
+            }
+        }
         int removed = 0;
         std::error_code ec;
         fs::directory_iterator it(path, fs::directory_options::skip_permission_denied, ec);
@@ -59,6 +67,44 @@ struct Sweep {
             }
         }
         return removed;
+    }
+
+    // The same through the listing kept for the event, which the start-up's later look-ups
+    // (the skin grid's, say) then use in their turn instead of listing the folder again.
+    int keptFolder(const fs::path& path, const detail::FolderNames& names, int depth) const {
+        std::vector<detail::ListedName> entries;
+        names.forEach([&entries](const detail::ListedName& entry) { entries.push_back(entry); });
+        int removed = 0;
+        for (const detail::ListedName& entry : entries) {
+            const fs::path entryPath = path / fs::path(entry.native);
+            bool isFolder = entry.type == DT_DIR;
+            if (entry.type == DT_UNKNOWN) {
+                std::error_code typeError;
+                isFolder =
+                    fs::symlink_status(entryPath, typeError).type() == fs::file_type::directory;
+            }
+            if (isFolder) {
+                if (enters(entryPath, depth)) {
+                    removed += folder(entryPath, depth + 1);
+                }
+                continue;
+            }
+            if (detail::isTemporaryName(entry.ansi)) {
+                removed += removeTemporary(entryPath);
+            }
+        }
+        return removed;
+    }
+
+    static int removeTemporary(const fs::path& file) {
+        std::error_code statError;
+        const fs::file_status status = fs::symlink_status(file, statError);
+        std::error_code removeError;
+        if (!statError && fs::is_regular_file(status) && fs::remove(file, removeError)) {
+            detail::noteDeleted(file);
+            return 1;
+        }
+        return 0;
     }
 
     bool enters(const fs::path& subfolder, int depth) const {
