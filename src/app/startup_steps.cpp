@@ -6,6 +6,7 @@
 #include "app/collection_marker.h"
 #include "app/key_control_byte.h"
 #include "app/main_pages.h"
+#include "app/written_folders.h"
 #include "core/program.h"
 #include "gamedata/aircraft_codes.h"
 #include "platform/desktop/desktop.h"
@@ -78,13 +79,22 @@ void recoverInterruptedWork(Program& program, const std::function<std::string()>
         }
         add(platform::recoverFolderSwap(folder));
     }
+    // Read before the work is finished and its record removed: the folders it names may hold
+    // what its writes left.
+    const bool hasZekDir = !state.ZEKDir.empty() && platform::folderExists(state.ZEKDir);
+    const std::vector<std::string> inUse =
+        hasZekDir ? namesInUseIn(state.ZEKDir) : std::vector<std::string>{};
     if (more) {
         add(more());
     }
-    for (const std::string& folder : {state.EAWDir, state.ZEKDir}) {
-        if (!folder.empty() && platform::folderExists(folder)) {
-            platform::sweepTemporaryFiles(folder);
-        }
+    // The sweep reaches every folder the program writes into: the whole game folder (add-on
+    // files go anywhere in it), and of the ZEK folder its own files and the subfolders that
+    // ZekFoldersWrittenInto names.
+    if (!state.EAWDir.empty() && platform::folderExists(state.EAWDir)) {
+        platform::sweepTemporaryFiles(state.EAWDir, hasZekDir ? state.ZEKDir : std::string());
+    }
+    if (hasZekDir) {
+        platform::sweepTemporaryFiles(state.ZEKDir, ZekFoldersWrittenInto(inUse));
     }
     if (!told.empty()) {
         program.warn(told);

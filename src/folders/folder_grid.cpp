@@ -1,5 +1,6 @@
 #include "folders/folder_grid.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/program.h"
@@ -226,15 +227,23 @@ void FolderGrid::ToggleAddonFolder() {
     ClickedRow = r;
     File1Path = grid.textMatrix(r, 0);
 
-    // The rules look at the clicked row and the loaded ones; the others need no name.
-    std::vector<FolderRow> rows(static_cast<std::size_t>(grid.rows()));
-    for (int i = 1; i < grid.rows(); ++i) {
-        if (i == r || grid.textMatrix(i, 2) == "S") {
-            rows[static_cast<std::size_t>(i)] = {grid.textMatrix(i, 1),
-                                                 i != r || grid.textMatrix(i, 2) == "S"};
-        }
+    // The rules look at the clicked row and the loaded ones; the others need no name. The
+    // rows are kept from one click to the next (a start-up replays one click per loaded
+    // line), and only the entries filled here are emptied again.
+    std::vector<FolderRow>& rows = toggleRows_;
+    rows.resize(static_cast<std::size_t>(grid.rows()));
+    const std::vector<int> loaded = grid.rowsWithText(2, "S", 1);
+    for (const int i : loaded) {
+        rows[static_cast<std::size_t>(i)] = {grid.textMatrix(i, 1), true};
+    }
+    if (!std::binary_search(loaded.begin(), loaded.end(), r)) {
+        rows[static_cast<std::size_t>(r)] = {grid.textMatrix(r, 1), false};
     }
     const ToggleDecision decision = decideToggle(rows, static_cast<std::size_t>(r), letters_);
+    for (const int i : loaded) {
+        rows[static_cast<std::size_t>(i)] = {};
+    }
+    rows[static_cast<std::size_t>(r)] = {};
 
     if (decision.action == ToggleDecision::Action::Unload) {
         ToSavedata = decision.toSavedata;

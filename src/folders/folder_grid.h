@@ -118,6 +118,7 @@ class FolderGrid : public core::Page {
     std::string companionOf(const std::string& name) const;
 
     CodeLetterOptions letters_;
+    std::vector<FolderRow> toggleRows_;  // ToggleAddonFolder's rows, kept between clicks
     MoveOptions moves_;
 };
 

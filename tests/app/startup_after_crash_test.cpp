@@ -122,10 +122,24 @@ TEST_F(StartAfterCrash, aMusicSwitchCutShortIsUndoneBeforeAnEmptyMusicFolderIsMa
     EXPECT_EQ(messages().size(), 1u);
 }
 
+// The sweep reaches every folder the program writes into, however deep: the game folder
+// throughout, and of the ZEK folder its own files, Autoscripts, Planesets, the skin folders,
+// the campaign save folders and the folders the loaded list names. An add-on folder that is
+// not loaded is only ever read, and is not opened.
 TEST_F(StartAfterCrash, temporaryFilesOfInterruptedWritesAreRemoved) {
+    dir.createFile("ZEK/FoldersLoaded.txt", "GLoaded\r\n\r\n");
+    dir.createDir("ZEK/GUnloaded/Sub");
     const std::vector<std::string> leftovers = {
-        "EAW/.zek-0123456789ab.tmp", "EAW/Savedata/.zek-00000000abcd.tmp",
-        "ZEK/.zek-ffffffffffff.tmp", "ZEK/Autoscripts/.zek-123412341234.tmp"};
+        "EAW/.zek-0123456789ab.tmp",
+        "EAW/Savedata/.zek-00000000abcd.tmp",
+        "EAW/Gfx/Terrain/Tiles/Summer/.zek-0000000000aa.tmp",
+        "ZEK/.zek-ffffffffffff.tmp",
+        "ZEK/Autoscripts/.zek-123412341234.tmp",
+        "ZEK/Autoscripts/GUPS/.zek-123412341235.tmp",
+        "ZEK/Planesets/.zek-123412341236.tmp",
+        "ZEK/Skinfolder/Spit/.zek-123412341237.tmp",
+        "ZEK/C-Campaign/.zek-123412341238.tmp",
+        "ZEK/GLoaded/Savedata/Deep/.zek-123412341239.tmp"};
     for (const std::string& name : leftovers) {
         dir.createFile(name, std::string(4096, 'x'));
     }

@@ -109,6 +109,25 @@ TEST(TemporaryFileSweep, removesOnlyTheAtomicWritersLeftoversInEveryFolderBelow)
     EXPECT_EQ(sweepTemporaryFiles(dir.path("missing")), 0);
 }
 
+// The ZEK folder is swept for itself and the subfolders it is told to enter, each of those to
+// the bottom; a ZEK folder inside the game folder is left out of the game folder's sweep.
+TEST(TemporaryFileSweep, entersOnlyTheSubfoldersItIsToldOf) {
+    TestDir dir;
+    dir.createFile("EAW/ZEK/.zek-000000000001.tmp", "torn");
+    dir.createFile("EAW/ZEK/Skinfolder/Spit/Sub/.zek-000000000002.tmp", "torn");
+    dir.createFile("EAW/ZEK/GAddon/Sub/.zek-000000000003.tmp", "left: not entered");
+    dir.createFile("EAW/Addon/a/b/c/d/e/.zek-000000000004.tmp", "torn");
+    EXPECT_EQ(sweepTemporaryFiles(dir.path("EAW"), dir.path("EAW/ZEK/")), 1);
+    EXPECT_FALSE(dir.exists("EAW/Addon/a/b/c/d/e/.zek-000000000004.tmp"));
+    EXPECT_TRUE(dir.exists("EAW/ZEK/.zek-000000000001.tmp"));
+
+    const auto enter = [](std::string_view name) { return name == "Skinfolder"; };
+    EXPECT_EQ(sweepTemporaryFiles(dir.path("EAW/ZEK"), enter), 2);
+    EXPECT_FALSE(dir.exists("EAW/ZEK/.zek-000000000001.tmp"));
+    EXPECT_FALSE(dir.exists("EAW/ZEK/Skinfolder/Spit/Sub/.zek-000000000002.tmp"));
+    EXPECT_TRUE(dir.exists("EAW/ZEK/GAddon/Sub/.zek-000000000003.tmp"));
+}
+
 TEST(WritingInAWriteProtectedFolder, aWritableFileIsRewrittenInPlace) {
     TestDir dir;
     dir.createFile("EAW/eaw.ini", "[GRAPHICS]\r\nWidth=640\r\nHeight=480\r\n");

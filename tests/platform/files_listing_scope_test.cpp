@@ -14,6 +14,7 @@
 #include "platform/files/folder_index.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
+#include "platform/files/temp_sweep.h"
 #include "support/test_dir.h"
 
 namespace zek::platform {
@@ -91,6 +92,27 @@ TEST(ListingScope, ListsAFolderAgainWhenItChangedOutside) {
 }
 
 // Outside a scope nothing is kept: every look reads the folder as it is.
+// The start-up's pattern: the sweep of temporary files, then the skin grid's look-ups in each
+// skin folder (its files, a missing contents.txt) list each folder once in all.
+TEST(ListingScope, TheSweepAndTheLookUpsAfterItListEachFolderOnce) {
+    TestDir dir;
+    dir.createFile("ZEK/Skinfolder/Skin01/p0001.3dz", "");
+    dir.createFile("ZEK/Skinfolder/Skin02/p0002.TPC", "");
+    dir.createFile("ZEK/GAddon/file.dat", "");
+    ListingScope scope;
+    const std::uint64_t before = detail::listingsMade();
+    sweepTemporaryFiles(dir.path("ZEK"),
+                        [](std::string_view name) { return name == "Skinfolder"; });
+    for (const char* skin : {"Skin01", "Skin02"}) {
+        const std::string folder = dir.path("ZEK/Skinfolder/") + skin;
+        EXPECT_EQ(listFiles(folder, "p*.*").size(), 1u);
+        EXPECT_FALSE(fileExists(joinPath(folder, "contents.txt")));
+    }
+    EXPECT_EQ(listFolders(dir.path("ZEK/Skinfolder")).size(), 2u);
+    // ZEK, Skinfolder and the two skins; GAddon is not entered.
+    EXPECT_EQ(detail::listingsMade() - before, 4u);
+}
+
 TEST(ListingScope, KeepsNothingOutsideAScope) {
     TestDir dir;
     dir.createFile("EAW/Planes.dat");

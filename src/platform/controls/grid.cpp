@@ -147,6 +147,17 @@ const std::string& Grid::textMatrix(int r, int c) const {
     return cell(r, c).text;
 }
 
+std::vector<int> Grid::rowsWithText(int c, std::string_view text, int first) const {
+    checkCol(c, "TextMatrix");
+    std::vector<int> found;
+    for (int r = std::max(first, 0); r < rows(); ++r) {
+        if (cell(r, c).text == text) {
+            found.push_back(r);
+        }
+    }
+    return found;
+}
+
 void Grid::setTextMatrix(int r, int c, std::string text) {
     checkCell(r, c, "TextMatrix");
     cell(r, c).text = std::move(text);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -41,6 +42,8 @@ class Grid : public Control {
     void setTopRow(int r);
 
     const std::string& textMatrix(int r, int c) const;
+    /// The rows from `first` on whose text in column `c` is `text`, top to bottom.
+    std::vector<int> rowsWithText(int c, std::string_view text, int first = 0) const;
     void setTextMatrix(int r, int c, std::string text);
     /// The current cell's text.
     const std::string& text() const { return textMatrix(row_, col_); }

@@ -90,7 +90,16 @@ ListingScope::~ListingScope() {
 
 namespace detail {
 
+namespace {
+thread_local std::uint64_t listings = 0;
+}  // namespace
+
+std::uint64_t listingsMade() {
+    return listings;
+}
+
 int FolderNames::list(int folderFd) {
+    ++listings;
     byUpperName_.clear();
     const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);

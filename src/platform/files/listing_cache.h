@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -86,6 +87,10 @@ class FolderNames {
 
     std::unordered_map<std::string, std::vector<ListedName>> byUpperName_;
 };
+
+/// How many times a folder was listed into a FolderNames on this thread so far (for tests that
+/// hold an operation to one listing of each folder).
+std::uint64_t listingsMade();
 
 /// True while a ListingScope is open on this thread.
 bool listingScopeOpen();

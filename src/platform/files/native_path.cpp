@@ -74,6 +74,39 @@ std::vector<std::string_view> splitComponents(std::string_view path) {
     return parts;
 }
 
+// The common case in one or two look-ups instead of one per component: the path exists as
+// spelt, or all of it but its last name does. Paths with "." or ".." take the long way, which
+// goes up by name rather than through links. Nothing when neither holds.
+std::optional<fs::path> resolveExactly(const fs::path& start,
+                                       const std::vector<std::string_view>& components) {
+    if (components.empty()) {
+        return std::nullopt;
+    }
+    fs::path parent = start;
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+        if (components[i] == "." || components[i] == "..") {
+            return std::nullopt;
+        }
+        parent /= nativeFromAnsi(components[i]);
+    }
+    const std::string_view last = components.back();
+    if (last == "." || last == "..") {
+        return std::nullopt;
+    }
+    fs::path given = nativeFromAnsi(last);
+    fs::path whole = parent / given;
+    if (entryExists(whole)) {
+        return whole;
+    }
+    if (components.size() < 2 || !entryExists(parent)) {
+        return std::nullopt;
+    }
+    if (auto found = findCaseBlind(parent, last)) {
+        return parent / *found;
+    }
+    return whole;
+}
+
 }  // namespace
 
 bool isSeparator(char c) {
@@ -116,8 +149,12 @@ fs::path resolveNative(std::string_view ansiPath) {
             return nativeFromAnsi(ansiPath);
         }
     }
+    const std::vector<std::string_view> components = splitComponents(ansiPath);
+    if (auto found = resolveExactly(current, components)) {
+        return *found;
+    }
     bool missing = false;
-    for (std::string_view component : splitComponents(ansiPath)) {
+    for (std::string_view component : components) {
         if (component == ".") {
             continue;
         }
