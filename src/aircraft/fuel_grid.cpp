@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "aircraft/fuel_options.h"
 #include "platform/controls/value.h"
 #include "platform/text/basic.h"
 
@@ -23,22 +24,6 @@ constexpr int kNameWidth = 960;
 // columns then pass the grid's width and its scroll bar shows the rest.
 constexpr int kValueWidth = 540;
 constexpr int kLeftBottom = 2;
-
-// A whole number written in digits, blanks around it allowed.
-std::optional<long long> wholeNumber(std::string_view text) {
-    const std::string digits = platform::Trim(text);
-    if (digits.empty() || digits.size() > 9) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "aircraft/fuel_grid_page.h"
 
 #include "aircraft/fuel_grid.h"
+#include "aircraft/fuel_write.h"
 #include "core/page_layout.h"
 #include "core/program.h"
-#include "platform/files/file_ops.h"
-#include "platform/files/paths.h"
 
 namespace zek::aircraft {
 
@@ -26,25 +25,9 @@ void FuelGridPage::FillFuel(const std::optional<MaxFuelTable>& maxFuel) {
 void FuelGridPage::PickFuelLoad() {
     const int row = Fuel.row();
     const int col = Fuel.col();
-    auto patch = fuelPickPatch(Fuel, row, col);
-    if (!patch) {
-        program().warn(patch.error().message + "\r\nThe fuel was not changed.");
-        return;
+    if (writeFuelPatch(program(), fuelPickPatch(Fuel, row, col))) {
+        markFuelPick(Fuel, row, col, program().state().DefaultCellColour);
     }
-    if (!*patch) {
-        return;
-    }
-    // The fuel goes only into an existing planes.dat, in place; a missing one is never made.
-    const std::string planes = platform::joinPath(program().state().EAWDir, "planes.dat");
-    if (!platform::fileExists(planes)) {
-        program().warn("The game folder has no planes.dat; the fuel was not changed.");
-        return;
-    }
-    if (auto status = platform::patchFile(planes, (*patch)->offset, (*patch)->bytes); !status) {
-        program().report(status.error());
-        return;
-    }
-    markFuelPick(Fuel, row, col, program().state().DefaultCellColour);
 }
 
 }  // namespace zek::aircraft

@@ -1,10 +1,9 @@
 #include "aircraft/fuel_option_buttons.h"
 
 #include "aircraft/fuel_options.h"
+#include "aircraft/fuel_write.h"
 #include "core/page_layout.h"
 #include "core/program.h"
-#include "platform/files/file_ops.h"
-#include "platform/files/paths.h"
 
 namespace zek::aircraft {
 
@@ -25,24 +24,10 @@ FuelOptionButtons::FuelOptionButtons(core::MainWindow& window, SkinSelectionPage
 
 void FuelOptionButtons::SetFuelPercent(int index) {
     const auto* position = window_.control<platform::Label>("Label27");
-    auto patch = fuelOptionPatch(page.Label26.caption(),
-                                 position != nullptr ? position->caption() : std::string(), index);
-    if (!patch) {
-        program().warn(patch.error().message + "\r\nThe fuel was not changed.");
-        return;
-    }
-    if (!*patch) {
-        return;
-    }
-    // The fuel goes only into an existing planes.dat; a missing one is never made.
-    const std::string planes = platform::joinPath(program().state().EAWDir, "planes.dat");
-    if (!platform::fileExists(planes)) {
-        program().warn("The game folder has no planes.dat; the fuel was not changed.");
-        return;
-    }
-    if (auto status = platform::patchFile(planes, (*patch)->offset, (*patch)->bytes); !status) {
-        program().report(status.error());
-    }
+    (void)writeFuelPatch(
+        program(),
+        fuelOptionPatch(page.Label26.caption(),
+                        position != nullptr ? position->caption() : std::string(), index));
 }
 
 void attachFuelOptionButtons(core::MainWindow& window) {

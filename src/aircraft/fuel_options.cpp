@@ -4,9 +4,6 @@
 
 namespace zek::aircraft {
 
-namespace {
-
-// A whole number written in digits, blanks around it allowed.
 std::optional<long long> wholeNumber(std::string_view text) {
     const std::string digits = platform::Trim(text);
     if (digits.empty() || digits.size() > 9) {
@@ -21,8 +18,6 @@ std::optional<long long> wholeNumber(std::string_view text) {
     }
     return value;
 }
-
-}  // namespace
 
 long long fuelOfOption(long long maxFuel, int option) {
     switch (option) {

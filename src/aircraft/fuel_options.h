@@ -13,6 +13,10 @@ namespace zek::aircraft {
 // the slot's maximum fuel (the box beside "Fuel:") is written as two bytes, low byte first,
 // at the slot's fuel position in planes.dat (the hidden label beside it, 1-based).
 
+/// A whole number written in digits (at most nine), blanks around it allowed; none otherwise.
+/// The fuel labels and grid cells hold their numbers so.
+std::optional<long long> wholeNumber(std::string_view text);
+
 /// The fuel an option writes: 100 %, 75 %, 50 %, 25 %, 10 % and 5 % of `maxFuel` for the
 /// options 0 to 5, each the whole-number part.
 long long fuelOfOption(long long maxFuel, int option);
