@@ -21,6 +21,8 @@
 #include "zekscript/script.h"
 #include "zekscript/selector_program.h"
 
+#include "shell_steps.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,16 +35,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void run(const std::string& command) {
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-}
-
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
+using zek::bench::quoted;
+using zek::bench::run;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

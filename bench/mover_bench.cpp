@@ -15,6 +15,8 @@
 
 #include "folders/file_mover.h"
 
+#include "shell_steps.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,16 +65,8 @@ double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void run(const std::string& command) {
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-}
-
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
+using zek::bench::quoted;
+using zek::bench::run;
 
 struct Times {
     std::vector<double> values;

@@ -68,6 +68,15 @@ void put(const fs::path& path, const std::string& bytes) {
     (void)platform::writeFileAtomically(path.string(), bytes);
 }
 
+// What every start needs beside the loop's own files: eaw.ini, the game folder naming the
+// collection, the collection's categories and its marker.
+void putStartingFiles(const fs::path& eaw, const fs::path& zek, const std::string& categories) {
+    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
+    put(eaw / "LastZEKDir", zek.string() + "\r\n");
+    put(zek / "zek.ini", categories);
+    put(zek / "linkscreen", "");
+}
+
 std::string get(const fs::path& path) {
     return platform::readFile(path.string()).valueOr("");
 }
@@ -212,11 +221,8 @@ Figures savesLoop(const fs::path& root, int kills, bool renames) {
     const fs::path eaw = root / "EAW";
     const fs::path zek = root / "ZEK";
     put(eaw / "eaw.exe", "0123456789ABCDEF");
-    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
-    put(eaw / "LastZEKDir", zek.string() + "\r\n");
     put(eaw / "Savedata" / "own.sve", "own");
-    put(zek / "zek.ini", "Campaigns:Q\r\n");
-    put(zek / "linkscreen", "");
+    putStartingFiles(eaw, zek, "Campaigns:Q\r\n");
     put(zek / "Q-A" / "readme-A.txt", "campaign A\r\n");
     put(zek / "Q-B" / "readme-B.txt", "campaign B\r\n");
     const fs::path homeA = renames ? eaw / "SD-A" : zek / "C-A";
@@ -250,12 +256,9 @@ Figures resetLoop(const fs::path& root, int kills) {
     const fs::path zek = root / "ZEK";
     put(eaw / "eaw.exe", "0123456789ABCDEF");
     put(zek / "eaw.exe", "0123456789ABCDEF");
-    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
     put(zek / "eaw.ini", "[GRAPHICS]\r\n");
-    put(eaw / "LastZEKDir", zek.string() + "\r\n");
     put(eaw / "Savedata" / "own.sve", "own");
-    put(zek / "zek.ini", "Campaigns:Q\r\nTerrain:T\r\n");
-    put(zek / "linkscreen", "");
+    putStartingFiles(eaw, zek, "Campaigns:Q\r\nTerrain:T\r\n");
     put(zek / "Q-A" / "readme-A.txt", "campaign A\r\n");
     put(zek / "Q-B" / "readme-B.txt", "campaign B\r\n");
     put(zek / "T-Hills" / "hills.ter", "hills");
@@ -288,10 +291,7 @@ Figures ldrLoop(const fs::path& root, int kills) {
     const std::string patched = "01xy456789zBCDEFGHIJKLMNOPQRSTUV";
     put(eaw / "eaw.exe", pristine);
     put(zek / "eaw.exe", pristine);
-    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
-    put(eaw / "LastZEKDir", zek.string() + "\r\n");
-    put(zek / "zek.ini", "");
-    put(zek / "linkscreen", "");
+    putStartingFiles(eaw, zek, "");
     put(eaw / "ZEKHexDumps" / "Two.LDR", std::string("\x02\x00\x00\x03\x00\x00xy"
                                                      "\x0A\x00\x00\x0A\x00\x00z",
                                                      15));
@@ -336,10 +336,7 @@ Figures foldersLoop(const fs::path& root, int kills) {
         "6789ABCDEF";
     put(eaw / "eaw.exe", pristine);
     put(zek / "eaw.exe", pristine);
-    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
-    put(eaw / "LastZEKDir", zek.string() + "\r\n");
-    put(zek / "zek.ini", "Terrain:T\r\n");
-    put(zek / "linkscreen", "");
+    putStartingFiles(eaw, zek, "Terrain:T\r\n");
     put(zek / "T-Hills" / "a.dat", "hills a");
     put(zek / "T-Hills" / "b.dat", "hills b");
     put(zek / "T-Hills" / "hills.LDR", std::string("\x05\x00\x00\x05\x00\x00\xCC", 7));
@@ -408,10 +405,7 @@ Figures resetAllLoop(const fs::path& root, int kills) {
         "123456789ABCDEF";
     put(eaw / "eaw.exe", pristine);
     put(zek / "eaw.exe", pristine);
-    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
-    put(eaw / "LastZEKDir", zek.string() + "\r\n");
-    put(zek / "zek.ini", "Exe patches:E\r\nGraphics:G\r\nTerrain:T\r\n");
-    put(zek / "linkscreen", "");
+    putStartingFiles(eaw, zek, "Exe patches:E\r\nGraphics:G\r\nTerrain:T\r\n");
     put(zek / "E-Fix" / "fix.LDR", std::string("\x00\x00\x00\x00\x00\x00\xAA", 7));
     put(zek / "G-Sky" / "sky.dat", "sky");
     put(zek / "T-Hills" / "hills.ter", "hills");
