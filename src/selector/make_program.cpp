@@ -3,10 +3,10 @@
 #include "aircraft/aircraft_pages.h"
 #include "aircraft/plane_set_forms.h"
 #include "app/app_forms.h"
+#include "campaign/campaign_pages.h"
+#include "campaign/save_pages.h"
 #include "core/main_window.h"
-#include "editions/campaign/campaign_pages.h"
-#include "editions/campaign/save_pages.h"
-#include "editions/early/selection_screen.h"
+#include "early/selection_screen.h"
 #include "folders/folder_pages.h"
 #include "gamedata/gamedata_forms.h"
 
@@ -17,7 +17,7 @@ void registerWindows(core::Program& p) {
     // plain shell of its pages.
     if (p.edition().tabbedSelectionScreen()) {
         p.registerForm("ZEKForm", [&p](platform::Application&) {
-            return std::make_unique<editions::early::SelectionScreen>(p);
+            return std::make_unique<early::SelectionScreen>(p);
         });
     } else {
         p.registerForm("ZEKForm", [&p](platform::Application&) {
@@ -28,11 +28,11 @@ void registerWindows(core::Program& p) {
     app::registerPages(p);
     folders::registerPages(p);
     aircraft::registerPages(p);
-    editions::campaign::registerSavePages(p);
+    campaign::registerSavePages(p);
     aircraft::registerForms(p);
     gamedata::registerForms(p);
-    editions::campaign::registerPages(p);
-    editions::campaign::registerForms(p);
+    campaign::registerPages(p);
+    campaign::registerForms(p);
 }
 
 std::unique_ptr<core::Program> makeProgram(const Edition& edition, platform::Desktop& desktop) {

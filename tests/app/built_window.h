@@ -4,7 +4,7 @@
 
 #include "core/main_window.h"
 #include "core/program.h"
-#include "editions/early/selection_screen.h"
+#include "early/selection_screen.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "selector/make_program.h"
 
@@ -16,7 +16,7 @@ struct BuiltWindow {
     explicit BuiltWindow(int edition) : program(Edition(edition), desktop) {
         selector::registerWindows(program);
         if (program.edition().tabbedSelectionScreen()) {
-            window = std::make_unique<editions::early::SelectionScreen>(program);
+            window = std::make_unique<early::SelectionScreen>(program);
         } else {
             window = std::make_unique<core::MainWindow>(program);
         }

@@ -11,7 +11,7 @@
 #include "app/general_settings_page.h"
 #include "app/main_pages.h"
 #include "core/program.h"
-#include "editions/early/selection_screen.h"
+#include "early/selection_screen.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "selector/make_program.h"
 #include "support/test_dir.h"
@@ -19,7 +19,7 @@
 namespace zek::app {
 namespace {
 
-using editions::early::SelectionScreen;
+using early::SelectionScreen;
 using platform::Control;
 
 // A selector of one edition whose main window is loaded over a small game folder and
