@@ -47,7 +47,7 @@ int slotOfCell(const std::string& text) {
 }  // namespace
 
 FlightModelGrid::FlightModelGrid(core::MainWindow& window, SkinSelectionPage& page)
-    : core::Page(window), page(page) {
+    : core::Behaviour(window), page(page) {
     const Edition& edition = program().edition();
     Pflabel.setVisible(false);
     if (const auto caption = edition.fmFrameCaptionText(); !caption.empty()) {

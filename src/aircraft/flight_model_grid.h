@@ -17,7 +17,7 @@ namespace zek::aircraft {
 /// "Alternative FM/DMs:" (built by `GridSet`, shown by `SeeFrames`), its hover, sort and
 /// double-click, and the installation of one row's aircraft into its slot (`G1DC`). It sets
 /// the window's hooks `GridSet`, `SeeFrames`, `G1DC` and `SelectFlightModel`.
-class FlightModelGrid : public core::Page {
+class FlightModelGrid : public core::Behaviour {
   public:
     FlightModelGrid(core::MainWindow& window, SkinSelectionPage& page);
 

@@ -10,7 +10,7 @@ namespace zek::aircraft {
 using namespace core::layout;
 
 FuelOptionButtons::FuelOptionButtons(core::MainWindow& window, SkinSelectionPage& skins)
-    : core::Page(window), page(skins) {
+    : core::Behaviour(window), page(skins) {
     const int count = program().edition().fuelOptionCount();
     // The two smaller shares stand in a second column beside the first four.
     constexpr const char* kSmall[] = {"10%", "5%"};

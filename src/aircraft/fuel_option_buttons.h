@@ -9,7 +9,7 @@ namespace zek::aircraft {
 /// The fuel options of the editions that set the fuel after an installation: choosing one
 /// writes that share of the slot's maximum fuel (`Label26`) at the slot's fuel position
 /// (`Label27`) in planes.dat. Editions with six options add "10%" and "5%".
-class FuelOptionButtons : public core::Page {
+class FuelOptionButtons : public core::Behaviour {
   public:
     FuelOptionButtons(core::MainWindow& window, SkinSelectionPage& page);
 

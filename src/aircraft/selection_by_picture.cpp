@@ -14,7 +14,7 @@ namespace zek::aircraft {
 
 SelectionByPicture::SelectionByPicture(core::MainWindow& window, SkinSelectionPage& skinPage,
                                        SkinGrid& skinGrid)
-    : core::Page(window), page(skinPage), skins(skinGrid) {
+    : core::Behaviour(window), page(skinPage), skins(skinGrid) {
     // Beside "Save "Contents.txt"" below the description.
     const platform::Control& save = page.Label30;
     const int left = save.left() + save.width() + 60;

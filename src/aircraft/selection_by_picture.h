@@ -12,7 +12,7 @@ namespace zek::aircraft {
 /// current, the flight-model grid shows the aircraft of the skin's model code and, in
 /// ZEKSelect40, that code's slot becomes the target of the next installation. A cell entered
 /// from the player's side previews as a click does.
-class SelectionByPicture : public core::Page {
+class SelectionByPicture : public core::Behaviour {
   public:
     SelectionByPicture(core::MainWindow& window, SkinSelectionPage& page, SkinGrid& skins);
 

@@ -24,7 +24,7 @@ constexpr const char* kLoaded = "S";
 }  // namespace
 
 SkinGrid::SkinGrid(core::MainWindow& window, SkinSelectionPage& page)
-    : core::Page(window), f(page) {
+    : core::Behaviour(window), f(page) {
     const Edition& edition = program().edition();
     if (edition.skinGridForm() == SkinGridForm::TwoColumnsOnce) {
         f.SK1.setCols(2);

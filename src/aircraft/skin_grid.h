@@ -26,7 +26,7 @@ class LinkedSkins;
 /// 3 the first line of its contents.txt (the editions before skin model codes have the first
 /// two columns only). A loaded row's name cell is light orange; a row a later skin pushed out
 /// is light yellow where the edition marks it so.
-class SkinGrid : public core::Page {
+class SkinGrid : public core::Behaviour {
   public:
     SkinGrid(core::MainWindow& window, SkinSelectionPage& page);
     ~SkinGrid() override;

@@ -45,7 +45,7 @@ bool aircraftShowsUnder(int entry, std::string_view slotText, bool installed) {
 }
 
 SlotFilter::SlotFilter(core::MainWindow& window, SkinSelectionPage& skins)
-    : core::Page(window), page(skins) {
+    : core::Behaviour(window), page(skins) {
     const Edition& edition = program().edition();
     // Beside the flight-model folders: these editions have no skin sets there.
     const std::string_view caption = edition.slotFilterCaption();

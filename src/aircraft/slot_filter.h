@@ -26,7 +26,7 @@ bool aircraftShowsUnder(int entry, std::string_view slotText, bool installed);
 /// The slot filter `List1` of the older skin pages: choosing an entry hides the rows of the
 /// skin grid and the flight-model grid that do not fit it; a slot entry also makes that slot
 /// the target of the fuel options.
-class SlotFilter : public core::Page {
+class SlotFilter : public core::Behaviour {
   public:
     SlotFilter(core::MainWindow& window, SkinSelectionPage& page);
 

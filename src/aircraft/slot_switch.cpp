@@ -9,7 +9,7 @@ namespace zek::aircraft {
 using namespace core::layout;
 
 SlotSwitch::SlotSwitch(core::MainWindow& window, SkinSelectionPage& skins)
-    : core::Page(window), page(skins) {
+    : core::Behaviour(window), page(skins) {
     Option11.addRange(0, 2);
     platform::Control* frame = &page.Frame6;
     // Under the fuel shares: the modes, the target slot and the chosen slots on the left, the

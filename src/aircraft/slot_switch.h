@@ -10,7 +10,7 @@ namespace zek::aircraft {
 /// install into. With "On" or "Skin" the flight-model grid's double-click installs the
 /// aircraft into each slot chosen (`List11`), else into the last one clicked (`SwitchTo`);
 /// "Skin" also gives it that slot's code.
-class SlotSwitch : public core::Page {
+class SlotSwitch : public core::Behaviour {
   public:
     SlotSwitch(core::MainWindow& window, SkinSelectionPage& page);
 

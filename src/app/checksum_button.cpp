@@ -11,7 +11,7 @@ namespace zek::app {
 
 using namespace core::layout;
 
-ChecksumButton::ChecksumButton(core::MainWindow& window) : core::Page(window) {
+ChecksumButton::ChecksumButton(core::MainWindow& window) : core::Behaviour(window) {
     auto* general = window.page<GeneralSettingsPage>();
     // Left of the frame's foot in the selection screen, further right in the grid window.
     const bool selectionScreen = program().edition().tabbedSelectionScreen();

@@ -9,7 +9,7 @@ namespace zek::app {
 /// created hidden and disabled, and nothing of the program shows it. Its click shows the
 /// key-control byte of the game's flt.cdf in the window's caption. It bears a name of its own
 /// because the window's "Re-Name" is `Command12` there too.
-class ChecksumButton : public core::Page {
+class ChecksumButton : public core::Behaviour {
   public:
     explicit ChecksumButton(core::MainWindow& window);
 

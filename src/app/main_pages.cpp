@@ -9,7 +9,7 @@ namespace zek::app {
 
 MainPages::MainPages(core::MainWindow& window, CommandRow& row, GeneralSettingsPage& general,
                      InvisiblesPage& hidden)
-    : core::Page(window),
+    : core::Behaviour(window),
       window(window),
       row(row),
       general(general),

@@ -20,7 +20,7 @@ using core::Program;
 /// game's settings, the key controls, launch and exit. Each behaviour lives in its own file.
 /// Controls of other subsystems' pages are reached by name and are null when the edition
 /// lacks their page.
-class MainPages : public core::Page {
+class MainPages : public core::Behaviour {
   public:
     MainPages(core::MainWindow& window, CommandRow& row, GeneralSettingsPage& general,
               InvisiblesPage& hidden);

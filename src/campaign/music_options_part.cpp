@@ -27,12 +27,12 @@ struct MusicOptionsPart::OwnButtons {
     platform::ControlArray<platform::OptionButton> Option12{form_, "Option12"};
 };
 
-MusicOptionsPart::MusicOptionsPart(core::MainWindow& window) : core::Page(window) {
+MusicOptionsPart::MusicOptionsPart(core::MainWindow& window) : core::Behaviour(window) {
     using namespace core::layout;
     if (window.control<platform::OptionButton>("Option12(0)") == nullptr) {
         own_ = std::make_unique<OwnButtons>(window);
         // Below the key controls of the "General" tab.
-        placeOnPage(own_->MusicFrame, SSTab1, 0, kPageLeft, 4620, 4815, 1215);
+        placeOnPage(own_->MusicFrame, window_.SSTab1, 0, kPageLeft, 4620, 4815, 1215);
         own_->MusicFrame.setBackColor(kFrameColour);
         for (int i = 0; i < static_cast<int>(kMusicOptionCount); ++i) {
             platform::OptionButton& option = own_->Option12.add(i);

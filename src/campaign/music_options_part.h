@@ -13,7 +13,7 @@ namespace zek::campaign {
 /// `Music`; pointing at a button shows the set's name from its `music.txt` as the frame's
 /// caption. Where the settings page already holds the buttons (`Option12`), this part works
 /// them; otherwise it makes its own.
-class MusicOptionsPart : public core::Page {
+class MusicOptionsPart : public core::Behaviour {
   public:
     explicit MusicOptionsPart(core::MainWindow& window);
     ~MusicOptionsPart() override;

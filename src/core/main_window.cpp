@@ -16,6 +16,14 @@ Program& Page::program() const {
     return window_.program();
 }
 
+Behaviour::Behaviour(MainWindow& window) : window_(window) {}
+
+Behaviour::~Behaviour() = default;
+
+Program& Behaviour::program() const {
+    return window_.program();
+}
+
 MainWindow::MainWindow(Program& program) : platform::Form(program, "ZEKForm"), program_(program) {
     setCaption(program.edition().caption());
     setFrame({.closeBox = false,
@@ -80,7 +88,7 @@ std::vector<PageKind> MainWindow::pageKinds() const {
     return kinds;
 }
 
-void MainWindow::attach(std::unique_ptr<Page> part) {
+void MainWindow::attach(std::unique_ptr<Behaviour> part) {
     parts_.push_back(std::move(part));
 }
 

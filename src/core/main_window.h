@@ -8,6 +8,8 @@
 
 #include "core/hook.h"
 #include "core/page.h"
+#include "core/ports.h"
+#include "core/window_event.h"
 #include "edition/edition.h"
 #include "platform/controls/controls.h"
 #include "platform/result.h"
@@ -135,8 +137,15 @@ class MainWindow : public platform::Form {
     T* control(std::string_view name) const {
         return dynamic_cast<T*>(findControl(name));
     }
-    /// Adds a part that spans several pages (a subsystem's behaviour over its pages).
-    void attach(std::unique_ptr<Page> part);
+    /// The ports the subsystems provide on this window (core/ports.h).
+    PortRegistry& ports() { return ports_; }
+    /// The port `T`; null where the edition lacks the page that provides it.
+    template <typename T>
+    T* port() const {
+        return ports_.find<T>();
+    }
+    /// Adds a subsystem's behaviour over its pages.
+    void attach(std::unique_ptr<Behaviour> part);
 
   private:
     struct Entry {
@@ -147,8 +156,9 @@ class MainWindow : public platform::Form {
     void buildPages();
 
     Program& program_;
+    PortRegistry ports_;
     std::vector<Entry> pages_;
-    std::vector<std::unique_ptr<Page>> parts_;
+    std::vector<std::unique_ptr<Behaviour>> parts_;
 };
 
 }  // namespace zek::core

@@ -15,16 +15,8 @@ struct PagePlace {
     int count = 1;
 };
 
-/// A group of the main window's controls owned by one subsystem. A page holds its controls
-/// as members constructed with the window (`Check1{window_, "Check1"}`), so that each
-/// registers with the window by name, lays them out and wires their handlers.
-class Page {
-  public:
-    explicit Page(MainWindow& window);
-    virtual ~Page();
-    Page(const Page&) = delete;
-    Page& operator=(const Page&) = delete;
-
+/// The short names of the control kinds that pages and behaviours declare.
+struct ControlKinds {
     using Button = platform::CommandButton;
     using Check = platform::CheckBox;
     using Option = platform::OptionButton;
@@ -38,6 +30,17 @@ class Page {
     using Grid = platform::Grid;
     template <typename T>
     using Array = platform::ControlArray<T>;
+};
+
+/// A group of the main window's controls owned by one subsystem. A page holds its controls
+/// as members constructed with the window (`Check1{window_, "Check1"}`), so that each
+/// registers with the window by name, lays them out and wires their handlers.
+class Page : public ControlKinds {
+  public:
+    explicit Page(MainWindow& window);
+    virtual ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
 
     MainWindow& window() const { return window_; }
     Program& program() const;
@@ -48,6 +51,23 @@ class Page {
   public:
     /// The window's tab control, which the pages sit on.
     platform::TabControl& SSTab1;
+};
+
+/// A subsystem's behaviour over pages of the window (its own, and the hooks, ports and events
+/// through which it meets the others): it holds no controls of its own. The window keeps it
+/// from its attachment, after every page is built, to its own end.
+class Behaviour : public ControlKinds {
+  public:
+    explicit Behaviour(MainWindow& window);
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    MainWindow& window() const { return window_; }
+    Program& program() const;
+
+  protected:
+    MainWindow& window_;
 };
 
 }  // namespace zek::core

@@ -9,7 +9,7 @@
 namespace zek::folders {
 
 AutoScriptPart::AutoScriptPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window),
+    : core::Behaviour(window),
       page_(page),
       options_(ScriptOptions::of(window.program().edition())),
       Check9_(window.control<platform::CheckBox>("Check9")),

@@ -11,7 +11,7 @@ namespace zek::folders {
 /// The AutoScripts and GUP packages of the script page: listing scripts or packages,
 /// previewing and running one, saving the loaded list as a script, deleting one, and the
 /// package run `autofart` with its two callers, "Load this Gup combination" and "Do the Gups".
-class AutoScriptPart : public core::Page {
+class AutoScriptPart : public core::Behaviour {
   public:
     AutoScriptPart(core::MainWindow& window, ScriptsPage& page);
 

@@ -10,7 +10,7 @@
 namespace zek::folders {
 
 CompleteSetPart::CompleteSetPart(core::MainWindow& window, CompleteSetsPage& page)
-    : core::Page(window), page_(page) {
+    : core::Behaviour(window), page_(page) {
     page.GUPC.onClick = [this] { ReadSetFile(); };
     page.GUPC.onDblClick = [this] { LoadCompleteSet(); };
     page.LoadQ.onClick = [this] { LoadCompleteSet(); };

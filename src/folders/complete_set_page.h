@@ -8,7 +8,7 @@ namespace zek::folders {
 /// The complete sets: a click on a set shows its description over its picture, a double
 /// click or "Load this package" loads it, after "Reset All" while "Re-set before loading" is
 /// ticked.
-class CompleteSetPart : public core::Page {
+class CompleteSetPart : public core::Behaviour {
   public:
     CompleteSetPart(core::MainWindow& window, CompleteSetsPage& page);
 

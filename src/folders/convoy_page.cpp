@@ -5,7 +5,7 @@
 namespace zek::folders {
 
 ConvoyPart::ConvoyPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window), panel_(*page.convoys) {
+    : core::Behaviour(window), panel_(*page.convoys) {
     struct Size {
         platform::Label& label;
         platform::TextBox& box;

@@ -8,7 +8,7 @@ namespace zek::folders {
 
 /// "Set convoy sizes": the three convoy bytes of the game folder's eaw.exe, read, written one
 /// by one from their boxes, or set back to the game's own sizes.
-class ConvoyPart : public core::Page {
+class ConvoyPart : public core::Behaviour {
   public:
     ConvoyPart(core::MainWindow& window, ScriptsPage& page);
 

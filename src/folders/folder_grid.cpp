@@ -24,7 +24,7 @@ bool beginsWith(const std::string& text, std::string_view head) {
 }  // namespace
 
 FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSettings)
-    : core::Page(window),
+    : core::Behaviour(window),
       page(worldSettings),
       letters_(CodeLetterOptions::of(window.program().edition())),
       moves_(MoveOptions::of(window.program().edition())) {

@@ -18,7 +18,7 @@ namespace zek::folders {
 /// It sets the window's hooks ToggleAddonFolder, Udel, MoveIn, MoveOut, WriteFoldersLoaded and
 /// ResetAll. Controls of other pages are found by name when needed and
 /// passed over when the edition lacks them.
-class FolderGrid : public core::Page {
+class FolderGrid : public core::Behaviour {
   public:
     FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSettings);
 

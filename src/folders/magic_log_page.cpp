@@ -8,7 +8,7 @@
 namespace zek::folders {
 
 MagicLogPart::MagicLogPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window), page_(page), log_(*page.magicLog) {
+    : core::Behaviour(window), page_(page), log_(*page.magicLog) {
     if (page.magicNumber && page.magicNumber->Command10) {
         page.magicNumber->Command10->onClick = [this] { ShowMagicLog(); };
     }

@@ -7,7 +7,7 @@ namespace zek::folders {
 
 /// The Magic Number log: MN.log of the ZEK folder, shown and edited in the frame "Magic number
 /// Log" that "Show Magic Log" opens.
-class MagicLogPart : public core::Page {
+class MagicLogPart : public core::Behaviour {
   public:
     MagicLogPart(core::MainWindow& window, ScriptsPage& page);
 

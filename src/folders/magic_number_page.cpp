@@ -8,7 +8,7 @@
 namespace zek::folders {
 
 MagicNumberPart::MagicNumberPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window),
+    : core::Behaviour(window),
       page_(page),
       panel_(*page.magicNumber),
       options_(MagicNumberOptions::of(window.program().edition())) {

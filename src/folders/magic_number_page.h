@@ -11,7 +11,7 @@ namespace zek::folders {
 /// The Magic Number: "Load and Copy to clipboard" on the host's side, the clipboard check and
 /// "Auto Set-up" on the guest's, "Clear Clipboard", and the two season choices that mirror
 /// each other. Only in the editions with the Magic Number.
-class MagicNumberPart : public core::Page {
+class MagicNumberPart : public core::Behaviour {
   public:
     MagicNumberPart(core::MainWindow& window, ScriptsPage& page);
 

@@ -18,7 +18,7 @@ constexpr AiRole kRoles[] = {AiRole::AlliedFighter, AiRole::AlliedBomber, AiRole
 }  // namespace
 
 MissionPart::MissionPart(core::MainWindow& window, ScriptsPage& page)
-    : core::Page(window), page_(*page.missionMaker) {
+    : core::Behaviour(window), page_(*page.missionMaker) {
     // The grid starts from the bytes every mission file starts from; nothing resets it later,
     // not even "Reset All".
     showBytes(initialMissionBytes());

@@ -8,7 +8,7 @@ namespace zek::folders {
 
 /// The mission-file maker "MISN File maker for online play": the plane list, the four roles,
 /// the AI code and the grid `MISN` of the mission files' first 60 bytes.
-class MissionPart : public core::Page {
+class MissionPart : public core::Behaviour {
   public:
     /// Needs the page's mission-file maker.
     MissionPart(core::MainWindow& window, ScriptsPage& page);
