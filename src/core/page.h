@@ -54,8 +54,9 @@ class Page : public ControlKinds {
 };
 
 /// A subsystem's behaviour over pages of the window (its own, and the hooks, ports and events
-/// through which it meets the others): it holds no controls of its own. The window keeps it
-/// from its attachment, after every page is built, to its own end.
+/// through which it meets the others): it takes no place of its own on a tab, at most a few
+/// controls it sets on its pages. The window keeps it from its attachment, after every page
+/// is built, to its own end.
 class Behaviour : public ControlKinds {
   public:
     explicit Behaviour(MainWindow& window);
