@@ -10,6 +10,7 @@
 #include "folders/folder_work.h"
 
 #include "folders/loaded_state.h"
+#include "gamedata/key_control_byte.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
@@ -18,8 +19,6 @@
 namespace zek::folders {
 
 namespace {
-
-constexpr std::uint64_t kKeyControlOffset = 0x9571;
 
 // The clean-up of the editions of mid-2004, their own list of loose game files.
 constexpr std::string_view kOwnPatterns =
@@ -113,14 +112,10 @@ void FolderGrid::writeResetFile() {
 
 // The key-control byte of flt.cdf goes back to 0; a game folder without flt.cdf gets none.
 void FolderGrid::clearKeyControlByte() {
-    const auto found = platform::listFiles(eawDir(), "flt.cdf");
-    if (found.empty()) {
-        return;
-    }
-    const std::string path = platform::joinPath(eawDir(), found.front());
-    if (auto patched = platform::patchFile(path, kKeyControlOffset, std::string(1, '\0'));
-        !patched) {
-        program().warn(patched.error().describe());
+    const auto failures =
+        gamedata::writeKeyControlByte(eawDir(), 0, gamedata::KeyControlFiles::FltCdfOnly);
+    if (!failures.empty()) {
+        program().warn(gamedata::describeFailures(failures));
     }
 }
 
