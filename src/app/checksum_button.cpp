@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/general_settings_page.h"
-#include "app/key_control_byte.h"
 #include "core/page_layout.h"
 #include "core/program.h"
+#include "gamedata/key_control_byte.h"
 
 namespace zek::app {
 
@@ -24,7 +24,7 @@ ChecksumButton::ChecksumButton(core::MainWindow& window) : core::Behaviour(windo
 }
 
 void ChecksumButton::ShowKeyControlByte() {
-    auto byte = readKeyControlByte(program().state().EAWDir);
+    auto byte = gamedata::readKeyControlByte(program().state().EAWDir);
     if (!byte) {
         program().report(byte.error());
         return;

@@ -4,10 +4,10 @@
 
 #include "app/ini_read_back.h"
 #include "app/ini_rebuild.h"
-#include "app/key_control_byte.h"
 #include "app/main_pages.h"
 #include "core/form_ready_pause.h"
 #include "core/program.h"
+#include "gamedata/key_control_byte.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -115,12 +115,13 @@ void applyReadBack(MainPages& form, const IniReadBack& read) {
 void writeKeyControlByte(MainPages& form) {
     const core::ModuleState& state = form.program().state();
     const int number = form.general.Check4.ticked() ? state.KCNumber : 0;
-    const auto failures = app::writeKeyControlByte(
-        state.EAWDir, static_cast<std::uint8_t>(number & 0xFF), KeyControlFiles::Both);
+    const auto failures = gamedata::writeKeyControlByte(
+        state.EAWDir, static_cast<std::uint8_t>(number & 0xFF), gamedata::KeyControlFiles::Both);
     if (!failures.empty() && !form.KeyControlByteWarned) {
         form.KeyControlByteWarned = true;
         form.program().warn("The key-control byte could not be written:\r\n" +
-                            describeFailures(failures) + "\r\nThe file was left as it is.");
+                            gamedata::describeFailures(failures) +
+                            "\r\nThe file was left as it is.");
     }
 }
 

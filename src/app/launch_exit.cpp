@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/frm_browser.h"
-#include "app/key_control_byte.h"
 #include "app/main_pages.h"
 #include "core/program.h"
+#include "gamedata/key_control_byte.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
@@ -50,12 +50,14 @@ void startThenLeave(MainPages& form, const std::string& programName) {
 // Clears the key-control byte of both game files that exist; a missing file is no error and
 // is never created. False, with the player told, when a file could not be written.
 bool clearKeyControlBytes(Program& program) {
-    const auto failures = writeKeyControlByte(program.state().EAWDir, 0, KeyControlFiles::Both);
+    const auto failures =
+        gamedata::writeKeyControlByte(program.state().EAWDir, 0, gamedata::KeyControlFiles::Both);
     if (failures.empty()) {
         return true;
     }
     program.warn("The cheatcheck could not be switched off in " + failures.front().file + ":" +
-                 kCrLf + describeFailures(failures) + kCrLf + kCrLf + "The selector stays open.");
+                 kCrLf + gamedata::describeFailures(failures) + kCrLf + kCrLf +
+                 "The selector stays open.");
     return false;
 }
 

@@ -1,7 +1,9 @@
 #include "app/main_pages.h"
 
 #include "app/app_forms.h"
+#include "app/app_reset.h"
 #include "app/checksum_button.h"
+#include "app/interface_level_port.h"
 
 #include "core/program.h"
 
@@ -66,6 +68,8 @@ void registerPages(core::Program& program) {
         }
     });
     pages.addBehaviour(attachChecksumButton);
+    pages.addBehaviour(provideInterfaceLevel);
+    pages.addBehaviour(attachResetParticipant);
 }
 
 MainPages& mainPages(core::Program& program) {

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "app/collection_marker.h"
-#include "app/key_control_byte.h"
 #include "app/main_pages.h"
 #include "app/written_folders.h"
 #include "core/program.h"
 #include "gamedata/aircraft_codes.h"
+#include "gamedata/key_control_byte.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_swap.h"
@@ -184,10 +184,10 @@ void writeLastZekDir(Program& program) {
 }
 
 void clearKeyControlByte(Program& program) {
-    const auto failures =
-        writeKeyControlByte(program.state().EAWDir, 0, KeyControlFiles::FltCdfOnly);
+    const auto failures = gamedata::writeKeyControlByte(program.state().EAWDir, 0,
+                                                        gamedata::KeyControlFiles::FltCdfOnly);
     if (!failures.empty()) {
-        program.warn(describeFailures(failures) +
+        program.warn(gamedata::describeFailures(failures) +
                      "\r\nThe key-control byte of flt.cdf was not reset.");
     }
 }

@@ -1,5 +1,6 @@
 #include "campaign/campaign_pages.h"
 
+#include "campaign/campaign_reset.h"
 #include "campaign/ldr_page.h"
 #include "campaign/music_options_part.h"
 #include "campaign/night_form.h"
@@ -22,6 +23,7 @@ void registerPages(core::Program& program) {
             window.attach(std::make_unique<MusicOptionsPart>(window));
         }
     });
+    pages.addBehaviour(attachResetParticipant);
     // The parts start up once the window's own start-up has made the folders ready.
     pages.addBehaviour([](core::MainWindow& window) {
         auto* ldr = window.page<LdrPage>();

@@ -9,6 +9,7 @@
 #include "core/hook.h"
 #include "core/page.h"
 #include "core/ports.h"
+#include "core/reset_event.h"
 #include "core/window_event.h"
 #include "edition/edition.h"
 #include "platform/controls/controls.h"
@@ -113,6 +114,11 @@ class MainWindow : public platform::Form {
     /// change that a crash interrupted (its work record in the ZEK folder); the argument
     /// receives what was done, in the player's words, or stays empty.
     Hook<std::string&> RecoverCampaignChange{hooks_, "RecoverCampaignChange"};
+
+    // --- Events, announced by one subsystem to every other that takes part ----------------
+    /// A reset of the game folder in the edition's form reaches a stage: each subsystem resets
+    /// its own controls and files. Announced by the folder grid's reset (folders).
+    WindowEvent<ResetForm, ResetStage> Resetting;
 
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.

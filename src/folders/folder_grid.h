@@ -12,6 +12,8 @@
 
 namespace zek::folders {
 
+class ScriptsPage;
+
 /// The folder grid's behaviour over its page: loading and unloading add-on folders under
 /// their code letters' rules, the file mover's two routines, the loaded-state file and its
 /// replay, "Reset All", the category filter and the hover preview.
@@ -96,13 +98,14 @@ class FolderGrid : public core::Behaviour {
     void resetCompletely();
     void resetMarksAndPattern();
     void finishEarlyReset(const std::string& caption);
-    void unloadSkinsOneByOne();
+    /// Tells every subsystem that the reset reached `stage` (core/reset_event.h).
+    void announceReset(core::ResetStage stage);
+    ScriptsPage* scriptsPage() const;
+    void clearLoadedListCaption();
+    void clearLoadedListBox();
     void resetOnlineFields();
     void writeResetFile();
-    void clearCareerLabels();
-    void clearPlaneSetTable();
     void showInGupPanel(const std::string& list);
-    void runSlotFilter();
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);
     bool swapSaveCompanions(const std::string& leaving, const std::string& coming);

@@ -1,8 +1,11 @@
 // "Reset All" in its three forms of the grid editions, and the save
-// companions of the first grid edition's mission folders.
+// companions of the first grid edition's mission folders. The reset keeps its sequence, the
+// folder grid, the loaded-state file and the game folder's files; at each of its stages the
+// other subsystems reset their own controls (core/reset_event.h).
 
 #include <string>
 
+#include "core/interface_level.h"
 #include "core/program.h"
 #include "folders/campaign_change.h"
 #include "folders/clean_up.h"
@@ -10,6 +13,8 @@
 #include "folders/folder_work.h"
 
 #include "folders/loaded_state.h"
+#include "folders/scripts_page.h"
+#include "gamedata/key_control_byte.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
@@ -18,8 +23,6 @@
 namespace zek::folders {
 
 namespace {
-
-constexpr std::uint64_t kKeyControlOffset = 0x9571;
 
 // The clean-up of the editions of mid-2004, their own list of loose game files.
 constexpr std::string_view kOwnPatterns =
@@ -65,46 +68,30 @@ void FolderGrid::ResetAll() {
     (void)platform::endWork(zekDir(), platform::kFolderWorkRecordName);
 }
 
-// The skin grid's slot filter goes back to "Selected" and filters again.
-void FolderGrid::runSlotFilter() {
-    auto* list1 = find<platform::ListBox>("List1");
-    if (!program().edition().resetRunsSlotFilter() || list1 == nullptr || list1->listCount() < 2) {
-        return;
-    }
-    if (list1->listIndex() != 1) {
-        list1->setListIndex(1);
-    } else if (list1->onClick) {
-        list1->onClick();
+void FolderGrid::announceReset(core::ResetStage stage) {
+    window_.Resetting.announce(program().edition().resetForm(), stage);
+}
+
+ScriptsPage* FolderGrid::scriptsPage() const {
+    return window_.page<ScriptsPage>();
+}
+
+// The loaded list of the scripts page goes empty; it is shown again by the next write.
+void FolderGrid::clearLoadedListCaption() {
+    if (ScriptsPage* scripts = scriptsPage()) {
+        scripts->Label8.setCaption("");
     }
 }
 
-// The career panel's pilot, date and season of the picked save go empty: the saves changed.
-void FolderGrid::clearCareerLabels() {
-    for (std::string_view name : {"Label24", "CareerDate", "CareerSeason"}) {
-        if (auto* label = find<platform::Label>(name)) {
-            label->setCaption("");
-        }
-    }
-}
-
-// The plane-set table goes back to its headers and slots, and its list of flight-model
-// folders is emptied: no set is loaded any more.
-void FolderGrid::clearPlaneSetTable() {
-    if (auto* sg = find<platform::Grid>("SG")) {
-        sg->clear();
-    }
-    window_.RefreshPlaneSetGrid();
-    if (auto* list12 = find<platform::Grid>("List12")) {
-        list12->clear();
-        list12->setRows(0);
+void FolderGrid::clearLoadedListBox() {
+    if (ScriptsPage* scripts = scriptsPage()) {
+        scripts->Text2.setText("");
     }
 }
 
 void FolderGrid::writeResetFile() {
-    bool experts = false;
-    if (auto* button = find<platform::OptionButton>("Option10(1)")) {
-        experts = button->value();
-    }
+    const auto* level = window_.port<core::InterfaceLevel>();
+    const bool experts = level != nullptr && level->expertsInterface();
     const LoadedFileOptions options = LoadedFileOptions::of(program().edition());
     if (auto written = writeLoadedFile(zekDir(), resetFileBytes(experts, options)); !written) {
         program().warn(written.error().describe());
@@ -113,37 +100,33 @@ void FolderGrid::writeResetFile() {
 
 // The key-control byte of flt.cdf goes back to 0; a game folder without flt.cdf gets none.
 void FolderGrid::clearKeyControlByte() {
-    const auto found = platform::listFiles(eawDir(), "flt.cdf");
-    if (found.empty()) {
-        return;
-    }
-    const std::string path = platform::joinPath(eawDir(), found.front());
-    if (auto patched = platform::patchFile(path, kKeyControlOffset, std::string(1, '\0'));
-        !patched) {
-        program().warn(patched.error().describe());
+    const auto failures =
+        gamedata::writeKeyControlByte(eawDir(), 0, gamedata::KeyControlFiles::FltCdfOnly);
+    if (!failures.empty()) {
+        program().warn(gamedata::describeFailures(failures));
     }
 }
 
+// The online codes go back to zero and the Magic Number box empties; between the boxes and
+// the role names, the other subsystems clear what the codes had set.
 void FolderGrid::resetOnlineFields() {
-    auto text = [&](std::string_view name, const std::string& value) {
-        if (auto* box = find<platform::TextBox>(name)) {
-            box->setText(value);
-        }
-    };
-    auto caption = [&](std::string_view name, const std::string& value) {
-        if (auto* label = find<platform::Label>(name)) {
-            label->setCaption(value);
-        }
-    };
-    text("Text5", "0000");
-    text("Text4", "00000000");
-    text("Text8", "");
-    if (auto* autoSetUp = find<platform::CommandButton>("Command23")) {
-        autoSetUp->setEnabled(false);
+    ScriptsPage* scripts = scriptsPage();
+    if (scripts != nullptr && scripts->hostGup) {
+        scripts->hostGup->Text5.setText("0000");
     }
-    caption("Label38", "");
-    for (int i = 0; i < 4; ++i) {
-        caption("Label28(" + std::to_string(i) + ")", "PlaneName");
+    if (scripts != nullptr && scripts->missionMaker) {
+        scripts->missionMaker->Text4.setText("00000000");
+    }
+    if (scripts != nullptr && scripts->magicNumber) {
+        scripts->magicNumber->Text8.setText("");
+    }
+    announceReset(core::ResetStage::OnlineCodesCleared);
+    if (scripts != nullptr && scripts->missionMaker) {
+        for (int i = 0; i < 4; ++i) {
+            if (scripts->missionMaker->Label28.has(i)) {
+                scripts->missionMaker->Label28[i].setCaption("PlaneName");
+            }
+        }
     }
 }
 
@@ -151,27 +134,13 @@ void FolderGrid::resetOnlineFields() {
 // program put back; files of loaded folders that no loose-file pattern matches stay.
 void FolderGrid::resetAllNewest() {
     const Edition& edition = program().edition();
-    if (auto* label8 = find<platform::Label>("Label8")) {
-        label8->setCaption("");
-    }
+    clearLoadedListCaption();
     const std::string caption = window_.caption();
     window_.FormReady = true;
-    if (auto* kc = find<platform::Label>("Label40")) {
-        kc->setCaption("00");
-    }
+    announceReset(core::ResetStage::Begun);
     window_.setCaption("Please wait... cleaning up");
     window_.refresh();
-
-    if (edition.resetEmptiesPlaneSetFile()) {
-        if (auto emptied =
-                platform::writeFileAtomically(platform::joinPath(zekDir(), "Planeset.txt"), "");
-            !emptied) {
-            program().warn(emptied.error().describe());
-        }
-    }
-    if (edition.resetClearsPlaneSetGrid()) {
-        clearPlaneSetTable();
-    }
+    announceReset(core::ResetStage::CleaningUp);
 
     platform::Grid& grid = page.Unigrid;
     grid.setCol(1);
@@ -200,45 +169,21 @@ void FolderGrid::resetAllNewest() {
         }
         grid.setTextMatrix(r, 2, "");
     }
-    if (edition.resetEmptiesCareerLabels()) {
-        clearCareerLabels();
-    }
-
-    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->rows() > 1) {
-        sk1->setVisible(false);
-        for (int r = 0; r < sk1->rows(); ++r) {
-            if (sk1->cols() > 1 && sk1->textMatrix(r, 1) == "S") {
-                sk1->setCellBackColor(r, 0, platform::rgb(255, 255, 255));
-                sk1->setTextMatrix(r, 1, "");
-            }
-        }
-        sk1->setVisible(true);
-    }
-    clearFlightModelGrid();
+    announceReset(core::ResetStage::FoldersUnloaded);
+    announceReset(core::ResetStage::UnloadingSkins);
     window_.CleanUp();
 
-    if (auto* label8 = find<platform::Label>("Label8")) {
-        label8->setCaption("");
-    }
+    clearLoadedListCaption();
     writeResetFile();
     endCampaignChange();
     window_.RestoreOriginalIni();
     window_.setCaption(caption);
-    if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
-        cheatcheck->setValue(0);
-    }
+    announceReset(core::ResetStage::IniRestored);
     clearKeyControlByte();
-    if (auto* text2 = find<platform::TextBox>("Text2")) {
-        text2->setText("");
-    }
-    if (edition.writerFillsGupPanel()) {
-        showInGupPanel("");
-    }
+    clearLoadedListBox();
+    announceReset(core::ResetStage::StateCleared);
     window_.FormReady = true;
-    runSlotFilter();
-    if (edition.resetHidesFmFrame()) {
-        window_.SeeFrames(false);
-    }
+    announceReset(core::ResetStage::Ready);
     resetOnlineFields();
     window_.FillMisnPlaneList();
 
@@ -260,13 +205,13 @@ void FolderGrid::resetAllNewest() {
 // The reset of the first grid edition: every loaded folder and skin is unloaded through its
 // own toggle, so their files go by name before the pattern takes what is left.
 void FolderGrid::resetCompletely() {
-    if (auto* label8 = find<platform::Label>("Label8")) {
-        label8->setCaption("");
-    }
+    clearLoadedListCaption();
     const std::string caption = window_.caption();
     window_.FormReady = true;
+    announceReset(core::ResetStage::Begun);
     window_.setCaption("Please wait... cleaning up");
     window_.refresh();
+    announceReset(core::ResetStage::CleaningUp);
 
     platform::Grid& grid = page.Unigrid;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -276,8 +221,8 @@ void FolderGrid::resetCompletely() {
             grid.setTextMatrix(r, 2, "");
         }
     }
-    unloadSkinsOneByOne();
-    clearFlightModelGrid();
+    announceReset(core::ResetStage::FoldersUnloaded);
+    announceReset(core::ResetStage::UnloadingSkins);
     const auto failures = CleanUp(eawDir(), earlyLooseFileRule());
     if (!failures.empty()) {
         program().warn(describeCleanUpFailures(failures));
@@ -285,39 +230,18 @@ void FolderGrid::resetCompletely() {
     finishEarlyReset(caption);
 }
 
-// The early resets unload each loaded skin through the skin grid's own toggle, so its files
-// go by name before the loose-file patterns catch what is left.
-void FolderGrid::unloadSkinsOneByOne() {
-    auto* sk1 = find<platform::Grid>("SK1");
-    if (sk1 == nullptr || sk1->cols() < 2) {
-        return;
-    }
-    for (int r = 1; r < sk1->rows(); ++r) {
-        if (sk1->textMatrix(r, 1) == "S") {
-            sk1->setRow(r);
-            window_.ToggleSkinFolder();
-            sk1->setTextMatrix(r, 1, "");
-        }
-    }
-}
-
 // The last steps both early resets share: the loaded list and the state file emptied, the
 // original eaw.ini back, the cheatcheck off, the key-control byte cleared.
 void FolderGrid::finishEarlyReset(const std::string& caption) {
-    if (auto* label8 = find<platform::Label>("Label8")) {
-        label8->setCaption("");
-    }
+    clearLoadedListCaption();
     writeResetFile();
     window_.RestoreOriginalIni();
     window_.setCaption(caption);
-    if (auto* cheatcheck = find<platform::CheckBox>("Check4")) {
-        cheatcheck->setValue(0);
-    }
+    announceReset(core::ResetStage::IniRestored);
     window_.setCaption(caption);
     clearKeyControlByte();
-    if (auto* text2 = find<platform::TextBox>("Text2")) {
-        text2->setText("");
-    }
+    clearLoadedListBox();
+    announceReset(core::ResetStage::StateCleared);
     window_.FormReady = true;
 }
 
@@ -325,13 +249,13 @@ void FolderGrid::finishEarlyReset(const std::string& caption) {
 // their toggle and the loose files deleted by pattern.
 void FolderGrid::resetMarksAndPattern() {
     const Edition& edition = program().edition();
-    if (auto* label8 = find<platform::Label>("Label8")) {
-        label8->setCaption("");
-    }
+    clearLoadedListCaption();
     const std::string caption = window_.caption();
     window_.FormReady = true;
+    announceReset(core::ResetStage::Begun);
     window_.setCaption("Please wait... cleaning up");
     window_.refresh();
+    announceReset(core::ResetStage::CleaningUp);
 
     platform::Grid& grid = page.Unigrid;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -355,11 +279,8 @@ void FolderGrid::resetMarksAndPattern() {
         }
         grid.setTextMatrix(r, 2, "");
     }
-    if (edition.resetEmptiesCareerLabels()) {
-        clearCareerLabels();
-    }
-    unloadSkinsOneByOne();
-    clearFlightModelGrid();
+    announceReset(core::ResetStage::FoldersUnloaded);
+    announceReset(core::ResetStage::UnloadingSkins);
     if (edition.resetUsesOwnPattern()) {
         static const LooseFileRule own{kOwnPatterns, kOwnKept};
         const auto failures = CleanUp(eawDir(), own);
@@ -371,8 +292,7 @@ void FolderGrid::resetMarksAndPattern() {
     }
     finishEarlyReset(caption);
     endCampaignChange();
-    runSlotFilter();
-    window_.SeeFrames(false);
+    announceReset(core::ResetStage::Ready);
 }
 
 // A mission folder "M-Battle" keeps its game saves in the ZEK folder's "C-Battle"; the

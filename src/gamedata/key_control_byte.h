@@ -6,7 +6,9 @@
 
 #include "platform/result.h"
 
-namespace zek::app {
+namespace zek::gamedata {
+
+// The one writer and reader of the key-control byte, for every subsystem that sets it.
 
 /// Which of the two game files that carry the key-control byte a step writes: a rebuild of
 /// eaw.ini and the orderly exit write both, the start-up and "Reset All" only flt.cdf.
@@ -34,4 +36,4 @@ platform::Result<std::uint8_t> readKeyControlByte(const std::string& eawDir);
 /// The failures in the player's words, one line each.
 std::string describeFailures(const std::vector<KeyControlByteFailure>& failures);
 
-}  // namespace zek::app
+}  // namespace zek::gamedata

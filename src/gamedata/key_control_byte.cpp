@@ -1,10 +1,10 @@
-#include "app/key_control_byte.h"
+#include "gamedata/key_control_byte.h"
 
 #include "platform/files/file_ops.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 
-namespace zek::app {
+namespace zek::gamedata {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string describeFailures(const std::vector<KeyControlByteFailure>& failures)
     return text;
 }
 
-}  // namespace zek::app
+}  // namespace zek::gamedata

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/key_control_byte.h"
+#include "gamedata/key_control_byte.h"
 #include "support/test_dir.h"
 
-namespace zek::app {
+namespace zek::gamedata {
 namespace {
 
 constexpr std::size_t kCdfOffset = 0x9571;
@@ -113,4 +113,4 @@ TEST(KeyControlByte, writesEachListedCarrierAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace zek::app
+}  // namespace zek::gamedata
