@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "app/built_window.h"
+#include "campaign/beginner_gup_page.h"
+#include "campaign/career_panel_page.h"
+#include "campaign/seasonal_choices_page.h"
 #include "core/host_gup_code.h"
 #include "core/key_control_choice.h"
 #include "core/music_option_buttons.h"
@@ -101,6 +104,46 @@ TEST(WindowPorts, EachPortIsOfferedWhereItsControlsAreAndReachesThem) {
         if (sets != nullptr) {
             EXPECT_EQ(&sets->offered(), w.control<platform::ListBox>("List8"));
             EXPECT_EQ(&sets->current(), w.control<platform::Label>("Label48"));
+        }
+    }
+}
+
+// A reader of a port skips its work where the port is missing: every page that reads one
+// finds it in each edition that holds the page.
+TEST(WindowPorts, EveryPageThatReadsAPortFindsIt) {
+    for (const int edition : Edition::deliverables()) {
+        SCOPED_TRACE(edition);
+        const test::BuiltWindow built(edition);
+        const core::MainWindow& w = *built.window;
+        const Edition& e = built.program.edition();
+        if (w.page<campaign::BeginnerGupPage>() != nullptr) {
+            auto* online = w.port<core::OnlineCode>();
+            ASSERT_NE(online, nullptr);
+            EXPECT_NE(online->associatedSkins(), nullptr);
+            EXPECT_NE(w.port<core::HostGupCode>(), nullptr);
+            EXPECT_NE(w.port<core::ScriptList>(), nullptr);
+            EXPECT_NE(w.port<core::OnlinePlaneList>(), nullptr);
+        }
+        if (w.page<campaign::CareerPanelPage>() != nullptr) {
+            auto* scripts = w.port<core::ScriptList>();
+            ASSERT_NE(scripts, nullptr);
+            EXPECT_EQ(scripts->allFiles() != nullptr, e.hasGupCode());
+        }
+        if (w.page<campaign::SeasonalChoicesPage>() != nullptr) {
+            EXPECT_NE(w.port<core::ScriptEditor>(), nullptr);
+        }
+        if (e.magicNumberForm() != MagicNumberForm::None) {
+            auto* online = w.port<core::OnlineCode>();
+            ASSERT_NE(online, nullptr);
+            EXPECT_NE(online->clipboardNumber(), nullptr);
+            EXPECT_NE(online->autoSetUp(), nullptr);
+            EXPECT_NE(w.port<core::KeyControlChoice>(), nullptr);
+        }
+        if (e.hasMissionMaker() || e.hasGupCode()) {
+            EXPECT_NE(w.port<core::OnlineCode>(), nullptr);
+        }
+        if (e.musicSetForm() == MusicSetForm::OptionButtons) {
+            EXPECT_NE(w.port<core::MusicOptionButtons>(), nullptr);
         }
     }
 }
