@@ -89,15 +89,16 @@ inline constexpr ControlSeam<platform::CommandButton> kLaunchButton{
 inline constexpr ControlSeam<platform::CheckBox> kStartOnGround{
     "Check1", [](const Edition& e) { return hasCareerPanel(e) && e.hasFrontlineList(); }};
 
-// --- The grids (folders, aircraft), read by the campaign pages and the plane sets -------------
+// --- The folder grid (folders), read by the campaign pages and the plane sets -----------------
 /// The add-on folder grid: the save-folder swap and the start-up read its names; a season
 /// script and a plane set load folders of it.
-inline constexpr ControlSeam<platform::Grid> kFolderGrid{"Unigrid", [](const Edition& e) {
-                                                             return hasCareerPanel(e) ||
-                                                                    hasPlaneSetTable(e) ||
-                                                                    e.hasSaveDataFolders() ||
-                                                                    e.hasCampaignFolders();
-                                                         }};
+inline bool readsFolderGrid(const Edition& e) {
+    return hasCareerPanel(e) || hasPlaneSetTable(e) || e.hasSaveDataFolders() ||
+           e.hasCampaignFolders();
+}
+inline constexpr ControlSeam<platform::Grid> kFolderGrid{"Unigrid", readsFolderGrid};
+
+// --- The skin page (aircraft), read by the career panel (campaign) ----------------------------
 /// The skin grid and the alternative aircraft with their frame: a season script loads skins
 /// and aircraft of them.
 inline constexpr ControlSeam<platform::Grid> kSkinGrid{"SK1", hasCareerPanel};
