@@ -2,6 +2,7 @@
 
 #include "aircraft/fuel_options.h"
 #include "aircraft/fuel_write.h"
+#include "core/control_seams.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 
@@ -23,7 +24,7 @@ FuelOptionButtons::FuelOptionButtons(core::MainWindow& window, SkinSelectionPage
 }
 
 void FuelOptionButtons::SetFuelPercent(int index) {
-    const auto* position = window_.control<platform::Label>("Label27");
+    const auto* position = core::reach(window_, core::seams::kTargetSlot);
     (void)writeFuelPatch(
         program(),
         fuelOptionPatch(page.Label26.caption(),

@@ -7,6 +7,7 @@
 #include "aircraft/skin_folder.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
+#include "core/control_seams.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
@@ -259,7 +260,7 @@ void PlaneSetPage::AssignFlightModel() {
 
 std::string PlaneSetPage::flightModelDescription(const std::string& name) const {
     std::string contents;
-    auto* setFolder = window_.control<platform::Label>("Label2");
+    auto* setFolder = core::reach(window_, core::seams::kFmSetFolder);
     if (setFolder != nullptr && platform::isPlainName(name)) {
         const std::string folder = platform::joinPath(setFolder->caption(), name);
         const auto files = platform::listFiles(folder, "contents.txt");
@@ -351,8 +352,8 @@ void PlaneSetPage::PickTargetSlot() {
     if (!slot) {
         return;
     }
-    auto* target = window_.control<platform::Label>("Label27");
-    auto* code = window_.control<platform::Label>("PcLabel");
+    auto* target = core::reach(window_, core::seams::kTargetSlot);
+    auto* code = core::reach(window_, core::seams::kTargetCode);
     if (target != nullptr && code != nullptr) {
         target->setCaption(List7.list(index));
         code->setCaption(std::string(gamedata::FillAircraftCodes().code(*slot)));
@@ -459,8 +460,8 @@ void PlaneSetPage::ApplyPlaneSet() {
         }
     }
     if (copied && g1 != nullptr) {
-        auto* target = window_.control<platform::Label>("Label27");
-        auto* code = window_.control<platform::Label>("PcLabel");
+        auto* target = core::reach(window_, core::seams::kTargetSlot);
+        auto* code = core::reach(window_, core::seams::kTargetCode);
         const auto codes = gamedata::FillAircraftCodes();
         auto chooseFuel = [this](std::optional<FuelOption> fuel) {
             auto* option = fuel ? window_.control<platform::OptionButton>(
@@ -585,7 +586,7 @@ void PlaneSetPage::OpenPlaneSet() {
     RefreshPlaneSetGrid();
 
     if (!set.flightModelFolder.empty()) {
-        if (auto* folders = window_.control<platform::Grid>("Unigrid")) {
+        if (auto* folders = core::reach(window_, core::seams::kFolderGrid)) {
             for (int r = 1; r < folders->rows(); ++r) {
                 if (folders->cols() > 2 && folders->textMatrix(r, 1) == set.flightModelFolder) {
                     if (folders->textMatrix(r, 2) != "S") {

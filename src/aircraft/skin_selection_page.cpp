@@ -191,6 +191,9 @@ void folderFrame(SkinSelectionPage& f, int page, const Box& box, bool shared) {
 
 SkinSelectionPage::SkinSelectionPage(core::MainWindow& window, core::PagePlace where)
     : core::Page(window) {
+    if (skinSets) {
+        window.ports().provide<core::SkinSetChoice>(*skinSets);
+    }
     Option1.addRange(0, 3);
     SkinSelectionPage& f = *this;
     const int page = where.tab;

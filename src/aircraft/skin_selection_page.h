@@ -5,6 +5,7 @@
 #include "core/main_window.h"
 #include "core/page.h"
 #include "core/program.h"
+#include "core/skin_set_choice.h"
 
 namespace zek::aircraft {
 
@@ -40,8 +41,10 @@ class SkinSelectionPage : public core::Page {
     Frame Frame5{window_, "Frame5"};    // "Flight and skin folders"
     List List10{window_, "List10"};
     /// The skin sets of Skins.ini and the current one, in the editions with skin sets.
-    struct SkinSetList {
+    struct SkinSetList : core::SkinSetChoice {
         explicit SkinSetList(platform::Form& form) : form_(form) {}
+        platform::ListBox& offered() override { return List8; }
+        platform::Label& current() override { return Label48; }
         platform::Form& form_;
         List List8{form_, "List8"};
         Label Label48{form_, "Label48"};  // the current set

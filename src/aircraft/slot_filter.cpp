@@ -2,6 +2,7 @@
 
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/skin_grid.h"
+#include "core/control_seams.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/text/basic.h"
@@ -121,7 +122,7 @@ void SlotFilter::FilterGridsBySlot() {
         if (auto* models = window_.page<FlightModelGrid>()) {
             const auto slot = static_cast<std::size_t>(entry - 2);
             page.Label26.setCaption(std::to_string(models->MaxFuel[slot]));
-            if (auto* position = window_.control<platform::Label>("Label27")) {
+            if (auto* position = core::reach(window_, core::seams::kTargetSlot)) {
                 position->setCaption(std::to_string(models->FuelPosition[slot]));
             }
         }

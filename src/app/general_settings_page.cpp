@@ -200,6 +200,11 @@ void gameOptions(GeneralSettingsPage& f, int page, int top) {
 
 GeneralSettingsPage::GeneralSettingsPage(core::MainWindow& window, core::PagePlace where)
     : core::Page(window) {
+    window.ports().provide<core::OnlineCode>(*this);
+    window.ports().provide<core::KeyControlChoice>(*this);
+    if (musicSets) {
+        window.ports().provide<core::MusicOptionButtons>(*this);
+    }
     const Edition& edition = program().edition();
     // The selection screen's pages start below its rows of category tabs.
     const bool early = edition.tabbedSelectionScreen();

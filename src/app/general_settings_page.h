@@ -2,16 +2,51 @@
 
 #include <memory>
 
+#include "core/key_control_choice.h"
 #include "core/main_window.h"
+#include "core/music_option_buttons.h"
+#include "core/online_code.h"
 #include "core/page.h"
 #include "core/program.h"
 
 namespace zek::app {
 
 /// "General Settings": interface level, key controls, the game's options, online code entry.
-class GeneralSettingsPage : public core::Page {
+/// It provides the online codes, the key-control choice and the music-set buttons as ports.
+class GeneralSettingsPage : public core::Page,
+                            public core::OnlineCode,
+                            public core::KeyControlChoice,
+                            public core::MusicOptionButtons {
   public:
     GeneralSettingsPage(core::MainWindow& window, core::PagePlace place);
+
+    // core::OnlineCode
+    platform::TextBox& handedGupCode() override { return Text6; }
+    platform::CommandButton& doTheGups() override { return Command21; }
+    platform::TextBox& handedAiCode() override { return Text7; }
+    platform::CommandButton& doTheAis() override { return Command20; }
+    platform::Label* clipboardNumber() override {
+        return onlineCode ? &onlineCode->Label38 : nullptr;
+    }
+    platform::CommandButton* autoSetUp() override {
+        return onlineCode ? &onlineCode->Command23 : nullptr;
+    }
+    platform::OptionButton* season(int index) override {
+        return onlineCode && onlineCode->Option7.has(index) ? &onlineCode->Option7[index] : nullptr;
+    }
+    platform::CheckBox* associatedSkins() override {
+        return onlineCode ? &onlineCode->Check9 : nullptr;
+    }
+    // core::KeyControlChoice
+    platform::OptionButton* line(int index) override {
+        return Option13.has(index) ? &Option13[index] : nullptr;
+    }
+    platform::Label& code() override { return Label40; }
+    platform::CheckBox& cheatcheck() override { return Check4; }
+    // core::MusicOptionButtons
+    platform::ControlArray<platform::OptionButton>& buttons() override {
+        return musicSets->Option12;
+    }
 
     Label Label3{window_, "Label3"};  // opens the links browser
     Array<Image> Image1{window_, "Image1"};

@@ -1,8 +1,12 @@
 #include "campaign/beginner_gup_page.h"
 
 #include "campaign/beginner_gups.h"
+#include "core/host_gup_code.h"
+#include "core/online_code.h"
+#include "core/online_plane_list.h"
 #include "core/page_layout.h"
 #include "core/program.h"
+#include "core/script_list.h"
 #include "folders/gup_packages.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -108,8 +112,10 @@ void BeginnerGupPage::ShowGupContents(platform::FileListBox& list, platform::Tex
 }
 
 void BeginnerGupPage::LoadBeginnerGups() {
-    auto* check9 = window_.control<platform::CheckBox>("Check9");
-    auto* check11 = window_.control<platform::CheckBox>("Check11");
+    auto* online = window_.port<core::OnlineCode>();
+    platform::CheckBox* check9 = online != nullptr ? online->associatedSkins() : nullptr;
+    auto* hostGup = window_.port<core::HostGupCode>();
+    platform::CheckBox* check11 = hostGup != nullptr ? &hostGup->terrain() : nullptr;
     BeginnerChoice choice;
     choice.mPackage = GUPM.fileName();
     choice.pPackage = GUPP.fileName();
@@ -124,15 +130,16 @@ void BeginnerGupPage::LoadBeginnerGups() {
         return;  // a package of each list must be chosen first
     }
     window_.ResetAll();
-    if (auto* codeBox = window_.control<platform::TextBox>("Text5")) {
-        codeBox->setText(*code);
+    if (hostGup != nullptr) {
+        hostGup->code().setText(*code);
     }
     const std::string caption = window_.caption();
     window_.setCaption(std::string(folders::kGupRunCaption));
 
     choice.terrain = check11 != nullptr && check11->value() == 1;
     choice.unloadSkins = check9 != nullptr && check9->value() == 1;
-    auto* scripts = window_.control<platform::FileListBox>("File10");
+    auto* scriptList = window_.port<core::ScriptList>();
+    platform::FileListBox* scripts = scriptList != nullptr ? &scriptList->scripts() : nullptr;
     std::vector<std::string> packages;
     for (int i = 0; scripts != nullptr && i < scripts->listCount(); ++i) {
         packages.push_back(scripts->list(i));
@@ -161,8 +168,8 @@ void BeginnerGupPage::LoadBeginnerGups() {
         }
     }
     window_.FillMisnPlaneList();
-    if (auto* planes = window_.control<platform::ListBox>("List6")) {
-        planes->setVisible(true);
+    if (auto* planes = window_.port<core::OnlinePlaneList>()) {
+        planes->planes().setVisible(true);
     }
     if (loaded) {
         loaded->Label49.setCaption("");

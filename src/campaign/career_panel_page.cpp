@@ -3,8 +3,10 @@
 #include "campaign/career_save.h"
 #include "campaign/frontlines.h"
 #include "campaign/season_scripts.h"
+#include "core/control_seams.h"
 #include "core/page_layout.h"
 #include "core/program.h"
+#include "core/script_list.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
@@ -19,6 +21,15 @@ namespace {
 constexpr int kEntryHeight = 180;
 constexpr std::int64_t kLoadedColour = platform::rgb(192, 255, 192);
 constexpr int kScriptsTab = 3;
+
+// Turns the script list to "All files", where it has that view.
+void showAllScripts(const core::MainWindow& window) {
+    if (auto* scripts = window.port<core::ScriptList>()) {
+        if (auto* allFiles = scripts->allFiles()) {
+            allFiles->setValue(true);
+        }
+    }
+}
 
 // The panel on a tab of its own: the labels above, the saves and the frontline files side by
 // side below them.
@@ -167,9 +178,7 @@ void CareerPanelPage::LoadCareer() {
     }
 
     carfile.setVisible(false);
-    if (auto* allFiles = window_.control<platform::OptionButton>("Option5(0)")) {
-        allFiles->setValue(true);
-    }
+    showAllScripts(window_);
     const auto save = readCareerSaveFile(path, edition.careerDateForm(), true);
     if (!save || !save->date) {
         carfile.setVisible(true);
@@ -197,7 +206,7 @@ void CareerPanelPage::LoadCareer() {
         }
     }
     carfile.refresh();
-    if (auto* fly = window_.control<platform::CommandButton>("Command5")) {
+    if (auto* fly = core::reach(window_, core::seams::kLaunchButton)) {
         fly->setEnabled(true);
     }
     SSTab1.setTab(kScriptsTab);
@@ -213,14 +222,12 @@ void CareerPanelPage::LoadFrontline() {
     if (!code) {
         return;  // not a frontline file: its name gives no date
     }
-    if (auto* allFiles = window_.control<platform::OptionButton>("Option5(0)")) {
-        allFiles->setValue(true);
-    }
+    showAllScripts(window_);
     const std::string caption = window_.caption();
     window_.setCaption("Cleaning up....");
     window_.ResetAll();
     window_.setCaption("Please wait while files are loaded....");
-    auto* fly = window_.control<platform::CommandButton>("Command5");
+    auto* fly = core::reach(window_, core::seams::kLaunchButton);
     if (fly != nullptr) {
         fly->setEnabled(false);
     }
@@ -239,7 +246,7 @@ void CareerPanelPage::LoadFrontline() {
 }
 
 bool CareerPanelPage::copyFrontline(const std::string& name) {
-    auto* startOnGround = window_.control<platform::CheckBox>("Check1");
+    auto* startOnGround = core::reach(window_, core::seams::kStartOnGround);
     if (startOnGround == nullptr || startOnGround->value() != 1) {
         return false;
     }
@@ -262,10 +269,11 @@ void CareerPanelPage::showCareerScript(const std::string& name) {
 }
 
 void CareerPanelPage::runCareerScript(const std::string& name) {
-    auto* scripts = window_.control<platform::FileListBox>("File10");
-    if (scripts == nullptr) {
+    auto* scriptList = window_.port<core::ScriptList>();
+    if (scriptList == nullptr) {
         return;
     }
+    platform::FileListBox* scripts = &scriptList->scripts();
     scripts->setPath(platform::joinPath(program().state().ZEKDir, "Autoscripts"));
     scripts->refresh();
     const std::string wanted = platform::upperAnsi(name);
@@ -284,10 +292,10 @@ void CareerPanelPage::replaySeason(const std::string& season) {
     if (!lines) {
         return;  // no script of that season, or it cannot be read: nothing to replay
     }
-    auto* folders = window_.control<platform::Grid>("Unigrid");
-    auto* skins = window_.control<platform::Grid>("SK1");
-    auto* aircraft = window_.control<platform::Grid>("G1");
-    auto* aircraftFrame = window_.control<platform::Frame>("Frame6");
+    auto* folders = core::reach(window_, core::seams::kFolderGrid);
+    auto* skins = core::reach(window_, core::seams::kSkinGrid);
+    auto* aircraft = core::reach(window_, core::seams::kAircraftGrid);
+    auto* aircraftFrame = core::reach(window_, core::seams::kAircraftFrame);
     for (const std::string& line : *lines) {
         for (int r = 1; folders != nullptr && r < folders->rows() && folders->cols() > 2; ++r) {
             if (folders->textMatrix(r, 1) == line) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/music_options.h"
+#include "core/music_option_buttons.h"
 #include "core/music_set_rules.h"
 #include "core/page_layout.h"
 #include "core/program.h"
@@ -29,7 +30,10 @@ struct MusicOptionsPart::OwnButtons {
 
 MusicOptionsPart::MusicOptionsPart(core::MainWindow& window) : core::Behaviour(window) {
     using namespace core::layout;
-    if (window.control<platform::OptionButton>("Option12(0)") == nullptr) {
+    // General Settings holds the buttons in the editions that switch the sets so; elsewhere the
+    // part makes its own.
+    auto* shared = window.port<core::MusicOptionButtons>();
+    if (shared == nullptr || !shared->buttons().has(0)) {
         own_ = std::make_unique<OwnButtons>(window);
         // Below the key controls of the "General" tab.
         placeOnPage(own_->MusicFrame, window_.SSTab1, 0, kPageLeft, 4620, 4815, 1215);
@@ -43,12 +47,13 @@ MusicOptionsPart::MusicOptionsPart(core::MainWindow& window) : core::Behaviour(w
             option.setVisible(false);
         }
     }
+    platform::ControlArray<platform::OptionButton>& options =
+        own_ ? own_->Option12 : shared->buttons();
     for (int i = 0; i < static_cast<int>(kMusicOptionCount); ++i) {
-        auto* option =
-            window.control<platform::OptionButton>("Option12(" + std::to_string(i) + ")");
-        if (option == nullptr) {
+        if (!options.has(i)) {
             break;
         }
+        platform::OptionButton* option = &options[i];
         buttons_.push_back(option);
         option->onClick = [this, i] { SwitchMusicOption(i); };
         option->onMouseMove = [this, i] { ShowMusicName(i); };

@@ -4,6 +4,7 @@
 
 #include "campaign/exe_patch_files.h"
 #include "campaign/night_switch.h"
+#include "core/control_seams.h"
 #include "core/main_window.h"
 #include "core/page_layout.h"
 #include "platform/files/paths.h"
@@ -80,7 +81,7 @@ NightButtonPage::NightButtonPage(core::MainWindow& window, core::PagePlace where
     Command14.setCaption(std::string(program().edition().nightSwitchButton()));
     if (where.tab >= 0) {
         placeOnPage(Command14, SSTab1, where.tab, kPageLeft + 240, kPageTop + 240, 2400, 375);
-    } else if (auto* launch = window.control<platform::CommandButton>("Command5")) {
+    } else if (auto* launch = core::reach(window, core::seams::kLaunchButton)) {
         // In the command row, left of the launch button.
         place(Command14, nullptr, launch->left() - 60 - 1410, launch->top(), 1410,
               launch->height());

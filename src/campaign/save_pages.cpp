@@ -8,6 +8,7 @@
 #include "campaign/career_panel_page.h"
 #include "campaign/seasonal_choices_page.h"
 #include "campaign/set_save_folders.h"
+#include "core/control_seams.h"
 #include "core/main_window.h"
 #include "core/page_registry.h"
 #include "core/program.h"
@@ -23,7 +24,7 @@ namespace {
 // The names of the folder grid's rows, from row 1.
 std::vector<std::string> folderGridNames(core::MainWindow& window) {
     std::vector<std::string> names;
-    auto* grid = window.control<platform::Grid>("Unigrid");
+    auto* grid = core::reach(window, core::seams::kFolderGrid);
     for (int r = 1; grid != nullptr && grid->cols() > 1 && r < grid->rows(); ++r) {
         names.push_back(grid->textMatrix(r, 1));
     }

@@ -5,6 +5,7 @@
 #include "campaign/season_scripts.h"
 #include "core/page_layout.h"
 #include "core/program.h"
+#include "core/script_editor.h"
 #include "platform/files/paths.h"
 
 namespace zek::campaign {
@@ -23,7 +24,8 @@ constexpr int kHeight = 1260;
 
 SeasonalChoicesPage::SeasonalChoicesPage(core::MainWindow& window, core::PagePlace where)
     : Page(window) {
-    platform::Control* saveFrame = window_.control<platform::Frame>("Frame8");
+    auto* scriptEditor = window_.port<core::ScriptEditor>();
+    platform::Control* saveFrame = scriptEditor != nullptr ? &scriptEditor->saveFrame() : nullptr;
     if (saveFrame != nullptr && program().edition().autoScriptFramesEarly()) {
         // The early script frames fill their column; the choices stand on the tab beside the
         // editor's frame.
@@ -32,7 +34,7 @@ SeasonalChoicesPage::SeasonalChoicesPage(core::MainWindow& window, core::PagePla
     } else if (saveFrame != nullptr) {
         // Below the Magic Number maker, which is taller where it offers the code options.
         int top = kTop;
-        if (const auto* magic = window_.control<platform::Frame>("Frame14")) {
+        if (const auto* magic = scriptEditor->magicNumberFrame()) {
             top = std::max(top, magic->top() + magic->height() + 60);
         }
         place(Frame11, saveFrame, kLeft, top, kWidth, kHeight);
@@ -56,8 +58,9 @@ void SeasonalChoicesPage::SaveSeasonScripts() {
     for (int i = 0; i < 4; ++i) {
         ticked[static_cast<std::size_t>(i)] = SeasonBox[i].value() == 1;
     }
-    auto* editor = window_.control<platform::TextBox>("Text2");
-    const std::string text = editor != nullptr ? editor->text() : std::string();
+    auto* scriptEditor = window_.port<core::ScriptEditor>();
+    const std::string text =
+        scriptEditor != nullptr ? scriptEditor->editor().text() : std::string();
     const std::string autoscripts = platform::joinPath(program().state().ZEKDir, "Autoscripts");
     if (platform::Status saved = saveSeasonScripts(autoscripts, ticked, text); !saved) {
         program().reportFileError("save the season scripts", saved.error().describe());

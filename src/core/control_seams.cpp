@@ -24,6 +24,12 @@ std::span<const SeamCheck> controlSeams() {
         check(seams::kTargetSlot, "label"),
         check(seams::kTargetCode, "label"),
         check(seams::kGameFiles, "file list"),
+        check(seams::kLaunchButton, "command button"),
+        check(seams::kStartOnGround, "check box"),
+        check(seams::kFolderGrid, "grid"),
+        check(seams::kSkinGrid, "grid"),
+        check(seams::kAircraftGrid, "grid"),
+        check(seams::kAircraftFrame, "frame"),
     };
     return kManifest;
 }

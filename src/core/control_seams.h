@@ -28,6 +28,18 @@ T* reach(const MainWindow& window, const ControlSeam<T>& seam) {
 
 namespace seams {
 
+/// The editions whose window holds a page of `kind`, on a tab or off the tabs.
+inline bool hasPage(const Edition& e, PageKind kind) {
+    if (e.pageTab(kind)) {
+        return true;
+    }
+    for (const PageKind offTab : e.windowPages()) {
+        if (offTab == kind) {
+            return true;
+        }
+    }
+    return false;
+}
 /// The flight-model grid's editions (the grid of aircraft folders of a loaded F set).
 inline bool hasFlightModelGrid(const Edition& e) {
     return e.planesGridForm() == PlanesGridForm::ListGrid;
@@ -37,20 +49,61 @@ inline bool installTakesTargetLabels(const Edition& e) {
     return hasFlightModelGrid(e) &&
            (source == TargetSlotSource::PlaneSetLabels || source == TargetSlotSource::OwnSlotOnly);
 }
+/// The plane-set table's editions: it loads a set's flight models and installs its aircraft.
+inline bool hasPlaneSetTable(const Edition& e) {
+    return hasPage(e, PageKind::PlaneSet);
+}
+/// The career panel's editions: it loads a career save's or a frontline's scripts.
+inline bool hasCareerPanel(const Edition& e) {
+    return hasPage(e, PageKind::CareerPanel);
+}
 
-// --- The invisibles (app), read by the flight-model grid (aircraft) ----------------------------
-/// The loaded flight-model set's folder with its trailing backslash.
-inline constexpr ControlSeam<platform::Label> kFmSetFolder{"Label2", hasFlightModelGrid};
-/// The target slot of an installation; the slot's fuel position after one.
+// --- The invisibles (app), read by the flight-model grid and the plane sets (aircraft) ---------
+/// The loaded flight-model set's folder with its trailing backslash (the plane-set table reads
+/// a flight model's description from it).
+inline constexpr ControlSeam<platform::Label> kFmSetFolder{
+    "Label2", [](const Edition& e) { return hasFlightModelGrid(e) || hasPlaneSetTable(e); }};
+/// The target slot of an installation; the slot's fuel position after one (set by the slot
+/// filter, read by the fuel options).
 inline constexpr ControlSeam<platform::Label> kTargetSlot{
     "Label27", [](const Edition& e) {
-        return installTakesTargetLabels(e) ||
-               (hasFlightModelGrid(e) && e.fuelModel() == FuelModel::OptionsAfterInstall);
+        return installTakesTargetLabels(e) || hasPlaneSetTable(e) ||
+               (hasFlightModelGrid(e) && e.hasSlotFilter()) ||
+               e.fuelModel() == FuelModel::OptionsAfterInstall;
     }};
 /// The target slot's code.
-inline constexpr ControlSeam<platform::Label> kTargetCode{"PcLabel", installTakesTargetLabels};
+inline constexpr ControlSeam<platform::Label> kTargetCode{
+    "PcLabel", [](const Edition& e) { return installTakesTargetLabels(e) || hasPlaneSetTable(e); }};
 /// The game folder's file list, refreshed after an installation.
 inline constexpr ControlSeam<platform::FileListBox> kGameFiles{"File4", hasFlightModelGrid};
+
+// --- The command row and General Settings (app), read by the campaign pages -------------------
+/// "FLY": the career panel disables it while a save or a frontline loads; the night switch's
+/// button stands left of it where the button has no tab.
+inline constexpr ControlSeam<platform::CommandButton> kLaunchButton{
+    "Command5", [](const Edition& e) {
+        return hasCareerPanel(e) ||
+               (hasPage(e, PageKind::NightSwitchButton) && !e.pageTab(PageKind::NightSwitchButton));
+    }};
+/// "Start on ground": a frontline is copied into the game only while it is ticked.
+inline constexpr ControlSeam<platform::CheckBox> kStartOnGround{
+    "Check1", [](const Edition& e) { return hasCareerPanel(e) && e.hasFrontlineList(); }};
+
+// --- The folder grid (folders), read by the campaign pages and the plane sets -----------------
+/// The add-on folder grid: the save-folder swap and the start-up read its names; a season
+/// script and a plane set load folders of it.
+inline bool readsFolderGrid(const Edition& e) {
+    return hasCareerPanel(e) || hasPlaneSetTable(e) || e.hasSaveDataFolders() ||
+           e.hasCampaignFolders();
+}
+inline constexpr ControlSeam<platform::Grid> kFolderGrid{"Unigrid", readsFolderGrid};
+
+// --- The skin page (aircraft), read by the career panel (campaign) ----------------------------
+/// The skin grid and the alternative aircraft with their frame: a season script loads skins
+/// and aircraft of them.
+inline constexpr ControlSeam<platform::Grid> kSkinGrid{"SK1", hasCareerPanel};
+inline constexpr ControlSeam<platform::Grid> kAircraftGrid{"G1", hasCareerPanel};
+inline constexpr ControlSeam<platform::Frame> kAircraftFrame{"Frame6", hasCareerPanel};
 
 }  // namespace seams
 

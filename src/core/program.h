@@ -64,9 +64,10 @@ class Program : public platform::Application {
     PageRegistry pages_;
 };
 
-/// The control `name` of the loaded window `form` when it is of kind `T`, else null. This is
-/// how one subsystem reads a control another subsystem's window owns (the program's
-/// `ZEKForm.List6`) without knowing that window's class; it never loads the window.
+/// The control `name` of the loaded window `form` when it is of kind `T`, else null: how a
+/// subsystem's own window reads a control its subsystem declares on another window (the
+/// plane-set table `ZEKForm.SG` from the skin chooser); it never loads the window. Another
+/// subsystem's controls are reached through the main window's ports.
 template <typename T>
 T* loadedControl(const platform::Application& program, std::string_view form,
                  std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "core/main_window.h"
 #include "core/program.h"
+#include "core/skin_set_choice.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 
@@ -42,17 +43,16 @@ std::vector<std::string> ReadSkinSets(MainWindow& window) {
     for (std::size_t i = 0; i < sets.names.size() && i < window.SkinSetNames.size(); ++i) {
         window.SkinSetNames[i] = sets.names[i];
     }
-    auto* List8 = window.control<platform::ListBox>("List8");
-    auto* Label48 = window.control<platform::Label>("Label48");
-    if (List8 == nullptr || Label48 == nullptr) {
+    SkinSetChoice* choice = window.port<SkinSetChoice>();
+    if (choice == nullptr) {
         return sets.refused;  // no skin-set list in this window
     }
-    List8->clear();
+    choice->offered().clear();
     for (const std::string& name : sets.offered) {
-        List8->addItem(name);
+        choice->offered().addItem(name);
     }
     if (sets.current) {
-        Label48->setCaption(*sets.current);
+        choice->current().setCaption(*sets.current);
     }
     return sets.refused;
 }

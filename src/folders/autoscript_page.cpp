@@ -12,11 +12,8 @@ AutoScriptPart::AutoScriptPart(core::MainWindow& window, ScriptsPage& page)
     : core::Behaviour(window),
       page_(page),
       options_(ScriptOptions::of(window.program().edition())),
-      Check9_(window.control<platform::CheckBox>("Check9")),
-      Text6_(window.control<platform::TextBox>("Text6")),
-      Command21_(window.control<platform::CommandButton>("Command21")),
-      Text7_(window.control<platform::TextBox>("Text7")),
-      Command20_(window.control<platform::CommandButton>("Command20")) {
+      online_(window.port<core::OnlineCode>()),
+      Check9_(online_ != nullptr ? online_->associatedSkins() : nullptr) {
     page.File10.onClick = [this] {
         if (!choosingPackage_) {
             PreviewAutoScript();
@@ -47,12 +44,14 @@ AutoScriptPart::AutoScriptPart(core::MainWindow& window, ScriptsPage& page)
             Check9_->onClick = [this, &gup] { gup.Check10.setValue(Check9_->value()); };
         }
     }
-    if (Text6_ != nullptr && Command21_ != nullptr) {
-        Text6_->onChange = [this] { Command21_->setEnabled(Text6_->text().size() == 4); };
-        Command21_->onClick = [this] { DoTheGups(); };
-    }
-    if (Text7_ != nullptr && Command20_ != nullptr) {
-        Text7_->onChange = [this] { Command20_->setEnabled(Text7_->text().size() == 8); };
+    if (online_ != nullptr) {
+        online_->handedGupCode().onChange = [this] {
+            online_->doTheGups().setEnabled(online_->handedGupCode().text().size() == 4);
+        };
+        online_->doTheGups().onClick = [this] { DoTheGups(); };
+        online_->handedAiCode().onChange = [this] {
+            online_->doTheAis().setEnabled(online_->handedAiCode().text().size() == 8);
+        };
     }
     window.autofart.set([this] { autofart(); });
 }
@@ -106,8 +105,9 @@ ScriptExtras AutoScriptPart::savedExtras() const {
     }
     extras.keyControl = page_.scriptExtras->SaveKC.value() == 1;
     // The key-control selection is kept by its caption, as the replay looks it up.
-    for (int i = 0;; ++i) {
-        auto* line = window_.control<platform::OptionButton>("Option13(" + std::to_string(i) + ")");
+    auto* choice = window_.port<core::KeyControlChoice>();
+    for (int i = 0; choice != nullptr; ++i) {
+        platform::OptionButton* line = choice->line(i);
         if (line == nullptr) {
             break;
         }
@@ -144,19 +144,19 @@ void AutoScriptPart::DeleteAutoScript() {
     page_.List2.clear();
 }
 
-bool AutoScriptPart::optionSelected(const std::string& name) const {
-    const auto* option = window_.control<platform::OptionButton>(name);
-    return option != nullptr && option->value();
-}
-
 char AutoScriptPart::seasonLetter() const {
-    if (optionSelected("Option7(3)")) {
+    const auto selected = [this](int index) {
+        const platform::OptionButton* option =
+            online_ != nullptr ? online_->season(index) : nullptr;
+        return option != nullptr && option->value();
+    };
+    if (selected(3)) {
         return 'D';
     }
-    if (optionSelected("Option7(2)")) {
+    if (selected(2)) {
         return 'W';
     }
-    if (optionSelected("Option7(1)")) {
+    if (selected(1)) {
         return 'S';
     }
     return 0;
@@ -244,8 +244,8 @@ void AutoScriptPart::LoadGupCombination() {
 }
 
 void AutoScriptPart::DoTheGups() {
-    if (Text6_ != nullptr && page_.hostGup) {
-        page_.hostGup->Text5.setText(Text6_->text());
+    if (online_ != nullptr && page_.hostGup) {
+        page_.hostGup->Text5.setText(online_->handedGupCode().text());
     }
     autofart();
 }

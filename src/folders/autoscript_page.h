@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/key_control_choice.h"
+#include "core/online_code.h"
 #include "core/page.h"
 #include "folders/script_files.h"
 #include "folders/scripts_page.h"
@@ -31,17 +33,15 @@ class AutoScriptPart : public core::Behaviour {
     void runPackage(const std::string& name);
     /// The AI and KC lines that the ticked boxes add to a saved script.
     ScriptExtras savedExtras() const;
-    // The season letter of the season choice; 0 for "Ignore".
+    // The season letter of the online code's season choice; 0 for "Ignore".
     char seasonLetter() const;
-    bool optionSelected(const std::string& name) const;
 
     ScriptsPage& page_;
     ScriptOptions options_;
+    /// The online codes of General Settings; null where the window has none.
+    core::OnlineCode* online_;
+    /// Its box of the associated skins, which mirrors the host's skin box; null without it.
     platform::CheckBox* Check9_;
-    platform::TextBox* Text6_;
-    platform::CommandButton* Command21_;
-    platform::TextBox* Text7_;
-    platform::CommandButton* Command20_;
     // True while a package run chooses its package in the list: the list's click then
     // previews nothing, the run previews it itself.
     bool choosingPackage_ = false;

@@ -11,13 +11,15 @@ MagicNumberPart::MagicNumberPart(core::MainWindow& window, ScriptsPage& page)
     : core::Behaviour(window),
       page_(page),
       panel_(*page.magicNumber),
-      options_(MagicNumberOptions::of(window.program().edition())) {
+      options_(MagicNumberOptions::of(window.program().edition())),
+      online_(window.port<core::OnlineCode>()),
+      keys_(window.port<core::KeyControlChoice>()) {
     panel_.Command22.onClick = [this] { MakeMagicNumber(); };
     panel_.ClipClear.onClick = [this] { program().desktop().clearClipboard(); };
-    if (auto* autoSetUp = named<platform::CommandButton>("Command23")) {
+    if (auto* autoSetUp = online_ != nullptr ? online_->autoSetUp() : nullptr) {
         autoSetUp->onClick = [this] { AutoSetUp(); };
     }
-    if (auto* clipboardNumber = named<platform::Label>("Label38")) {
+    if (auto* clipboardNumber = online_ != nullptr ? online_->clipboardNumber() : nullptr) {
         clipboardNumber->onMouseMove = [this](int, int, int, int) { CheckClipboardNumber(); };
         if (program().edition().hasMagicNumberPaste()) {
             // Pressing any button on the number pastes the clipboard's text, whatever it is;
@@ -29,7 +31,7 @@ MagicNumberPart::MagicNumberPart(core::MainWindow& window, ScriptsPage& page)
     }
     // The season of the online code and the host's GUP season are one choice in two places.
     for (int i = 0; i < 4; ++i) {
-        platform::OptionButton* entry = option("Option7", i);
+        platform::OptionButton* entry = entrySeason(i);
         if (entry == nullptr || !page.Option9.has(i)) {
             continue;
         }
@@ -47,14 +49,14 @@ MagicNumberPart::MagicNumberPart(core::MainWindow& window, ScriptsPage& page)
         if (!window_.FormReady) {
             return;  // start-up, a reset and the loaded-state writer set both themselves
         }
-        if (platform::OptionButton* entry = option("Option7", i); entry != nullptr) {
+        if (platform::OptionButton* entry = entrySeason(i); entry != nullptr) {
             entry->setValue(page_.Option9[i].value());
         }
     };
 }
 
-platform::OptionButton* MagicNumberPart::option(const char* array, int index) const {
-    return named<platform::OptionButton>(std::string(array) + "(" + std::to_string(index) + ")");
+platform::OptionButton* MagicNumberPart::entrySeason(int index) const {
+    return online_ != nullptr ? online_->season(index) : nullptr;
 }
 
 int MagicNumberPart::selectedSeason() const {
@@ -69,7 +71,7 @@ int MagicNumberPart::selectedSeason() const {
 int MagicNumberPart::keyControlLines() const {
     // The start-up offers one enabled option per line of KC.
     int lines = 0;
-    while (platform::OptionButton* entry = option("Option13", lines)) {
+    while (platform::OptionButton* entry = keys_ != nullptr ? keys_->line(lines) : nullptr) {
         if (!entry->enabled()) {
             break;
         }
@@ -78,10 +80,9 @@ int MagicNumberPart::keyControlLines() const {
     return lines;
 }
 
-void MagicNumberPart::press(const char* button) {
-    if (auto* hidden = named<platform::CommandButton>(button);
-        hidden != nullptr && hidden->onClick) {
-        hidden->onClick();
+void MagicNumberPart::press(platform::CommandButton* button) {
+    if (button != nullptr && button->onClick) {
+        button->onClick();
     }
 }
 
@@ -91,8 +92,8 @@ void MagicNumberPart::MakeMagicNumber() {
     if (page_.missionMaker) {
         inputs.aiCode = page_.missionMaker->Text4.text();
     }
-    if (auto* kcCode = named<platform::Label>("Label40")) {
-        inputs.kcCode = kcCode->caption();
+    if (keys_ != nullptr) {
+        inputs.kcCode = keys_->code().caption();
     }
     inputs.seasonIndex = selectedSeason();
     if (panel_.NumberCodes) {
@@ -109,23 +110,23 @@ void MagicNumberPart::MakeMagicNumber() {
     platform::Desktop& desktop = program().desktop();
     panel_.Text8.setText(made.number);
     if (made.keptTail) {
-        press("Command18");  // ApplyAICode, which writes the mission files
-        press("Command17");  // and once more, as the maker always does
+        if (page_.missionMaker) {
+            press(&page_.missionMaker->Command18);  // ApplyAICode, which writes the mission files
+            press(&page_.missionMaker->Command17);  // and once more, as the maker always does
+        }
     }
     desktop.clearClipboard();
     desktop.setClipboardText(made.number);
-    if (auto* clipboardNumber = named<platform::Label>("Label38")) {
+    if (auto* clipboardNumber = online_ != nullptr ? online_->clipboardNumber() : nullptr) {
         clipboardNumber->setCaption(desktop.clipboardText());
     }
-    if (!made.keptTail) {
-        if (auto* gupCode = named<platform::TextBox>("Text6");
-            gupCode && !made.parts.gupCode.empty()) {
-            gupCode->setText(made.parts.gupCode);
+    if (!made.keptTail && online_ != nullptr) {
+        if (!made.parts.gupCode.empty()) {
+            online_->handedGupCode().setText(made.parts.gupCode);
         }
-        if (auto* aiCode = named<platform::TextBox>("Text7");
-            aiCode && !made.parts.aiCode.empty()) {
-            aiCode->setText(made.parts.aiCode);
-            press("Command20");  // "Do the AIs"
+        if (!made.parts.aiCode.empty()) {
+            online_->handedAiCode().setText(made.parts.aiCode);
+            press(&online_->doTheAis());
         }
     }
     window_.WriteFoldersLoaded();
@@ -147,12 +148,12 @@ void MagicNumberPart::AutoSetUp() {
         program().warn(plan.error().describe());
         return;
     }
-    if (auto* clipboardNumber = named<platform::Label>("Label38")) {
+    if (auto* clipboardNumber = online_ != nullptr ? online_->clipboardNumber() : nullptr) {
         clipboardNumber->setCaption(number);
     }
     panel_.Text8.setText(number);
     if (plan->season) {
-        if (platform::OptionButton* season = option("Option7", *plan->season)) {
+        if (platform::OptionButton* season = entrySeason(*plan->season)) {
             season->setValue(true);
         }
     }
@@ -162,32 +163,28 @@ void MagicNumberPart::AutoSetUp() {
         if (plan->reset) {
             window_.ResetAll();
         }
-        if (auto* gupCode = named<platform::TextBox>("Text6")) {
-            gupCode->setText(plan->gupCode);
-            press("Command21");  // "Do the Gups"
+        if (online_ != nullptr) {
+            online_->handedGupCode().setText(plan->gupCode);
+            press(&online_->doTheGups());
         }
     }
-    if (!plan->aiCode.empty()) {
-        if (auto* aiCode = named<platform::TextBox>("Text7")) {
-            aiCode->setText(plan->aiCode);
-            press("Command20");  // "Do the AIs"
-        }
+    if (!plan->aiCode.empty() && online_ != nullptr) {
+        online_->handedAiCode().setText(plan->aiCode);
+        press(&online_->doTheAis());
     }
-    if (plan->keyControl > 0) {
-        if (platform::OptionButton* line = option("Option13", plan->keyControl - 1)) {
+    if (plan->keyControl > 0 && keys_ != nullptr) {
+        if (platform::OptionButton* line = keys_->line(plan->keyControl - 1)) {
             line->setValue(true);
         }
-        if (auto* cheatcheck = named<platform::CheckBox>("Check4")) {
-            cheatcheck->setValue(1);
-        }
+        keys_->cheatcheck().setValue(1);
     }
     window_.setCaption(caption);
     panel_.Text8.setText(number);
 }
 
 void MagicNumberPart::CheckClipboardNumber() {
-    auto* clipboardNumber = named<platform::Label>("Label38");
-    auto* autoSetUp = named<platform::CommandButton>("Command23");
+    auto* clipboardNumber = online_ != nullptr ? online_->clipboardNumber() : nullptr;
+    auto* autoSetUp = online_ != nullptr ? online_->autoSetUp() : nullptr;
     if (clipboardNumber == nullptr || autoSetUp == nullptr) {
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/key_control_choice.h"
+#include "core/online_code.h"
 #include "core/page.h"
 #include "folders/magic_number.h"
 #include "folders/scripts_page.h"
@@ -21,18 +23,19 @@ class MagicNumberPart : public core::Behaviour {
     void CheckClipboardNumber();
 
   private:
-    template <typename T>
-    T* named(const std::string& name) const {
-        return window_.control<T>(name);
-    }
-    platform::OptionButton* option(const char* array, int index) const;
+    /// Season choice `index` of the online code entry; null without it.
+    platform::OptionButton* entrySeason(int index) const;
     int selectedSeason() const;
     int keyControlLines() const;
-    void press(const char* button);
+    /// Runs the click of `button`, when there is one.
+    static void press(platform::CommandButton* button);
 
     ScriptsPage& page_;
     ScriptsPage::MagicNumberPanel& panel_;
     MagicNumberOptions options_;
+    /// The online codes and the key-control choice of General Settings; null without it.
+    core::OnlineCode* online_;
+    core::KeyControlChoice* keys_;
 };
 
 }  // namespace zek::folders

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/online_code.h"
 #include "core/program.h"
 #include "gamedata/pnameform.h"
 #include "platform/files/listing.h"
@@ -25,8 +26,8 @@ MissionPart::MissionPart(core::MainWindow& window, ScriptsPage& page)
     page_.List6.onClick = [this] { PickMisnPlane(); };
     page_.Command17.onClick = [this] { WriteMisnFiles(); };
     page_.Command18.onClick = [this] { ApplyAICode(); };
-    if (auto* doTheAis = window.control<platform::CommandButton>("Command20")) {
-        doTheAis->onClick = [this] { DoTheAIs(); };
+    if (auto* online = window.port<core::OnlineCode>()) {
+        online->doTheAis().onClick = [this] { DoTheAIs(); };
     }
     if (page_.UpdatePlaneList) {
         page_.UpdatePlaneList->onClick = [this] { FillMisnPlaneList(); };
@@ -112,8 +113,8 @@ void MissionPart::ApplyAICode() {
 }
 
 void MissionPart::DoTheAIs() {
-    if (auto* handed = window_.control<platform::TextBox>("Text7")) {
-        page_.Text4.setText(handed->text());
+    if (auto* online = window_.port<core::OnlineCode>()) {
+        page_.Text4.setText(online->handedAiCode().text());
     }
     ApplyAICode();
     if (program().edition().hasUpdatePlaneListButton()) {

@@ -354,6 +354,14 @@ void earlyFrames(ScriptsPage& f, int page) {
 }  // namespace
 
 ScriptsPage::ScriptsPage(core::MainWindow& window, core::PagePlace where) : core::Page(window) {
+    window.ports().provide<core::ScriptList>(*this);
+    window.ports().provide<core::ScriptEditor>(*this);
+    if (hostGup) {
+        window.ports().provide<core::HostGupCode>(*hostGup);
+    }
+    if (missionMaker) {
+        window.ports().provide<core::OnlinePlaneList>(*missionMaker);
+    }
     const Edition& edition = program().edition();
     if (edition.hasGupCode()) {
         Option5.addRange(0, 1);

@@ -2,16 +2,32 @@
 
 #include <memory>
 
+#include "core/host_gup_code.h"
 #include "core/main_window.h"
+#include "core/online_plane_list.h"
 #include "core/page.h"
 #include "core/program.h"
+#include "core/script_editor.h"
+#include "core/script_list.h"
 
 namespace zek::folders {
 
-/// "Autoscripts and Convoys": scripts, GUP packages, Magic Number, convoys, mission files.
-class ScriptsPage : public core::Page {
+/// "Autoscripts and Convoys": scripts, GUP packages, Magic Number, convoys, mission files. It
+/// provides the script list, the script editor, the host's GUP code and the online plane list
+/// as ports.
+class ScriptsPage : public core::Page, public core::ScriptList, public core::ScriptEditor {
   public:
     ScriptsPage(core::MainWindow& window, core::PagePlace place);
+
+    // core::ScriptList
+    platform::FileListBox& scripts() override { return File10; }
+    platform::OptionButton* allFiles() override { return Option5.has(0) ? &Option5[0] : nullptr; }
+    // core::ScriptEditor
+    platform::Frame& saveFrame() override { return Frame8; }
+    platform::Frame* magicNumberFrame() override {
+        return magicNumber ? &magicNumber->Frame14 : nullptr;
+    }
+    platform::TextBox& editor() override { return Text2; }
 
     Frame Frame3{window_, "Frame3"};
     FileList File10{window_, "File10"};
@@ -25,8 +41,10 @@ class ScriptsPage : public core::Page {
     List List2{window_, "List2"};
     Button Command6{window_, "Command6"};
     /// "Host Gup Settings", in the editions with GUP packages.
-    struct HostGupPanel {
+    struct HostGupPanel : core::HostGupCode {
         explicit HostGupPanel(platform::Form& form) : form_(form) {}
+        platform::TextBox& code() override { return Text5; }
+        platform::CheckBox& terrain() override { return Check11; }
         platform::Form& form_;
         Frame Frame16{form_, "Frame16"};
         Check Check8{form_, "Check8"};
@@ -110,11 +128,12 @@ class ScriptsPage : public core::Page {
             : nullptr;
     /// "MISN File maker for online play", the mission bytes under it and the two commands that
     /// write them, in the editions with the mission-file maker.
-    struct MissionMaker {
+    struct MissionMaker : core::OnlinePlaneList {
         MissionMaker(platform::Form& form, bool updateButton)
             : form_(form),
               UpdatePlaneList(updateButton ? std::make_unique<Button>(form, "UpdatePlaneList")
                                            : nullptr) {}
+        platform::ListBox& planes() override { return List6; }
         platform::Form& form_;
         Frame Frame7{form_, "Frame7"};
         List List6{form_, "List6"};

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/main_window.h"
+#include "core/online_plane_list.h"
 #include "core/program.h"
 #include "gamedata/name_table.h"
 #include "gamedata/name_table_store.h"
@@ -43,7 +45,9 @@ bool Pnameform::LoadPnames() {
     Grid.clear();
     Grid.setRows(static_cast<int>(names.size()));
     // The list belongs to the main window; reading the table never loads that window.
-    auto* planeList = core::loadedControl<platform::ListBox>(program_, "ZEKForm", "List6");
+    auto* window = dynamic_cast<core::MainWindow*>(program_.loadedForm("ZEKForm"));
+    auto* planes = window != nullptr ? window->port<core::OnlinePlaneList>() : nullptr;
+    platform::ListBox* planeList = planes != nullptr ? &planes->planes() : nullptr;
     const bool bareNames = program_.edition().planeListBareNames();
     for (std::size_t k = 0; k < names.size(); ++k) {
         Grid.setTextMatrix(static_cast<int>(k), 0, names[k]);

@@ -9,6 +9,7 @@
 #include "campaign/seasonal_choices_page.h"
 #include "core/main_window.h"
 #include "core/program.h"
+#include "core/script_list.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "support/test_dir.h"
 
@@ -33,6 +34,14 @@ std::string careerSave(const std::string& pilot, unsigned char month, unsigned c
 
 // The main window of an edition with the campaign-save pages alone, over a game folder and a
 // collection in one temporary folder.
+// The script page's list, as the career panel reaches it.
+struct ScriptListStandIn : core::ScriptList {
+    explicit ScriptListStandIn(platform::FileListBox& list) : list_(list) {}
+    platform::FileListBox& scripts() override { return list_; }
+    platform::OptionButton* allFiles() override { return nullptr; }
+    platform::FileListBox& list_;
+};
+
 struct SaveWindow {
     explicit SaveWindow(int edition) : program(Edition(edition), desktop) {
         program.state().EAWDir = dir.path("EAW");
@@ -93,6 +102,8 @@ TEST(SavePages, aClickOnASaveResetsRunsTheCareerScriptAndPutsTheFrontlineInPlace
         w.dir.createFile(std::string("ZEK/Frontlines/") + name, name);
     }
     platform::FileListBox scripts{*w.window, "File10"};
+    ScriptListStandIn scriptList(scripts);
+    w.window->ports().provide<core::ScriptList>(scriptList);
     platform::CheckBox startOnGround{*w.window, "Check1"};
     platform::CommandButton fly{*w.window, "Command5"};
     std::vector<std::string> ran;

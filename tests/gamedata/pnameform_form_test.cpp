@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/main_window.h"
+#include "core/online_plane_list.h"
 #include "gamedata/game_data_form_fixture.h"
 #include "gamedata/pnameform.h"
 
@@ -16,9 +18,13 @@ using test::GameDataFixture;
 using test::slotNames;
 using test::stringFileBytes;
 
-// A main window as small as the name table needs: the aircraft list `List6`.
-struct StandInMainWindow : platform::Form {
-    explicit StandInMainWindow(platform::Application& app) : platform::Form(app, "ZEKForm") {}
+// A main window as small as the name table needs: the online plane list `List6`, which it
+// offers as the script page does.
+struct StandInMainWindow : core::MainWindow, core::OnlinePlaneList {
+    explicit StandInMainWindow(core::Program& program) : core::MainWindow(program) {
+        ports().provide<core::OnlinePlaneList>(*this);
+    }
+    platform::ListBox& planes() override { return List6; }
     platform::ListBox List6{*this, "List6"};
 };
 
@@ -103,9 +109,9 @@ TEST(PnameformForm, listsTheNamesAfterWhatTheAircraftListHeld) {
         SCOPED_TRACE(edition);
         NamesFixture f(edition);
         f.program.state().PrevZEKDir = f.program.state().ZEKDir;
-        // The list belongs to the main window, which the name table knows by name only.
-        f.program.registerForm("ZEKForm", [](platform::Application& app) {
-            return std::make_unique<StandInMainWindow>(app);
+        // The list belongs to the main window, which the name table reaches through its port.
+        f.program.registerForm("ZEKForm", [&f](platform::Application&) {
+            return std::make_unique<StandInMainWindow>(f.program);
         });
         platform::ListBox& list = f.program.form<StandInMainWindow>("ZEKForm").List6;
         f.act([&] {
