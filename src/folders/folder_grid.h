@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/main_window.h"
 #include "core/page.h"
 #include "folders/code_letter_rules.h"
 #include "folders/file_mover.h"
+#include "folders/loaded_row_index.h"
 #include "folders/world_settings_page.h"
 
 namespace zek::folders {
@@ -118,7 +120,10 @@ class FolderGrid : public core::Behaviour {
     std::string companionOf(const std::string& name) const;
 
     CodeLetterOptions letters_;
-    std::vector<FolderRow> toggleRows_;  // ToggleAddonFolder's rows, kept between clicks
+    /// The loaded rows of `letter`, in grid order: from the index while the start-up replay
+    /// keeps one, else from the grid's marks.
+    std::vector<int> loadedRowsOf(char letter) const;
+    const LoadedRowIndex* loadedIndex_ = nullptr;
     MoveOptions moves_;
 };
 
