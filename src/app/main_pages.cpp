@@ -2,6 +2,7 @@
 
 #include "app/app_forms.h"
 #include "app/checksum_button.h"
+#include "app/loaded_state_source.h"
 
 #include "core/program.h"
 
@@ -66,6 +67,7 @@ void registerPages(core::Program& program) {
         }
     });
     pages.addBehaviour(attachChecksumButton);
+    pages.addBehaviour(attachLoadedStateSource);
 }
 
 MainPages& mainPages(core::Program& program) {

@@ -1,6 +1,7 @@
 #include "campaign/campaign_pages.h"
 
 #include "campaign/ldr_page.h"
+#include "campaign/loaded_state_source.h"
 #include "campaign/music_options_part.h"
 #include "campaign/night_form.h"
 #include "core/main_window.h"
@@ -22,6 +23,7 @@ void registerPages(core::Program& program) {
             window.attach(std::make_unique<MusicOptionsPart>(window));
         }
     });
+    pages.addBehaviour(attachLoadedStateSource);
     // The parts start up once the window's own start-up has made the folders ready.
     pages.addBehaviour([](core::MainWindow& window) {
         auto* ldr = window.page<LdrPage>();

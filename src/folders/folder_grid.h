@@ -103,7 +103,12 @@ class FolderGrid : public core::Behaviour {
     void writeResetFile();
     void clearCareerLabels();
     void clearPlaneSetTable();
-    void showInGupPanel(const std::string& list);
+    /// Shows the loaded list on the scripts page and on the other subsystems' pages.
+    void showLoadedList(const std::string& list);
+    /// Hands the loaded list to the loaded-state sources, which show it on their pages.
+    void showLoadedListOnOtherPages(const std::string& list);
+    void replayFolderRows(const std::vector<std::string>& names);
+    void replayMagicNumber(const std::string& number);
     void runSlotFilter();
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);

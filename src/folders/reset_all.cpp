@@ -232,7 +232,7 @@ void FolderGrid::resetAllNewest() {
         text2->setText("");
     }
     if (edition.writerFillsGupPanel()) {
-        showInGupPanel("");
+        showLoadedListOnOtherPages("");
     }
     window_.FormReady = true;
     runSlotFilter();
