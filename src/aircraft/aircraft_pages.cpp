@@ -4,6 +4,7 @@
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/fuel_grid_page.h"
 #include "aircraft/fuel_option_buttons.h"
+#include "aircraft/loaded_state_source.h"
 #include "aircraft/plane_set_page.h"
 #include "aircraft/selection_by_picture.h"
 #include "aircraft/skin_grid.h"
@@ -26,6 +27,7 @@ void registerPages(core::Program& program) {
     });
     program.pages().addBehaviour(attachFlightModelGrid);
     program.pages().addBehaviour(attachSkinGrid);
+    program.pages().addBehaviour(attachLoadedStateSource);
     program.pages().addBehaviour(attachFuelOptionButtons);
     program.pages().addBehaviour(attachSlotFilter);
     program.pages().addBehaviour(attachSlotSwitch);

@@ -4,6 +4,7 @@
 #include "app/app_reset.h"
 #include "app/checksum_button.h"
 #include "app/interface_level_port.h"
+#include "app/loaded_state_source.h"
 
 #include "core/program.h"
 
@@ -70,6 +71,7 @@ void registerPages(core::Program& program) {
     pages.addBehaviour(attachChecksumButton);
     pages.addBehaviour(provideInterfaceLevel);
     pages.addBehaviour(attachResetParticipant);
+    pages.addBehaviour(attachLoadedStateSource);
 }
 
 MainPages& mainPages(core::Program& program) {

@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_reset.h"
 #include "campaign/ldr_page.h"
+#include "campaign/loaded_state_source.h"
 #include "campaign/music_options_part.h"
 #include "campaign/night_form.h"
 #include "core/main_window.h"
@@ -24,6 +25,7 @@ void registerPages(core::Program& program) {
         }
     });
     pages.addBehaviour(attachResetParticipant);
+    pages.addBehaviour(attachLoadedStateSource);
     // The parts start up once the window's own start-up has made the folders ready.
     pages.addBehaviour([](core::MainWindow& window) {
         auto* ldr = window.page<LdrPage>();

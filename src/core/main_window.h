@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/hook.h"
+#include "core/loaded_state_sources.h"
 #include "core/page.h"
 #include "core/ports.h"
 #include "core/reset_event.h"
@@ -150,6 +151,9 @@ class MainWindow : public platform::Form {
     T* port() const {
         return ports_.find<T>();
     }
+    /// The parts of the loaded state that subsystems other than the folders' contribute to
+    /// FoldersLoaded.txt and replay from it; each registers when it attaches its behaviours.
+    LoadedStateSources loadedStateSources;
     /// Adds a subsystem's behaviour over its pages.
     void attach(std::unique_ptr<Behaviour> part);
 

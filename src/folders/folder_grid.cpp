@@ -91,6 +91,20 @@ void FolderGrid::pointAtFile1() {
     }
 }
 
+std::vector<int> FolderGrid::loadedRowsOf(char letter) const {
+    if (loadedIndex_ != nullptr) {
+        return loadedIndex_->rowsOf(letter);
+    }
+    const platform::Grid& grid = page.Unigrid;
+    std::vector<int> rows;
+    for (const int r : grid.rowsWithText(2, "S", 1)) {
+        if (const std::string& name = grid.textMatrix(r, 1); !name.empty() && name[0] == letter) {
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
 void FolderGrid::mark(int row, bool loaded) {
     platform::Grid& grid = page.Unigrid;
     grid.setTextMatrix(row, 2, loaded ? "S" : "");
@@ -227,23 +241,23 @@ void FolderGrid::ToggleAddonFolder() {
     ClickedRow = r;
     File1Path = grid.textMatrix(r, 0);
 
-    // The rules look at the clicked row and the loaded ones; the others need no name. The
-    // rows are kept from one click to the next (a start-up replays one click per loaded
-    // line), and only the entries filled here are emptied again.
-    std::vector<FolderRow>& rows = toggleRows_;
-    rows.resize(static_cast<std::size_t>(grid.rows()));
-    const std::vector<int> loaded = grid.rowsWithText(2, "S", 1);
-    for (const int i : loaded) {
-        rows[static_cast<std::size_t>(i)] = {grid.textMatrix(i, 1), true};
+    // The rules look only at the clicked row and, when it is not loaded and its letter loads
+    // alone, at the loaded rows of its letter: those rows, in grid order, are all they get.
+    const bool clickedLoaded = grid.textMatrix(r, 2) == "S";
+    std::vector<int> considered;
+    if (const std::optional<char> letter = codeLetter(name);
+        !clickedLoaded && letter && !isMultiSelect(*letter, letters_)) {
+        considered = loadedRowsOf(*letter);
     }
-    if (!std::binary_search(loaded.begin(), loaded.end(), r)) {
-        rows[static_cast<std::size_t>(r)] = {grid.textMatrix(r, 1), false};
+    const auto clickedAt =
+        considered.insert(std::lower_bound(considered.begin(), considered.end(), r), r);
+    std::vector<FolderRow> rows;
+    rows.reserve(considered.size());
+    for (const int i : considered) {
+        rows.push_back({grid.textMatrix(i, 1), i == r ? clickedLoaded : true});
     }
-    const ToggleDecision decision = decideToggle(rows, static_cast<std::size_t>(r), letters_);
-    for (const int i : loaded) {
-        rows[static_cast<std::size_t>(i)] = {};
-    }
-    rows[static_cast<std::size_t>(r)] = {};
+    const ToggleDecision decision =
+        decideToggle(rows, static_cast<std::size_t>(clickedAt - considered.begin()), letters_);
 
     if (decision.action == ToggleDecision::Action::Unload) {
         ToSavedata = decision.toSavedata;
@@ -295,7 +309,7 @@ void FolderGrid::ToggleAddonFolder() {
 
     // Load: the loaded row of the letter gives way first. A campaign folder's saves are
     // switched before any file moves: when they cannot be, nothing is loaded or unloaded.
-    ReplacedRow = decision.replaced ? static_cast<int>(*decision.replaced) : 0;
+    ReplacedRow = decision.replaced ? considered[*decision.replaced] : 0;
     const std::string replacedName = ReplacedRow > 0 ? grid.textMatrix(ReplacedRow, 1) : "";
     const bool campaign = moving && (decision.swapsSaveFolders || decision.campaignFolder);
     if (campaign && (!beginCampaignChange(replacedName, name) ||

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/main_window.h"
 #include "core/page.h"
 #include "folders/code_letter_rules.h"
 #include "folders/file_mover.h"
+#include "folders/loaded_row_index.h"
 #include "folders/world_settings_page.h"
 
 namespace zek::folders {
@@ -105,7 +107,12 @@ class FolderGrid : public core::Behaviour {
     void clearLoadedListBox();
     void resetOnlineFields();
     void writeResetFile();
-    void showInGupPanel(const std::string& list);
+    /// Shows the loaded list on the scripts page and on the other subsystems' pages.
+    void showLoadedList(const std::string& list);
+    /// Hands the loaded list to the loaded-state sources, which show it on their pages.
+    void showLoadedListOnOtherPages(const std::string& list);
+    void replayFolderRows(const std::vector<std::string>& names);
+    void replayMagicNumber(const std::string& number);
     void clearKeyControlByte();
     void moveSavedataToCompanion(const std::string& companion);
     bool swapSaveCompanions(const std::string& leaving, const std::string& coming);
@@ -121,7 +128,10 @@ class FolderGrid : public core::Behaviour {
     std::string companionOf(const std::string& name) const;
 
     CodeLetterOptions letters_;
-    std::vector<FolderRow> toggleRows_;  // ToggleAddonFolder's rows, kept between clicks
+    /// The loaded rows of `letter`, in grid order: from the index while the start-up replay
+    /// keeps one, else from the grid's marks.
+    std::vector<int> loadedRowsOf(char letter) const;
+    const LoadedRowIndex* loadedIndex_ = nullptr;
     MoveOptions moves_;
 };
 

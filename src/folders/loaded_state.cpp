@@ -92,8 +92,4 @@ Replay readLoadedFile(std::string_view bytes, const LoadedFileOptions& options) 
     return replay;
 }
 
-bool skinMatchesLine(std::string_view line, std::string_view skinName) {
-    return line.size() >= skinName.size() && line.substr(line.size() - skinName.size()) == skinName;
-}
-
 }  // namespace zek::folders

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loaded_state_sources.h"
 #include "edition/edition.h"
 #include "platform/result.h"
 
@@ -23,20 +24,8 @@ struct LoadedFileOptions {
     static LoadedFileOptions of(const Edition& edition);
 };
 
-/// The loaded state as the main window holds it.
-struct LoadedState {
-    /// The names of the folder grid's loaded rows, in grid order.
-    std::vector<std::string> folders;
-    /// The names of the loaded skins, in the skin grid's order.
-    std::vector<std::string> skins;
-    /// The installed alternative aircraft, in grid order; empty while their frame is hidden.
-    std::vector<std::string> aircraft;
-    /// The Magic Number box's text, as typed or made.
-    std::string magicNumber;
-    /// The season choice's letter: 'I' (ignore), 'S', 'W' or 'D'.
-    char season = 'I';
-    bool expertsInterface = false;
-};
+/// The loaded state as the main window holds it (core/loaded_state_sources.h).
+using LoadedState = core::LoadedState;
 
 /// The Magic Number line: the box's text followed by the season letter (left out when the
 /// text already ends with it); "" when the text's number is not above 0.
@@ -59,23 +48,14 @@ std::string loadedFilePath(std::string_view zekDir);
 /// Replaces FoldersLoaded.txt with the bytes, atomically: a failure leaves the old file whole.
 platform::Status writeLoadedFile(std::string_view zekDir, std::string_view bytes);
 
-/// What the start-up replay takes from FoldersLoaded.txt.
-struct Replay {
-    /// Every line other than an empty one and "EI", whole, in file order. Each marks the
-    /// folder rows and aircraft rows of that exact name and the skins it ends with
-    /// (skinMatchesLine); the Magic Number line is among them and usually marks nothing.
-    std::vector<std::string> names;
-    /// The last line whose number is above 0: the Magic Number with its season letter.
-    std::optional<std::string> magicNumber;
-    bool expertsInterface = false;
-    /// What the window's loaded list shows until the next write: each name and a CR LF.
-    std::string loadedList;
-};
+/// What the start-up replay takes from FoldersLoaded.txt. Each line marks the folder rows and
+/// aircraft rows of that exact name and the skins it ends with (skinMatchesLine).
+using Replay = core::LoadedReplay;
 
 /// Reads the file's bytes for the replay; any bytes can be read.
 Replay readLoadedFile(std::string_view bytes, const LoadedFileOptions& options);
 
-/// True when a replayed line marks the skin of that name: the line ends with the name.
-bool skinMatchesLine(std::string_view line, std::string_view skinName);
+/// True when a replayed line marks the skin of that name (core/loaded_state_sources.h).
+using core::skinMatchesLine;
 
 }  // namespace zek::folders

@@ -1,7 +1,9 @@
-// The loaded-state file on the window: the writer that turns the grids' marks into
-// FoldersLoaded.txt after every change, and the start-up replay that marks them again.
+// The loaded-state file on the window: the writer that turns the marks into FoldersLoaded.txt
+// after every change, and the start-up replay that marks them again. This subsystem keeps the
+// sequence, the file, the folder grid's rows and the Magic Number and loaded list of its
+// scripts page; every other part comes from the loaded-state sources that the other
+// subsystems register on the window (core/loaded_state_sources.h).
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -11,20 +13,15 @@
 #include "core/program.h"
 #include "folders/folder_grid.h"
 #include "folders/loaded_state.h"
+#include "folders/scripts_page.h"
 #include "platform/files/file_ops.h"
-#include "platform/text/basic.h"
 
 namespace zek::folders {
 
 namespace {
 
 constexpr std::int64_t kLoadedColour = platform::rgb(192, 255, 192);
-constexpr std::int64_t kSkinLoadedColour = platform::rgb(255, 224, 192);
 constexpr std::string_view kSeasons = "ISWD";
-
-std::string option(std::string_view name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
 
 }  // namespace
 
@@ -35,65 +32,23 @@ void FolderGrid::WriteFoldersLoaded() {
     const Edition& edition = program().edition();
     std::optional<core::FormReadyPause> pause;
     pause.emplace(window_.FormReady, core::FormReadyPause::After::Ready);
-    auto* label8 = find<platform::Label>("Label8");
-    auto* text2 = find<platform::TextBox>("Text2");
-    if (label8 != nullptr) {
-        label8->setCaption("");
-        label8->setVisible(false);
-    }
-    if (text2 != nullptr) {
-        text2->setText("");
+    auto* scripts = window_.page<ScriptsPage>();
+    if (scripts != nullptr) {
+        scripts->Label8.setCaption("");
+        scripts->Label8.setVisible(false);
+        scripts->Text2.setText("");
     }
 
     LoadedState state;
-    platform::Grid& grid = page.Unigrid;
-    auto* list10 = find<platform::ListBox>("List10");
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.textMatrix(r, 2) != "S") {
-            continue;
-        }
-        const std::string& name = grid.textMatrix(r, 1);
-        state.folders.push_back(name);
-        if (list10 != nullptr && edition.writerSelectsFFolderInList() &&
-            (name.starts_with("F ") || name.starts_with("F-"))) {
-            for (int i = 0; i < list10->listCount(); ++i) {
-                list10->setSelected(i, false);
-                if (list10->list(i) == name) {
-                    list10->setSelected(i, true);
-                }
-            }
-        }
+    const platform::Grid& grid = page.Unigrid;
+    for (const int r : grid.rowsWithText(2, "S", 1)) {
+        state.folders.push_back(grid.textMatrix(r, 1));
     }
-    if (auto* sk1 = find<platform::Grid>("SK1"); sk1 != nullptr && sk1->cols() > 1) {
-        for (int r = 1; r < sk1->rows(); ++r) {
-            if (sk1->textMatrix(r, 1) == "S") {
-                state.skins.push_back(sk1->textMatrix(r, 0));
-            }
-        }
+    for (core::LoadedStateSource* source : window_.loadedStateSources.all()) {
+        source->contribute(state);
     }
-    auto* frame6 = find<platform::Frame>("Frame6");
-    auto* g1 = find<platform::Grid>("G1");
-    if (frame6 != nullptr && frame6->visible()) {
-        window_.SeeFrames(true);
-        if (g1 != nullptr && g1->cols() > 4) {
-            for (int r = 1; r < g1->rows(); ++r) {
-                if (g1->textMatrix(r, 4) == "S") {
-                    state.aircraft.push_back(g1->textMatrix(r, 0));
-                }
-            }
-        }
-    }
-    if (auto* text8 = find<platform::TextBox>("Text8")) {
-        state.magicNumber = text8->text();
-    }
-    for (int i = 0; i < 4; ++i) {
-        auto* season = find<platform::OptionButton>(option("Option7", i));
-        if (season != nullptr && season->value()) {
-            state.season = kSeasons[static_cast<std::size_t>(i)];
-        }
-    }
-    if (auto* experts = find<platform::OptionButton>("Option10(1)")) {
-        state.expertsInterface = experts->value();
+    if (scripts != nullptr && scripts->magicNumber) {
+        state.magicNumber = scripts->magicNumber->Text8.text();
     }
 
     const LoadedFileOptions options = LoadedFileOptions::of(edition);
@@ -102,40 +57,31 @@ void FolderGrid::WriteFoldersLoaded() {
         program().warn(written.error().describe() +
                        "\r\nThe list of loaded folders will not be restored at the next start.");
     }
-    if (label8 != nullptr) {
-        label8->setCaption(list);
-        label8->setVisible(!list.empty());
-    }
-    if (text2 != nullptr) {
-        text2->setText(list);
-    }
-    if (edition.writerFillsGupPanel()) {
-        showInGupPanel(list);
-    }
+    showLoadedList(list);
     pause.reset();
     window_.FillMisnPlaneList();
 }
 
-// The beginner's panel shows the loaded list too, and while anything is loaded the two
-// package files that the GUP code names.
-void FolderGrid::showInGupPanel(const std::string& list) {
-    if (auto* text15 = find<platform::TextBox>("Text15")) {
-        text15->setText(list);
+// The scripts page shows the loaded list; so may the pages of other subsystems.
+void FolderGrid::showLoadedList(const std::string& list) {
+    auto* scripts = window_.page<ScriptsPage>();
+    if (scripts != nullptr) {
+        scripts->Label8.setCaption(list);
+        scripts->Label8.setVisible(!list.empty());
+        scripts->Text2.setText(list);
     }
-    auto* packageM = find<platform::Label>("Label49");
-    auto* packageP = find<platform::Label>("GupPLabel");
-    if (packageM == nullptr || packageP == nullptr) {
-        return;
+    showLoadedListOnOtherPages(list);
+}
+
+void FolderGrid::showLoadedListOnOtherPages(const std::string& list) {
+    auto* scripts = window_.page<ScriptsPage>();
+    core::ShownLoadedList shown{list, {}};
+    if (scripts != nullptr && scripts->hostGup) {
+        shown.gupCode = scripts->hostGup->Text5.text();
     }
-    packageM->setCaption("");
-    packageP->setCaption("");
-    auto* text5 = find<platform::TextBox>("Text5");
-    if (list.empty() || text5 == nullptr || text5->text().size() != 4) {
-        return;
+    for (core::LoadedStateSource* source : window_.loadedStateSources.all()) {
+        source->show(shown);
     }
-    const std::string& code = text5->text();
-    packageM->setCaption("M" + code.substr(0, 2) + ".gup");
-    packageP->setCaption("P" + code.substr(2, 2) + ".gup");
 }
 
 // Policy: nothing is copied or deleted here; the files of the last run are still in the game
@@ -150,107 +96,85 @@ void FolderGrid::ReplayLoadedState() {
         return;
     }
     const Replay replay = readLoadedFile(*bytes, options);
-    auto* label8 = find<platform::Label>("Label8");
-    auto* text2 = find<platform::TextBox>("Text2");
+    replayFolderRows(replay.names);
+    if (replay.magicNumber) {
+        replayMagicNumber(*replay.magicNumber);
+    }
+    for (core::LoadedStateSource* source : window_.loadedStateSources.all()) {
+        source->replay(replay);
+    }
+    showLoadedList(replay.loadedList);
+}
 
-    if (replay.expertsInterface) {
-        if (auto* experts = find<platform::OptionButton>("Option10(1)")) {
-            experts->setValue(true);
-        }
-    }
+// Each line loads the rows of its name, in line order, as a click would. The lines are found
+// by name, and the loaded rows each toggle's rule looks at come from an index kept here, so
+// the replay passes over the grid once however many lines it has.
+void FolderGrid::replayFolderRows(const std::vector<std::string>& names) {
     platform::Grid& grid = page.Unigrid;
-    auto* sk1 = find<platform::Grid>("SK1");
-    auto* g1 = find<platform::Grid>("G1");
-    // Each line is looked up by name, not against every row: the rows of each name in order.
     std::unordered_map<std::string, std::vector<int>> rowsByName;
+    LoadedRowIndex loaded;
     for (int r = 1; r < grid.rows(); ++r) {
-        rowsByName[grid.textMatrix(r, 1)].push_back(r);
-    }
-    std::unordered_map<std::string, std::vector<int>> skinRowsByName;
-    if (sk1 != nullptr && sk1->rows() > 1 && sk1->cols() > 1) {
-        for (int r = 1; r < sk1->rows(); ++r) {
-            if (!sk1->textMatrix(r, 0).empty()) {
-                skinRowsByName[sk1->textMatrix(r, 0)].push_back(r);
-            }
+        const std::string& name = grid.textMatrix(r, 1);
+        rowsByName[name].push_back(r);
+        if (!name.empty() && grid.textMatrix(r, 2) == "S") {
+            loaded.set(name[0], r, true);
         }
     }
-    for (const std::string& line : replay.names) {
+    const struct KeepIndex {
+        const LoadedRowIndex*& index;
+        ~KeepIndex() { index = nullptr; }
+    } keepIndex{loadedIndex_ = &loaded};
+    for (const std::string& line : names) {
         const auto named = rowsByName.find(line);
-        for (const int r : named == rowsByName.end() ? std::vector<int>() : named->second) {
+        if (named == rowsByName.end() || line.empty()) {
+            continue;
+        }
+        const char letter = line[0];
+        for (const int r : named->second) {
             grid.setTextMatrix(r, 2, "");
             grid.setRow(r);
             grid.setCol(1);
             grid.setCellBackColor(kLoadedColour);
+            loaded.set(letter, r, false);
+            ReplacedRow = 0;
             ToggleAddonFolder();
-        }
-        // A skin marked by the line is named by one of its endings.
-        std::vector<int> skinRows;
-        for (std::size_t start = 0; start < line.size() && !skinRowsByName.empty(); ++start) {
-            if (const auto it = skinRowsByName.find(line.substr(start));
-                it != skinRowsByName.end()) {
-                skinRows.insert(skinRows.end(), it->second.begin(), it->second.end());
-            }
-        }
-        std::sort(skinRows.begin(), skinRows.end());
-        for (const int r : skinRows) {
-            sk1->setTextMatrix(r, 1, "S");
-            sk1->setCellBackColor(r, 0, kSkinLoadedColour);
-        }
-        if (g1 != nullptr && g1->cols() > 4) {
-            for (int r = 0; r < g1->rows(); ++r) {
-                if (g1->textMatrix(r, 0) != line) {
-                    continue;
-                }
-                g1->setTextMatrix(r, 4, "S");
-                g1->setCellBackColor(r, 3, kLoadedColour);
-                g1->setCellBackColor(r, 0, kLoadedColour);
-                g1->setRow(r);
-                window_.SelectFlightModel();
-                window_.SeeFrames(true);
+            // The toggle marks the row and unmarks the row of its letter it replaced.
+            loaded.set(letter, r, grid.textMatrix(r, 2) == "S");
+            if (ReplacedRow > 0) {
+                loaded.set(letter, ReplacedRow, grid.textMatrix(ReplacedRow, 2) == "S");
             }
         }
     }
-    if (replay.magicNumber) {
-        const std::string& number = *replay.magicNumber;
-        auto set = [&](std::string_view name, const std::string& text) {
-            if (auto* box = find<platform::TextBox>(name)) {
-                box->setText(text);
-            } else if (auto* label = find<platform::Label>(name)) {
-                label->setCaption(text);
-            }
-        };
-        set("Text8", number);
-        set("Label38", number);
-        const std::size_t length = number.size();
-        if (length == 7) {
-            set("Text5", number.substr(0, 4));
-        } else if (length == 11) {
-            set("Text4", number.substr(0, 8));
-        } else if (length == 15) {
-            set("Text5", number.substr(8, 4));
-            set("Text4", number.substr(0, 8));
+}
+
+// The Magic Number goes back into its box; the GUP code and the AI code it holds go back into
+// theirs, and its season letter chooses the host's season.
+void FolderGrid::replayMagicNumber(const std::string& number) {
+    auto* scripts = window_.page<ScriptsPage>();
+    if (scripts == nullptr) {
+        return;
+    }
+    if (scripts->magicNumber) {
+        scripts->magicNumber->Text8.setText(number);
+    }
+    const std::size_t length = number.size();
+    auto* gupCode = scripts->hostGup ? &scripts->hostGup->Text5 : nullptr;
+    auto* aiCode = scripts->missionMaker ? &scripts->missionMaker->Text4 : nullptr;
+    if (length == 7 && gupCode != nullptr) {
+        gupCode->setText(number.substr(0, 4));
+    } else if (length == 11 && aiCode != nullptr) {
+        aiCode->setText(number.substr(0, 8));
+    } else if (length == 15) {
+        if (gupCode != nullptr) {
+            gupCode->setText(number.substr(8, 4));
         }
-        if (length % 4 == 3) {
-            set("Label40", number.substr(length - 3, 2));
-        }
-        if (const auto season = kSeasons.find(number.back()); season != std::string_view::npos) {
-            for (std::string_view name : {"Option7", "Option9"}) {
-                if (auto* button =
-                        find<platform::OptionButton>(option(name, static_cast<int>(season)))) {
-                    button->setValue(true);
-                }
-            }
+        if (aiCode != nullptr) {
+            aiCode->setText(number.substr(0, 8));
         }
     }
-    if (label8 != nullptr) {
-        label8->setCaption(replay.loadedList);
-        label8->setVisible(!replay.loadedList.empty());
-    }
-    if (text2 != nullptr) {
-        text2->setText(replay.loadedList);
-    }
-    if (program().edition().writerFillsGupPanel()) {
-        showInGupPanel(replay.loadedList);
+    if (const auto season = kSeasons.find(number.back());
+        season != std::string_view::npos && scripts->Option9.has(static_cast<int>(season))) {
+        scripts->Option9[static_cast<int>(season)].setValue(true);
     }
 }
 

@@ -150,6 +150,8 @@ Interpreter::Step Interpreter::execute(const Command& command) {
             return setReadOnly(command);
         case CommandKind::ExpectFolder:
             return expectFolder(command);
+        case CommandKind::ExpectLoadedState:
+            return expectLoadedState();
     }
     return scriptError("unknown command");
 }

@@ -134,6 +134,9 @@ class Interpreter {
     Step setReadOnly(const Command& command);
     Step expectFolder(const Command& command);
 
+    // The loaded state's consistency (interpreter_loaded_state.cpp).
+    Step expectLoadedState();
+
     ProgramFactory factory_;
     Options options_;
     platform::ScriptedDesktop desktop_;

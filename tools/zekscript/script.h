@@ -42,6 +42,8 @@ enum class CommandKind {
     DeleteFile,
     ReadOnly,
     ExpectFolder,
+    // The loaded-state file against the grids and the game folder.
+    ExpectLoadedState,
     // Player actions of the mouse.
     MouseDown,
     MouseUp,

@@ -44,6 +44,7 @@ constexpr CommandSyntax kCommands[] = {
     {"delete-file", CommandKind::DeleteFile, "delete-file PATH"},
     {"read-only", CommandKind::ReadOnly, "read-only PATH on|off"},
     {"expect-folder", CommandKind::ExpectFolder, "expect-folder PATH NAME..."},
+    {"expect-loaded-state", CommandKind::ExpectLoadedState, "expect-loaded-state"},
     {"mousedown", CommandKind::MouseDown, "mousedown REF BUTTON X Y"},
     {"mouseup", CommandKind::MouseUp, "mouseup REF BUTTON X Y"},
     {"mousemove", CommandKind::MouseMove, "mousemove REF X Y"},
@@ -172,6 +173,7 @@ class CommandParser {
             case CommandKind::OtherInstance:
             case CommandKind::Start:
             case CommandKind::ExpectEnded:
+            case CommandKind::ExpectLoadedState:
                 return count(0);
             case CommandKind::Click:
             case CommandKind::DblClick:

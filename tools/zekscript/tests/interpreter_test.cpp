@@ -382,6 +382,8 @@ TEST_F(InterpreterTest, WrongScriptsExitWithTwo) {
         {"click Main.Command1", "after start"},
         {"expect Main.Visible True", "after start"},
         {"expect-ended", "after start"},
+        {"expect-loaded-state", "after start"},
+        {"cd $DIR\nstart\nexpect-loaded-state", "ZEKForm"},
         {"start", "cd must give the game folder"},
         {"cd $DIR/nowhere", "there is no folder"},
         {"cd $DIR\nstart\nstart", "the program is still running"},

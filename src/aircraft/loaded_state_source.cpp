@@ -1,0 +1,134 @@
+#include "aircraft/loaded_state_source.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "aircraft/skin_selection_page.h"
+#include "core/program.h"
+
+namespace zek::aircraft {
+
+namespace {
+
+constexpr std::int64_t kLoadedColour = platform::rgb(192, 255, 192);
+constexpr std::int64_t kSkinLoadedColour = platform::rgb(255, 224, 192);
+
+using RowsByName = std::unordered_map<std::string, std::vector<int>>;
+
+}  // namespace
+
+LoadedSkinsAndAircraft::LoadedSkinsAndAircraft(core::MainWindow& window, SkinSelectionPage& page)
+    : core::Behaviour(window), page_(page) {
+    window.loadedStateSources.add(*this);
+}
+
+void LoadedSkinsAndAircraft::contribute(core::LoadedState& state) {
+    if (program().edition().writerSelectsFFolderInList()) {
+        platform::ListBox& folders = page_.List10;
+        for (const std::string& name : state.folders) {
+            if (!name.starts_with("F ") && !name.starts_with("F-")) {
+                continue;
+            }
+            for (int i = 0; i < folders.listCount(); ++i) {
+                folders.setSelected(i, false);
+                if (folders.list(i) == name) {
+                    folders.setSelected(i, true);
+                }
+            }
+        }
+    }
+    const platform::Grid& skins = page_.SK1;
+    if (skins.cols() > 1) {
+        for (const int r : skins.rowsWithText(1, "S", 1)) {
+            state.skins.push_back(skins.textMatrix(r, 0));
+        }
+    }
+    if (page_.Frame6.visible()) {
+        window_.SeeFrames(true);
+        const platform::Grid& aircraft = page_.G1;
+        if (aircraft.cols() > 4) {
+            for (const int r : aircraft.rowsWithText(4, "S", 1)) {
+                state.aircraft.push_back(aircraft.textMatrix(r, 0));
+            }
+        }
+    }
+}
+
+void LoadedSkinsAndAircraft::replay(const core::LoadedReplay& replay) {
+    replaySkins(replay);
+    replayAircraft(replay);
+}
+
+// A skin is marked by every line that ends with its name (core::skinMatchesLine): each line is
+// looked up by its endings, not against every skin.
+void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
+    platform::Grid& skins = page_.SK1;
+    if (skins.rows() <= 1 || skins.cols() <= 1) {
+        return;
+    }
+    RowsByName rowsByName;
+    for (int r = 1; r < skins.rows(); ++r) {
+        if (const std::string& name = skins.textMatrix(r, 0); !name.empty()) {
+            rowsByName[name].push_back(r);
+        }
+    }
+    if (rowsByName.empty()) {
+        return;
+    }
+    std::vector<int> marked;
+    for (const std::string& line : replay.names) {
+        marked.clear();
+        for (std::size_t start = 0; start < line.size(); ++start) {
+            if (const auto it = rowsByName.find(line.substr(start)); it != rowsByName.end()) {
+                marked.insert(marked.end(), it->second.begin(), it->second.end());
+            }
+        }
+        std::sort(marked.begin(), marked.end());
+        for (const int r : marked) {
+            skins.setTextMatrix(r, 1, "S");
+            skins.setCellBackColor(r, 0, kSkinLoadedColour);
+        }
+    }
+}
+
+// The aircraft grid holds the aircraft of the F set the folder grid's replay has just loaded;
+// each row a line names is chosen as the flight model, in line order.
+void LoadedSkinsAndAircraft::replayAircraft(const core::LoadedReplay& replay) {
+    platform::Grid& aircraft = page_.G1;
+    if (aircraft.cols() <= 4) {
+        return;
+    }
+    RowsByName rowsByName;
+    for (int r = 0; r < aircraft.rows(); ++r) {
+        rowsByName[aircraft.textMatrix(r, 0)].push_back(r);
+    }
+    for (const std::string& line : replay.names) {
+        const auto named = rowsByName.find(line);
+        if (named == rowsByName.end()) {
+            continue;
+        }
+        for (const int r : named->second) {
+            // Choosing a flight model changes no row's name; the check keeps it so.
+            if (r >= aircraft.rows() || aircraft.textMatrix(r, 0) != line) {
+                continue;
+            }
+            aircraft.setTextMatrix(r, 4, "S");
+            aircraft.setCellBackColor(r, 3, kLoadedColour);
+            aircraft.setCellBackColor(r, 0, kLoadedColour);
+            aircraft.setRow(r);
+            window_.SelectFlightModel();
+            window_.SeeFrames(true);
+        }
+    }
+}
+
+void attachLoadedStateSource(core::MainWindow& window) {
+    if (auto* page = window.page<SkinSelectionPage>();
+        page != nullptr && window.page<LoadedSkinsAndAircraft>() == nullptr) {
+        window.attach(std::make_unique<LoadedSkinsAndAircraft>(window, *page));
+    }
+}
+
+}  // namespace zek::aircraft
