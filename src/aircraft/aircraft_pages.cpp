@@ -1,5 +1,6 @@
 #include "aircraft/aircraft_pages.h"
 
+#include "aircraft/aircraft_startup.h"
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/fuel_grid_page.h"
 #include "aircraft/fuel_option_buttons.h"
@@ -29,6 +30,7 @@ void registerPages(core::Program& program) {
     program.pages().addBehaviour(attachSlotFilter);
     program.pages().addBehaviour(attachSlotSwitch);
     program.pages().addBehaviour(attachSelectionByPicture);
+    program.pages().addBehaviour(attachAircraftStartup);
     // "Clear all skins" gives the plane-set table its frame again.
     program.pages().addBehaviour([](core::MainWindow& window) {
         if (auto* skins = window.page<SkinGrid>()) {

@@ -20,10 +20,9 @@ constexpr SeamCheck check(const ControlSeam<T>& seam, std::string_view kind) {
 
 std::span<const SeamCheck> controlSeams() {
     static const std::array kManifest = {
-        check(seams::kFmSetFolder, "label"),
-        check(seams::kTargetSlot, "label"),
-        check(seams::kTargetCode, "label"),
-        check(seams::kGameFiles, "file list"),
+        check(seams::kFmSetFolder, "label"), check(seams::kTargetSlot, "label"),
+        check(seams::kTargetCode, "label"),  check(seams::kGameFiles, "file list"),
+        check(seams::kKeyBoxFrame, "frame"), check(seams::kKeyBoxCheatcheck, "check box"),
     };
     return kManifest;
 }

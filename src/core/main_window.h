@@ -9,6 +9,7 @@
 #include "core/hook.h"
 #include "core/page.h"
 #include "core/ports.h"
+#include "core/startup_phases.h"
 #include "core/window_event.h"
 #include "edition/edition.h"
 #include "platform/controls/controls.h"
@@ -113,6 +114,16 @@ class MainWindow : public platform::Form {
     /// change that a crash interrupted (its work record in the ZEK folder); the argument
     /// receives what was done, in the player's words, or stays empty.
     Hook<std::string&> RecoverCampaignChange{hooks_, "RecoverCampaignChange"};
+
+    // --- Events ------------------------------------------------------------------------------
+    /// The add-on folders of the flight-model category (letter "F"), in the folder grid's
+    /// order; announced by the folders subsystem each time it fills the folder grid.
+    WindowEvent<const std::vector<std::string>&> FlightModelFoldersListed;
+
+    // --- Start-up ----------------------------------------------------------------------------
+    /// The steps each subsystem registers for the phases of the start-up; the app runs them
+    /// when the window loads.
+    StartupPhases startup;
 
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.
