@@ -111,8 +111,7 @@ void KeyControls::SelectKeyControl(int index) {
     program().state().KCNumber = row;
     SetKeyControl();
     if (program().edition().hasKcCode()) {
-        KCCode = general.Check4.ticked() ? kcCode(row) : "00";
-        general.Label40.setCaption(KCCode);
+        general.Label40.setCaption(general.Check4.ticked() ? kcCode(row) : "00");
     }
     window_.inisave();
 }
@@ -137,13 +136,13 @@ void KeyControls::SetKeyControl() {
 
 void KeyControls::ToggleCheatcheck() {
     if (program().edition().hasKcCode()) {
-        KCCode = "00";
-        general.Option13.forEach([this](int index, const Option& option) {
+        std::string code = "00";
+        general.Option13.forEach([this, &code](int index, const Option& option) {
             if (option.value() && general.Check4.ticked()) {
-                KCCode = kcCode(index + 1);
+                code = kcCode(index + 1);
             }
         });
-        general.Label40.setCaption(KCCode);
+        general.Label40.setCaption(code);
     }
     window_.inisave();
 }

@@ -23,7 +23,6 @@ class KeyControls : public core::Behaviour {
     /// The chosen line is to be applied at the next rebuild.
     bool ApplyKCRow = false;
     std::string OrigDisplayInfo;
-    std::string KCCode = "00";
 
     void SelectKeyControl(int index);
     void ShowKeyControl();

@@ -49,7 +49,6 @@ void listMusicIniSets(MusicSets& form, core::MusicSetList& list, bool& reported)
     const std::string& eawDir = program.state().EAWDir;
     const std::string musicIni = platform::joinPath(eawDir, "Music.ini");
     list.clear();
-    form.window().MusicNames.fill("");
     if (!platform::fileExists(musicIni)) {
         return;
     }
@@ -62,9 +61,6 @@ void listMusicIniSets(MusicSets& form, core::MusicSetList& list, bool& reported)
     const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
         return program.CheckFolderExists(platform::joinPath(eawDir, name));
     });
-    for (std::size_t k = 0; k < listing.names.size(); ++k) {
-        form.window().MusicNames[k] = listing.names[k];
-    }
     for (const std::string& name : listing.inactive) {
         list.add(name);
     }

@@ -155,7 +155,6 @@ TEST_F(SettingsTest, keyControlChoiceAndCheatcheckSetTheCodeAndTheBytes) {
 
     form().general.Check4.playerClick();
     EXPECT_EQ(form().general.Label40.caption(), "03");
-    EXPECT_EQ(form().keys.KCCode, "03");
     EXPECT_EQ(v1Byte(), 3);
     EXPECT_EQ(cdfByte(), 3);
 

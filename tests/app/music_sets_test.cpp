@@ -47,7 +47,6 @@ TEST(MusicSets, switchingGivesTheActiveSetItsNameBackAndMakesTheChosenOneMusic) 
     s.form.music.ListMusicSets();
     EXPECT_EQ(s.Label11->caption(), "Standard");
     EXPECT_EQ(s.offered(), (std::vector<std::string>{"Jazz", "Swing"}));
-    EXPECT_EQ(s.form.window.MusicNames[1], "Jazz");
 
     s.event([&] { s.List4->playerSelect(1); });
     EXPECT_EQ(s.dir.read("EAW/Music/swing.bgm"), "W");
