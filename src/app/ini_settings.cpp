@@ -219,28 +219,28 @@ platform::Status IniSettings::readBackStartupIni() {
 void IniSettings::RestoreOriginalIni() {
     core::FormReadyPause pause(window_.FormReady, core::FormReadyPause::After::Ready);
     core::ModuleState& state = program().state();
-    window_.CopySource = templatePath(*this);
-    window_.CopyTarget = gameIniPath(*this);
+    const std::string iniTemplate = templatePath(*this);
+    const std::string gameIni = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
         program().warn(lines.error().describe());
         return;
     }
-    if (platform::fileExists(window_.CopyTarget)) {
-        (void)platform::clearAttributes(window_.CopyTarget);  // a failure shows in the copy below
+    if (platform::fileExists(gameIni)) {
+        (void)platform::clearAttributes(gameIni);  // a failure shows in the copy below
     }
-    if (auto copied = platform::copyFile(window_.CopySource, window_.CopyTarget); !copied) {
+    if (auto copied = platform::copyFile(iniTemplate, gameIni); !copied) {
         program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
         return;
     }
 
     if (program().edition().restoreIniAlsoRestoresExe()) {
-        window_.CopySource = platform::joinPath(state.ZEKDir, "eaw.exe");
-        window_.CopyTarget = platform::joinPath(state.EAWDir, "eaw.exe");
-        if (platform::fileExists(window_.CopyTarget)) {
-            (void)platform::clearAttributes(window_.CopyTarget);
+        const std::string pristineExe = platform::joinPath(state.ZEKDir, "eaw.exe");
+        const std::string gameExe = platform::joinPath(state.EAWDir, "eaw.exe");
+        if (platform::fileExists(gameExe)) {
+            (void)platform::clearAttributes(gameExe);
         }
-        if (auto copied = platform::copyFile(window_.CopySource, window_.CopyTarget); !copied) {
+        if (auto copied = platform::copyFile(pristineExe, gameExe); !copied) {
             program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.

@@ -41,8 +41,6 @@ void keepPristineCopy(core::MainWindow& window, std::string_view name, std::stri
         return;
     }
     const std::string source = platform::joinPath(program.state().EAWDir, name);
-    window.CopySource = source;
-    window.CopyTarget = target;
     if (!platform::fileExists(source)) {
         program.warn("The game folder has no " + std::string(name) + ", so no " +
                      std::string(what) + " could be kept in the ZEK folder.");

@@ -39,10 +39,6 @@ class MainWindow : public platform::Form {
     /// rebuild eaw.ini.
     bool FormReady = false;
     std::array<std::string, 256> CategoryLetters{};
-    std::array<std::string, 51> SkinSetNames{};
-    int SkinSetCount = 0;
-    std::string CopySource;
-    std::string CopyTarget;
 
     // --- Public routines, set by the page that owns each ----------------------------------
     /// Every hook below, in declaration order.

@@ -37,11 +37,6 @@ std::vector<std::string> ReadSkinSets(MainWindow& window) {
         return program.CheckFolderExists(platform::joinPath(zekDir, name));
     });
 
-    window.SkinSetNames.fill(std::string());
-    window.SkinSetCount = static_cast<int>(sets.names.size());
-    for (std::size_t i = 0; i < sets.names.size() && i < window.SkinSetNames.size(); ++i) {
-        window.SkinSetNames[i] = sets.names[i];
-    }
     auto* List8 = window.control<platform::ListBox>("List8");
     auto* Label48 = window.control<platform::Label>("Label48");
     if (List8 == nullptr || Label48 == nullptr) {

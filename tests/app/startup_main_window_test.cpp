@@ -277,8 +277,6 @@ TEST_F(StartupTest, SkinSetsPictureAndLists) {
     EXPECT_EQ(form.window.control<platform::Label>("Label48")->caption(), "Winter");
     ASSERT_EQ(form.window.control<platform::ListBox>("List8")->listCount(), 1);
     EXPECT_EQ(form.window.control<platform::ListBox>("List8")->list(0), "Desert");
-    EXPECT_EQ(form.window.SkinSetCount, 3);
-    EXPECT_EQ(form.window.SkinSetNames[1], "Desert");
     EXPECT_EQ(form.window.control<platform::Grid>("SK1")->textMatrix(0, 0), "Available skins");
     // The caption reads whole: its column is wider than the text, and the grid shows the whole
     // column beside its scroll bar.
