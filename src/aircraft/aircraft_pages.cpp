@@ -1,6 +1,7 @@
 #include "aircraft/aircraft_pages.h"
 
 #include "aircraft/aircraft_reset.h"
+#include "aircraft/aircraft_startup.h"
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/fuel_grid_page.h"
 #include "aircraft/fuel_option_buttons.h"
@@ -33,6 +34,7 @@ void registerPages(core::Program& program) {
     program.pages().addBehaviour(attachSlotSwitch);
     program.pages().addBehaviour(attachSelectionByPicture);
     program.pages().addBehaviour(attachResetParticipant);
+    program.pages().addBehaviour(attachAircraftStartup);
     // "Clear all skins" gives the plane-set table its frame again.
     program.pages().addBehaviour([](core::MainWindow& window) {
         if (auto* skins = window.page<SkinGrid>()) {

@@ -1,11 +1,14 @@
+#include "app/ini_settings.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/ini_read_back.h"
 #include "app/ini_rebuild.h"
-#include "app/main_pages.h"
+#include "app/key_controls.h"
 #include "core/form_ready_pause.h"
+#include "core/key_control_boxes.h"
 #include "core/program.h"
 #include "gamedata/key_control_byte.h"
 #include "platform/desktop/desktop.h"
@@ -18,16 +21,16 @@ namespace zek::app {
 
 namespace {
 
-std::string gameIniPath(MainPages& form) {
+std::string gameIniPath(IniSettings& form) {
     return platform::joinPath(form.program().state().EAWDir, "eaw.ini");
 }
 
-std::string templatePath(MainPages& form) {
+std::string templatePath(IniSettings& form) {
     return platform::joinPath(form.program().state().ZEKDir, "eaw.ini");
 }
 
 // The template's lines, or the player is told why there are none.
-platform::Result<std::vector<std::string>> readTemplate(MainPages& form) {
+platform::Result<std::vector<std::string>> readTemplate(IniSettings& form) {
     const std::string path = templatePath(form);
     if (!platform::fileExists(path)) {
         return platform::fail("The ZEK folder holds no template of eaw.ini:\r\n" + path +
@@ -42,9 +45,9 @@ platform::Result<std::vector<std::string>> readTemplate(MainPages& form) {
 }
 
 // The member of an option array that is selected, or -1.
-int selectedMember(const MainPages::Array<MainPages::Option>& options) {
+int selectedMember(const IniSettings::Array<IniSettings::Option>& options) {
     int selected = -1;
-    options.forEach([&selected](int index, const MainPages::Option& option) {
+    options.forEach([&selected](int index, const IniSettings::Option& option) {
         if (selected < 0 && option.value()) {
             selected = index;
         }
@@ -52,7 +55,7 @@ int selectedMember(const MainPages::Array<MainPages::Option>& options) {
     return selected;
 }
 
-IniOptions optionsOnScreen(const MainPages& form) {
+IniOptions optionsOnScreen(const IniSettings& form) {
     IniOptions options;
     options.resolution = selectedMember(form.general.Option2);
     if (form.general.ScreenWidth.has(0) && form.general.ScreenWidth.has(1)) {
@@ -66,25 +69,19 @@ IniOptions optionsOnScreen(const MainPages& form) {
     options.syncRate = selectedMember(form.general.Option8);
     options.extraSquads = selectedMember(form.general.Option4);
     // The first edition's key-control boxes stand on its selection screen.
-    if (form.program().edition().keyControlForm() == KeyControlForm::EightBoxes) {
-        for (int i = 0; i < 8; ++i) {
-            const auto* box =
-                form.window.control<platform::CheckBox>("Check5(" + std::to_string(i) + ")");
-            if (box != nullptr && box->ticked()) {
-                options.keyBoxes |= 1 << i;
-            }
-        }
+    if (const auto* boxes = form.window().port<core::KeyControlBoxes>()) {
+        options.keyBoxes = boxes->tickedBoxes();
     }
     return options;
 }
 
-void select(const MainPages::Array<MainPages::Option>& options, int index) {
+void select(const IniSettings::Array<IniSettings::Option>& options, int index) {
     if (index >= 0 && options.has(index)) {
         options[index].setValue(true);
     }
 }
 
-void clearResolutionsAndBoxes(MainPages& form) {
+void clearResolutionsAndBoxes(IniSettings& form) {
     for (int i = 0; i <= 6; ++i) {
         if (form.general.Option2.has(i)) {
             form.general.Option2[i].setValue(false);
@@ -95,7 +92,7 @@ void clearResolutionsAndBoxes(MainPages& form) {
     form.general.Check3.setValue(0);
 }
 
-void applyReadBack(MainPages& form, const IniReadBack& read) {
+void applyReadBack(IniSettings& form, const IniReadBack& read) {
     select(form.general.Option2, read.resolution);
     if (read.startOnGround) {
         form.general.Check1.setValue(1);
@@ -112,13 +109,13 @@ void applyReadBack(MainPages& form, const IniReadBack& read) {
 
 // A file whose key-control byte cannot be written is left as it is; the player is told the
 // first time in the window's life.
-void writeKeyControlByte(MainPages& form) {
+void writeKeyControlByte(IniSettings& form, bool& warned) {
     const core::ModuleState& state = form.program().state();
     const int number = form.general.Check4.ticked() ? state.KCNumber : 0;
     const auto failures = gamedata::writeKeyControlByte(
         state.EAWDir, static_cast<std::uint8_t>(number & 0xFF), gamedata::KeyControlFiles::Both);
-    if (!failures.empty() && !form.KeyControlByteWarned) {
-        form.KeyControlByteWarned = true;
+    if (!failures.empty() && !warned) {
+        warned = true;
         form.program().warn("The key-control byte could not be written:\r\n" +
                             gamedata::describeFailures(failures) +
                             "\r\nThe file was left as it is.");
@@ -137,9 +134,12 @@ platform::Status unchangedOrWritten(const std::string& path,
 
 }  // namespace
 
-void MainPages::wireSettings() {
+IniSettings::IniSettings(core::MainWindow& window, GeneralSettingsPage& general,
+                         InvisiblesPage& hidden, KeyControls& keys)
+    : core::Behaviour(window), general(general), hidden(hidden), keys_(keys) {
+    window.inisave.set([this] { inisave(); });
     auto rebuildWhenReady = [this] {
-        if (window.FormReady) {
+        if (window_.FormReady) {
             inisave();
         }
     };
@@ -151,31 +151,31 @@ void MainPages::wireSettings() {
     general.Option4.onClick = [rebuildWhenReady](int) { rebuildWhenReady(); };
     general.Option8.onClick = [this](int) { inisave(); };
     general.Command2.onClick = [this] { RestoreOriginalIni(); };
-    window.RestoreOriginalIni.set([this] { RestoreOriginalIni(); });
+    window_.RestoreOriginalIni.set([this] { RestoreOriginalIni(); });
     general.IniEdit.onClick = [this] { ShowIniEditor(); };
     general.InSaver.onClick = [this] { SaveIniText(); };
     general.Frame21.onClick = [this] { HideIniEditor(); };
     general.Frame21.onDblClick = [this] { HideIniEditor(); };
 }
 
-void MainPages::inisave() {
-    if (!window.FormReady) {
+void IniSettings::inisave() {
+    if (!window_.FormReady) {
         return;
     }
     if (auto lines = readTemplate(*this); !lines) {
         program().warn(lines.error().describe());
     } else {
         KeyControlState kc;
-        kc.applyRow = ApplyKCRow;
+        kc.applyRow = keys_.ApplyKCRow;
         kc.lineChosen = !general.Label21.caption().empty();
-        kc.line = chosenKeyControlLine();
-        kc.origDisplayInfo = OrigDisplayInfo;
+        kc.line = keys_.chosenKeyControlLine();
+        kc.origDisplayInfo = keys_.OrigDisplayInfo;
         kc.dispLab = hidden.DispLab.caption();
         kc.hudLab = hidden.HUDLab.caption();
         IniRebuild rebuilt = rebuildEawIni(std::move(*lines), optionsOnScreen(*this),
                                            IniRules::of(program().edition()), kc);
-        ApplyKCRow = rebuilt.keyControl.applyRow;
-        OrigDisplayInfo = rebuilt.keyControl.origDisplayInfo;
+        keys_.ApplyKCRow = rebuilt.keyControl.applyRow;
+        keys_.OrigDisplayInfo = rebuilt.keyControl.origDisplayInfo;
         hidden.DispLab.setCaption(rebuilt.keyControl.dispLab);
         hidden.HUDLab.setCaption(rebuilt.keyControl.hudLab);
 
@@ -188,21 +188,21 @@ void MainPages::inisave() {
         // A rebuild that leaves eaw.ini as it is writes nothing: a script that loads many
         // folders rebuilds it after each one.
         if (platform::Status written = unchangedOrWritten(target, rebuilt.lines); !written) {
-            if (!IniWriteWarned) {
-                IniWriteWarned = true;
+            if (!iniWriteWarned_) {
+                iniWriteWarned_ = true;
                 program().warn(written.error().describe() +
                                "\r\nThe game's eaw.ini was left as it is; the settings chosen "
                                "here reach the game only when it can be written.");
             }
         } else {
-            IniWriteWarned = false;
+            iniWriteWarned_ = false;
         }
     }
-    writeKeyControlByte(*this);
+    writeKeyControlByte(*this, keyControlByteWarned_);
 }
 
-platform::Status MainPages::readBackStartupIni() {
-    core::FormReadyPause pause(window.FormReady, core::FormReadyPause::After::AsBefore);
+platform::Status IniSettings::readBackStartupIni() {
+    core::FormReadyPause pause(window_.FormReady, core::FormReadyPause::After::AsBefore);
     clearResolutionsAndBoxes(*this);
     select(general.Option4, 0);
     select(general.Option8, 0);
@@ -217,31 +217,31 @@ platform::Status MainPages::readBackStartupIni() {
     return {};
 }
 
-void MainPages::RestoreOriginalIni() {
-    core::FormReadyPause pause(window.FormReady, core::FormReadyPause::After::Ready);
+void IniSettings::RestoreOriginalIni() {
+    core::FormReadyPause pause(window_.FormReady, core::FormReadyPause::After::Ready);
     core::ModuleState& state = program().state();
-    window.CopySource = templatePath(*this);
-    window.CopyTarget = gameIniPath(*this);
+    const std::string iniTemplate = templatePath(*this);
+    const std::string gameIni = gameIniPath(*this);
     auto lines = readTemplate(*this);
     if (!lines) {
         program().warn(lines.error().describe());
         return;
     }
-    if (platform::fileExists(window.CopyTarget)) {
-        (void)platform::clearAttributes(window.CopyTarget);  // a failure shows in the copy below
+    if (platform::fileExists(gameIni)) {
+        (void)platform::clearAttributes(gameIni);  // a failure shows in the copy below
     }
-    if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
+    if (auto copied = platform::copyFile(iniTemplate, gameIni); !copied) {
         program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
         return;
     }
 
     if (program().edition().restoreIniAlsoRestoresExe()) {
-        window.CopySource = platform::joinPath(state.ZEKDir, "eaw.exe");
-        window.CopyTarget = platform::joinPath(state.EAWDir, "eaw.exe");
-        if (platform::fileExists(window.CopyTarget)) {
-            (void)platform::clearAttributes(window.CopyTarget);
+        const std::string pristineExe = platform::joinPath(state.ZEKDir, "eaw.exe");
+        const std::string gameExe = platform::joinPath(state.EAWDir, "eaw.exe");
+        if (platform::fileExists(gameExe)) {
+            (void)platform::clearAttributes(gameExe);
         }
-        if (auto copied = platform::copyFile(window.CopySource, window.CopyTarget); !copied) {
+        if (auto copied = platform::copyFile(pristineExe, gameExe); !copied) {
             program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
@@ -252,7 +252,7 @@ void MainPages::RestoreOriginalIni() {
                 }
             }
             // The LDR page's list and rows follow.
-            window.ForgetAppliedLdrs();
+            window_.ForgetAppliedLdrs();
         }
     }
 
@@ -265,7 +265,7 @@ void MainPages::RestoreOriginalIni() {
     general.Label40.setCaption("00");
 }
 
-void MainPages::ShowIniEditor() {
+void IniSettings::ShowIniEditor() {
     general.Frame21.setVisible(true);
     general.Text14.setText("");
     const std::string path = gameIniPath(*this);
@@ -283,7 +283,7 @@ void MainPages::ShowIniEditor() {
 
 // Each save ends the text with one more CR LF and shows it, so the box holds exactly what was
 // written; with "Also in ZEK Directory" the template gets the text and one more CR LF again.
-void MainPages::SaveIniText() {
+void IniSettings::SaveIniText() {
     const std::string text = general.Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
         program().warn(written.error().describe() + "\r\nNothing was saved.");
@@ -300,7 +300,7 @@ void MainPages::SaveIniText() {
     }
 }
 
-void MainPages::HideIniEditor() {
+void IniSettings::HideIniEditor() {
     general.Frame21.setVisible(false);
 }
 

@@ -6,21 +6,20 @@
 
 namespace zek::app {
 
-InterfaceLevelPort::InterfaceLevelPort(core::MainWindow& window, MainPages& form)
-    : core::Behaviour(window), form_(form) {
+InterfaceLevelPort::InterfaceLevelPort(core::MainWindow& window, GeneralSettingsPage& general)
+    : core::Behaviour(window), general_(general) {
     window.ports().provide<core::InterfaceLevel>(*this);
 }
 
 bool InterfaceLevelPort::expertsInterface() const {
-    return form_.ExpertsInterface();
+    return general_.Option10.has(1) && general_.Option10[1].value();
 }
 
 void provideInterfaceLevel(core::MainWindow& window) {
-    auto* form = window.page<MainPages>();
     auto* general = window.page<GeneralSettingsPage>();
-    if (form != nullptr && general != nullptr && general->Option10.has(1) &&
+    if (general != nullptr && general->Option10.has(1) &&
         window.port<core::InterfaceLevel>() == nullptr) {
-        window.attach(std::make_unique<InterfaceLevelPort>(window, *form));
+        window.attach(std::make_unique<InterfaceLevelPort>(window, *general));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_pages.h"
+#include "app/general_settings_page.h"
 #include "core/interface_level.h"
 #include "core/main_window.h"
 #include "core/page.h"
@@ -11,11 +11,11 @@ namespace zek::app {
 /// keeps the Experts' Interface in the loaded-state file).
 class InterfaceLevelPort : public core::Behaviour, public core::InterfaceLevel {
   public:
-    InterfaceLevelPort(core::MainWindow& window, MainPages& form);
+    InterfaceLevelPort(core::MainWindow& window, GeneralSettingsPage& general);
     bool expertsInterface() const override;
 
   private:
-    MainPages& form_;
+    GeneralSettingsPage& general_;
 };
 
 /// Provides the port on a window whose edition offers the choice of interface level.

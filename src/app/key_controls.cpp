@@ -1,8 +1,9 @@
+#include "app/key_controls.h"
+
 #include <string>
 #include <vector>
 
 #include "app/kc_file.h"
-#include "app/main_pages.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -15,13 +16,15 @@ namespace {
 constexpr int kFirstCodeColumnWidth = 720;
 
 // The key-control line of row r of `G7`, when the grid has that row.
-bool hasLine(const MainPages& form, int row) {
+bool hasLine(const KeyControls& form, int row) {
     return row >= 1 && row < form.hidden.G7.rows();
 }
 
 }  // namespace
 
-void MainPages::wireKeyControls() {
+KeyControls::KeyControls(core::MainWindow& window, GeneralSettingsPage& general,
+                         InvisiblesPage& hidden)
+    : core::Behaviour(window), general(general), hidden(hidden) {
     general.Option13.onClick = [this](int index) { SelectKeyControl(index); };
     general.Option13.onMouseMove = [this](int index) { ShowKeyControlHint(index); };
     general.Frame13.onMouseMove = [this] { ClearKeyControlHint(); };
@@ -33,7 +36,7 @@ void MainPages::wireKeyControls() {
     }
 }
 
-platform::Status MainPages::fillKeyControls() {
+platform::Status KeyControls::fillKeyControls() {
     hidden.G7.setFixedRows(0);
     hidden.G7.setFixedCols(0);
     hidden.G7.setCols(kKeyControlFieldLimit);
@@ -76,7 +79,7 @@ platform::Status MainPages::fillKeyControls() {
     return status;
 }
 
-std::vector<std::string> MainPages::chosenKeyControlLine() const {
+std::vector<std::string> KeyControls::chosenKeyControlLine() const {
     std::vector<std::string> line;
     const int row = hidden.G7.row();
     if (hasLine(*this, row)) {
@@ -87,7 +90,7 @@ std::vector<std::string> MainPages::chosenKeyControlLine() const {
     return line;
 }
 
-void MainPages::SelectKeyControl(int index) {
+void KeyControls::SelectKeyControl(int index) {
     const int row = index + 1;
     if (!hasLine(*this, row)) {
         // A number beyond the lines of KC (an online code from another collection) chooses
@@ -108,13 +111,12 @@ void MainPages::SelectKeyControl(int index) {
     program().state().KCNumber = row;
     SetKeyControl();
     if (program().edition().hasKcCode()) {
-        KCCode = general.Check4.ticked() ? kcCode(row) : "00";
-        general.Label40.setCaption(KCCode);
+        general.Label40.setCaption(general.Check4.ticked() ? kcCode(row) : "00");
     }
-    inisave();
+    window_.inisave();
 }
 
-void MainPages::ShowKeyControl() {
+void KeyControls::ShowKeyControl() {
     hidden.HUDLab.setCaption("");
     hidden.DispLab.setCaption(OrigDisplayInfo);
     if (!hasLine(*this, hidden.G7.row())) {
@@ -125,39 +127,39 @@ void MainPages::ShowKeyControl() {
     hidden.DispLab.setCaption(look.displayInfo);
 }
 
-void MainPages::SetKeyControl() {
+void KeyControls::SetKeyControl() {
     if (hidden.G7.row() > 0) {
         ApplyKCRow = true;
-        inisave();
+        window_.inisave();
     }
 }
 
-void MainPages::ToggleCheatcheck() {
+void KeyControls::ToggleCheatcheck() {
     if (program().edition().hasKcCode()) {
-        KCCode = "00";
-        general.Option13.forEach([this](int index, const Option& option) {
+        std::string code = "00";
+        general.Option13.forEach([this, &code](int index, const Option& option) {
             if (option.value() && general.Check4.ticked()) {
-                KCCode = kcCode(index + 1);
+                code = kcCode(index + 1);
             }
         });
-        general.Label40.setCaption(KCCode);
+        general.Label40.setCaption(code);
     }
-    inisave();
+    window_.inisave();
 }
 
-void MainPages::ClearKeyControlChoice() {
+void KeyControls::ClearKeyControlChoice() {
     general.Label21.setCaption("");
     general.Check4.setValue(0);  // when it was ticked, its own handler sets "00" and rebuilds
     general.Option13.forEach([](int, Option& option) { option.setValue(false); });
-    inisave();
+    window_.inisave();
 }
 
-void MainPages::ShowKeyControlHint(int index) {
+void KeyControls::ShowKeyControlHint(int index) {
     const int row = index + 1;
     general.Label18.setCaption(hasLine(*this, row) ? hidden.G7.textMatrix(row, 0) : std::string());
 }
 
-void MainPages::ClearKeyControlHint() {
+void KeyControls::ClearKeyControlHint() {
     general.Label18.setCaption("");
 }
 

@@ -1,11 +1,14 @@
+#include "app/launch_exit.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/frm_browser.h"
-#include "app/main_pages.h"
+#include "core/loaded_folders.h"
 #include "core/program.h"
+#include "gamedata/airgrid.h"
 #include "gamedata/key_control_byte.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -22,7 +25,7 @@ constexpr int kMinimised = 1;
 // Policy: the selector leaves the screen only for a program that has started. When the
 // program is missing or cannot be started the player is told why and the window is back in
 // the state it had; nothing ends.
-void startThenLeave(MainPages& form, const std::string& programName) {
+void startThenLeave(LaunchAndExit& form, const std::string& programName) {
     Program& program = form.program();
     const LaunchForm launch = program.edition().launchForm();
     const std::string path =
@@ -31,12 +34,12 @@ void startThenLeave(MainPages& form, const std::string& programName) {
         program.warn("The game folder holds no " + programName + ":" + kCrLf + path);
         return;
     }
-    const int windowState = form.window.windowState();
+    const int windowState = form.window().windowState();
     if (launch != LaunchForm::Fly) {
         form.MinimiseSelector();
     }
     if (platform::Status started = program.desktop().startProgram(path); !started) {
-        form.window.setWindowState(windowState);
+        form.window().setWindowState(windowState);
         program.warn(started.error().describe());
         return;
     }
@@ -65,14 +68,14 @@ bool clearKeyControlBytes(Program& program) {
 // the loaded campaign: the last loaded grid row whose name begins with "Q". Copying happens
 // before the game folder is put back; a save that cannot be copied stops the exit, and the
 // saves stay in Savedata.
-bool copySaveDataToCampaign(MainPages& form) {
+bool copySaveDataToCampaign(LaunchAndExit& form) {
     Program& program = form.program();
     std::string campaign;
-    const platform::Grid* grid = form.Unigrid;
-    for (int r = 1; grid != nullptr && r < grid->rows(); ++r) {
-        const std::string& name = grid->textMatrix(r, 1);
-        if (grid->cols() > 2 && !name.empty() && name[0] == 'Q' && grid->textMatrix(r, 2) == "S") {
-            campaign = name;
+    if (const auto* loaded = form.window().port<core::LoadedFolders>()) {
+        for (const std::string& name : loaded->loadedFolderNames()) {
+            if (!name.empty() && name[0] == 'Q') {
+                campaign = name;
+            }
         }
     }
     if (campaign.empty()) {
@@ -104,12 +107,12 @@ bool copySaveDataToCampaign(MainPages& form) {
 // Policy: the tabs before the edition's first experts' tab are always available; that tab and
 // every later one only in the Experts' Interface. The player is never left on a tab that is
 // no longer available.
-void offerTabs(MainPages& form, bool experts) {
+void offerTabs(LaunchAndExit& form, bool experts) {
     const std::optional<int> firstExpertTab = form.program().edition().firstExpertTab();
     if (!firstExpertTab) {
         return;
     }
-    platform::TabControl& tabs = form.window.SSTab1;
+    platform::TabControl& tabs = form.window().SSTab1;
     for (int tab = 0; tab < tabs.tabs(); ++tab) {
         tabs.setTabEnabled(tab, tab < *firstExpertTab || experts);
     }
@@ -120,8 +123,10 @@ void offerTabs(MainPages& form, bool experts) {
 
 }  // namespace
 
-void MainPages::wireCommands() {
-    const Edition& edition = program_.edition();
+LaunchAndExit::LaunchAndExit(core::MainWindow& window, CommandRow& row,
+                             GeneralSettingsPage& general)
+    : core::Behaviour(window), row(row), general(general) {
+    const Edition& edition = program().edition();
 
     row.Command5.setCaption(std::string(edition.launchButtonCaption()));
     row.Check14.setVisible(edition.launchForm() != LaunchForm::LaunchEaw);
@@ -134,53 +139,43 @@ void MainPages::wireCommands() {
     row.Command5.onClick = [this] { LaunchGame(); };
     row.Command3.onClick = [this] { ExitCommand(); };
     row.Command8.onClick = [this] { MinimiseSelector(); };
-    row.Command1.onClick = [this] { window.ResetAll(); };
+    row.Command1.onClick = [this] { window_.ResetAll(); };
     general.Command9.onClick = [this] { ChangeZEKFolder(); };
     row.delmsn.onClick = [this] { DeleteDefaultMissions(); };
     general.Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
     row.VUX.onClick = [this] { RunVux(); };
     row.Command11.onClick = [this] { RunVuxMissionTool(); };
     general.Label3.onClick = [this] { OpenBrowser(); };
-    switch (List4 == nullptr ? MusicSetForm::None : edition.musicSetForm()) {
-        case MusicSetForm::MusicIni:
-            List4->onClick = [this] { SwitchMusicFolder(); };
-            break;
-        case MusicSetForm::MusicTxtList:
-            List4->onClick = [this] { SwitchMusicSet(); };
-            break;
-        case MusicSetForm::None:
-        case MusicSetForm::OptionButtons:
-            break;
-    }
+    row.Command13.onClick = [this] { gamedata::OpenPlanesEditor(program()); };
 }
 
-void MainPages::LaunchGame() {
+void LaunchAndExit::LaunchGame() {
     startThenLeave(*this, "eaw.exe");
 }
 
-void MainPages::RunVux() {
+void LaunchAndExit::RunVux() {
     startThenLeave(*this, "VUX.exe");
 }
 
-void MainPages::RunVuxMissionTool() {
+void LaunchAndExit::RunVuxMissionTool() {
     startThenLeave(*this, "VUXMSNFL.exe");
 }
 
 // A quick exit leaves eaw.ini and the key-control bytes as the game needs them.
-void MainPages::ExitCommand() {
-    const Edition& edition = program_.edition();
+void LaunchAndExit::ExitCommand() {
+    const Edition& edition = program().edition();
     if (!edition.exitButtonIsOrderlyAtOnce() && row.Check7.ticked()) {
-        program_.end();
+        program().end();
         return;
     }
     ExitSelector();
 }
 
-void MainPages::ExitSelector() {
+void LaunchAndExit::ExitSelector() {
     if (general.Check4.ticked()) {
         const std::string question = std::string("This action will cancel the cheatcheck ") +
                                      kCrLf + "which is currently set to on." + kCrLf + "Proceed?";
-        const platform::MessageAnswer answer = program_.desktop().messageBox(
+        const platform::MessageAnswer answer = program().desktop().messageBox(
             platform::MessageIcon::Exclamation,
             "To continue with the current setting just minimise the ZEK form!", question,
             platform::MessageButtons::OkCancel);
@@ -188,32 +183,34 @@ void MainPages::ExitSelector() {
             return;
         }
     }
-    if (!clearKeyControlBytes(program_)) {
+    if (!clearKeyControlBytes(program())) {
         return;
     }
-    if (program_.edition().exitCopiesSaveDataToCampaign() && !copySaveDataToCampaign(*this)) {
+    if (program().edition().exitCopiesSaveDataToCampaign() && !copySaveDataToCampaign(*this)) {
         return;
     }
     // A template that is missing or cannot be copied does not hold the selector: the restore
     // has told the player what it left as it was, and in the editions whose Exit is always
     // this one there is no other way out.
-    RestoreOriginalIni();
+    window_.RestoreOriginalIni();
     // The add-on folders stay loaded and the loaded-state file is already current.
-    window.setCaption("");
-    program_.unload("ZEKForm");
-    program_.unload("frmBrowser");
-    program_.unload("Form2");
-    program_.end();
+    window_.setCaption("");
+    // The unload ends this behaviour with the window: the program is held here.
+    Program& program = this->program();
+    program.unload("ZEKForm");
+    program.unload("frmBrowser");
+    program.unload("Form2");
+    program.end();
 }
 
-void MainPages::MinimiseSelector() {
-    window.setWindowState(kMinimised);
+void LaunchAndExit::MinimiseSelector() {
+    window_.setWindowState(kMinimised);
 }
 
-void MainPages::ChangeZEKFolder() {
-    Program& program = program_;
+void LaunchAndExit::ChangeZEKFolder() {
+    Program& program = this->program();
     if (!program.edition().changeZekFolderResetsNothing()) {
-        window.ResetAll();
+        window_.ResetAll();
     }
     // The unload ends this window's pages: nothing of them is used after it.
     program.unload("ZEKForm");
@@ -222,8 +219,8 @@ void MainPages::ChangeZEKFolder() {
 
 // Every default mission save goes, whatever its number and letter case, and nothing else. A
 // save that cannot be deleted stays; the player hears of it once.
-void MainPages::DeleteDefaultMissions() {
-    const std::string savedata = platform::joinPath(program_.state().EAWDir, "savedata");
+void LaunchAndExit::DeleteDefaultMissions() {
+    const std::string savedata = platform::joinPath(program().state().EAWDir, "savedata");
     if (!platform::folderExists(savedata)) {
         return;
     }
@@ -235,27 +232,27 @@ void MainPages::DeleteDefaultMissions() {
         }
     }
     if (!kept.empty()) {
-        program_.warn("These default mission saves could not be deleted:" + kept);
+        program().warn("These default mission saves could not be deleted:" + kept);
     }
 }
 
-void MainPages::ApplyInterfaceLevel() {
+void LaunchAndExit::ApplyInterfaceLevel() {
     offerTabs(*this, ExpertsInterface());
 }
 
 // The loaded-state writer keeps the level chosen here as its line "EI".
-void MainPages::SetInterfaceLevel(int index) {
+void LaunchAndExit::SetInterfaceLevel(int index) {
     offerTabs(*this, index == 1);
-    window.WriteFoldersLoaded();
+    window_.WriteFoldersLoaded();
 }
 
-bool MainPages::ExpertsInterface() const {
+bool LaunchAndExit::ExpertsInterface() const {
     return general.Option10.has(1) && general.Option10[1].value();
 }
 
-void MainPages::OpenBrowser() {
-    auto& browser = program_.form<frmBrowser>("frmBrowser");
-    const platform::Desktop& desktop = program_.desktop();
+void LaunchAndExit::OpenBrowser() {
+    auto& browser = program().form<frmBrowser>("frmBrowser");
+    const platform::Desktop& desktop = program().desktop();
     browser.move(0, 0, desktop.screenWidthTwips(), desktop.screenHeightTwips());
     browser.setLeft(0);
     browser.show();

@@ -1,4 +1,5 @@
-#include "app/main_pages.h"
+#include "app/music_sets.h"
+
 #include "core/music_set_rules.h"
 
 #include <optional>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "core/music_folder_names.h"
+#include "core/music_set_list.h"
 #include "core/program.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -42,12 +44,11 @@ std::optional<std::string> displayName(const std::string& folder) {
     return lines->front();
 }
 
-void listMusicIniSets(MainPages& form) {
-    Program& program = form.program();
+void listMusicIniSets(MusicSets& form, core::MusicSetList& list, bool& reported) {
+    core::Program& program = form.program();
     const std::string& eawDir = program.state().EAWDir;
     const std::string musicIni = platform::joinPath(eawDir, "Music.ini");
-    form.List4->clear();
-    form.window.MusicNames.fill("");
+    list.clear();
     if (!platform::fileExists(musicIni)) {
         return;
     }
@@ -60,19 +61,16 @@ void listMusicIniSets(MainPages& form) {
     const MusicIniListing listing = listMusicIni(*lines, [&](const std::string& name) {
         return program.CheckFolderExists(platform::joinPath(eawDir, name));
     });
-    for (std::size_t k = 0; k < listing.names.size(); ++k) {
-        form.window.MusicNames[k] = listing.names[k];
-    }
     for (const std::string& name : listing.inactive) {
-        form.List4->addItem(name);
+        list.add(name);
     }
     if (listing.active) {
-        form.Label11->setCaption(*listing.active);
+        list.showCurrent(*listing.active);
     }
-    if (form.MusicIniReported || (listing.refused.empty() && !listing.truncated)) {
+    if (reported || (listing.refused.empty() && !listing.truncated)) {
         return;
     }
-    form.MusicIniReported = true;
+    reported = true;
     std::vector<std::string> problems;
     for (const std::string& name : listing.refused) {
         problems.push_back("Music.ini names the music set \"" + name +
@@ -91,9 +89,9 @@ void listMusicIniSets(MainPages& form) {
     program.warn(text);
 }
 
-void listMusicFolderSets(MainPages& form) {
+void listMusicFolderSets(MusicSets& form, core::MusicSetList& list) {
     const std::string& eawDir = form.program().state().EAWDir;
-    form.List4->clear();
+    list.clear();
     form.hidden.List5.clear();
     for (const std::string& name : platform::listFolders(eawDir)) {
         if (!core::isMusicSetFolderName(name)) {
@@ -101,21 +99,21 @@ void listMusicFolderSets(MainPages& form) {
         }
         const std::string folder = platform::joinPath(eawDir, name);
         if (auto shown = displayName(folder)) {
-            form.List4->addItem(*shown);
+            list.add(*shown);
             form.hidden.List5.addItem(folder);
         }
     }
     const std::string music = platform::joinPath(eawDir, "Music");
     if (platform::folderExists(music)) {
         if (auto shown = displayName(music)) {
-            form.Label11->setCaption(*shown);
+            list.showCurrent(*shown);
         }
     }
 }
 
 // Carries out a switch; a refused or failed switch leaves every folder with its name and the
 // player is told why. The lists are rebuilt from the folders afterwards either way.
-void carryOut(MainPages& form, const MusicSwitchPlan& plan) {
+void carryOut(MusicSets& form, const MusicSwitchPlan& plan) {
     if (!plan.refusal.empty()) {
         form.program().warn(plan.refusal);
         return;
@@ -156,20 +154,15 @@ void listMusicSetButtons(GeneralSettingsPage::MusicSetButtons& panel, const std:
 
 }  // namespace
 
-void MainPages::ListMusicSets() {
-    if (general.musicSets) {
-        listMusicSetButtons(*general.musicSets, program_.state().EAWDir);
-        return;
-    }
-    if (List4 == nullptr) {
-        return;  // no music list in this window
-    }
-    switch (program_.edition().musicSetForm()) {
+MusicSets::MusicSets(core::MainWindow& window, GeneralSettingsPage& general, InvisiblesPage& hidden)
+    : core::Behaviour(window), general(general), hidden(hidden) {
+    auto* list = window.port<core::MusicSetList>();
+    switch (list == nullptr ? MusicSetForm::None : program().edition().musicSetForm()) {
         case MusicSetForm::MusicIni:
-            listMusicIniSets(*this);
+            list->onChoose([this] { SwitchMusicFolder(); });
             break;
         case MusicSetForm::MusicTxtList:
-            listMusicFolderSets(*this);
+            list->onChoose([this] { SwitchMusicSet(); });
             break;
         case MusicSetForm::None:
         case MusicSetForm::OptionButtons:
@@ -177,28 +170,52 @@ void MainPages::ListMusicSets() {
     }
 }
 
-void MainPages::SwitchMusicFolder() {
-    if (List4 == nullptr) {
+void MusicSets::ListMusicSets() {
+    if (general.musicSets) {
+        listMusicSetButtons(*general.musicSets, program().state().EAWDir);
+        return;
+    }
+    auto* list = window_.port<core::MusicSetList>();
+    if (list == nullptr) {
         return;  // no music list in this window
     }
-    const int index = List4->listIndex();
+    switch (program().edition().musicSetForm()) {
+        case MusicSetForm::MusicIni:
+            listMusicIniSets(*this, *list, musicIniReported_);
+            break;
+        case MusicSetForm::MusicTxtList:
+            listMusicFolderSets(*this, *list);
+            break;
+        case MusicSetForm::None:
+        case MusicSetForm::OptionButtons:
+            break;
+    }
+}
+
+void MusicSets::SwitchMusicFolder() {
+    auto* list = window_.port<core::MusicSetList>();
+    if (list == nullptr) {
+        return;  // no music list in this window
+    }
+    const int index = list->chosen();
     if (index < 0) {
         return;
     }
-    carryOut(*this, planMusicIniSwitch(program_.state().EAWDir, List4->list(index),
-                                       Label11->caption(), folderExists));
+    carryOut(*this, planMusicIniSwitch(program().state().EAWDir, list->entry(index),
+                                       list->current(), folderExists));
 }
 
-void MainPages::SwitchMusicSet() {
-    if (List4 == nullptr) {
+void MusicSets::SwitchMusicSet() {
+    auto* list = window_.port<core::MusicSetList>();
+    if (list == nullptr) {
         return;  // no music list in this window
     }
-    const int index = List4->listIndex();
+    const int index = list->chosen();
     if (index < 0 || index >= hidden.List5.listCount()) {
         return;
     }
     carryOut(*this,
-             planMusicTempSwap(program_.state().EAWDir, hidden.List5.list(index), folderExists));
+             planMusicTempSwap(program().state().EAWDir, hidden.List5.list(index), folderExists));
 }
 
 }  // namespace zek::app

@@ -6,6 +6,7 @@
 #include "app/collection_marker.h"
 #include "app/main_pages.h"
 #include "app/written_folders.h"
+#include "core/main_window.h"
 #include "core/program.h"
 #include "gamedata/aircraft_codes.h"
 #include "gamedata/key_control_byte.h"
@@ -33,16 +34,14 @@ void ensureFile(Program& program, const std::string& path, std::string_view cont
     }
 }
 
-void keepPristineCopy(MainPages& form, std::string_view name, std::string_view what) {
-    Program& program = form.program();
+void keepPristineCopy(core::MainWindow& window, std::string_view name, std::string_view what) {
+    Program& program = window.program();
     const std::string target = platform::joinPath(program.state().ZEKDir, name);
     // Any file of that name, hidden ones included, is the copy kept at an earlier start.
     if (platform::fileExists(target)) {
         return;
     }
     const std::string source = platform::joinPath(program.state().EAWDir, name);
-    form.window.CopySource = source;
-    form.window.CopyTarget = target;
     if (!platform::fileExists(source)) {
         program.warn("The game folder has no " + std::string(name) + ", so no " +
                      std::string(what) + " could be kept in the ZEK folder.");
@@ -192,21 +191,16 @@ void clearKeyControlByte(Program& program) {
     }
 }
 
-void keepPristineCopies(MainPages& form) {
-    keepPristineCopy(form, "eaw.ini", "template of eaw.ini");
-    if (form.program().edition().keepsPristineExe()) {
-        keepPristineCopy(form, "eaw.exe", "pristine copy of eaw.exe");
+void keepPristineCopies(core::MainWindow& window) {
+    keepPristineCopy(window, "eaw.ini", "template of eaw.ini");
+    if (window.program().edition().keepsPristineExe()) {
+        keepPristineCopy(window, "eaw.exe", "pristine copy of eaw.exe");
     }
 }
 
 std::string findBackgroundPicture(const std::string& eawDir) {
     const auto names = platform::listFiles(eawDir, "background");
     return names.empty() ? std::string() : eawDir + "\\" + names.front();
-}
-
-std::string collectionPicture(const std::string& zekDir, const std::string& name) {
-    const std::string path = platform::joinPath(zekDir, name);
-    return platform::fileExists(path) ? platform::resolvePath(path) : std::string();
 }
 
 }  // namespace zek::app

@@ -2,18 +2,16 @@
 
 #include <functional>
 #include <string>
-
-#include <string>
 #include <vector>
 
 namespace zek::core {
+class MainWindow;
 class Program;
-}
+}  // namespace zek::core
 
 namespace zek::app {
 
 using core::Program;
-class MainPages;
 
 // The steps of the main window's start-up that make the two folders ready for work. Each one
 // tells the player about what it could not do and carries on: a start-up never stops half way.
@@ -57,12 +55,9 @@ void clearKeyControlByte(Program& program);
 /// Keeps the ini template and (in the editions that restore the game program) the pristine
 /// `eaw.exe`: copies the game folder's `eaw.ini` and `eaw.exe` into the ZEK folder when it has
 /// no file of that name, never replacing one.
-void keepPristineCopies(MainPages& form);
+void keepPristineCopies(core::MainWindow& window);
 
 /// The game folder's picture "background" (no extension, any letter case), or nothing.
 std::string findBackgroundPicture(const std::string& eawDir);
-
-/// A picture of the ZEK folder, spelt as on disk, or nothing when the file is missing.
-std::string collectionPicture(const std::string& zekDir, const std::string& name);
 
 }  // namespace zek::app

@@ -30,6 +30,8 @@ std::span<const SeamCheck> controlSeams() {
         check(seams::kSkinGrid, "grid"),
         check(seams::kAircraftGrid, "grid"),
         check(seams::kAircraftFrame, "frame"),
+        check(seams::kKeyBoxFrame, "frame"),
+        check(seams::kKeyBoxCheatcheck, "check box"),
     };
     return kManifest;
 }

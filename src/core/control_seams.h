@@ -105,6 +105,16 @@ inline constexpr ControlSeam<platform::Grid> kSkinGrid{"SK1", hasCareerPanel};
 inline constexpr ControlSeam<platform::Grid> kAircraftGrid{"G1", hasCareerPanel};
 inline constexpr ControlSeam<platform::Frame> kAircraftFrame{"Frame6", hasCareerPanel};
 
+// --- The app's pages, read by the first edition's key-control boxes (early) -------------------
+/// The selection screen whose key controls are eight boxes.
+inline bool hasKeyControlBoxes(const Edition& e) {
+    return e.keyControlForm() == KeyControlForm::EightBoxes;
+}
+/// The invisibles' frame that the boxes stand in on the General tab.
+inline constexpr ControlSeam<platform::Frame> kKeyBoxFrame{"Frame1", hasKeyControlBoxes};
+/// The cheatcheck of "General Settings", placed under the boxes in that frame.
+inline constexpr ControlSeam<platform::CheckBox> kKeyBoxCheatcheck{"Check4", hasKeyControlBoxes};
+
 }  // namespace seams
 
 /// One line of the manifest: a seam's name, its kind and whether a window holds it.

@@ -11,6 +11,7 @@
 #include "core/page.h"
 #include "core/ports.h"
 #include "core/reset_event.h"
+#include "core/startup_phases.h"
 #include "core/window_event.h"
 #include "edition/edition.h"
 #include "platform/controls/controls.h"
@@ -40,11 +41,6 @@ class MainWindow : public platform::Form {
     /// rebuild eaw.ini.
     bool FormReady = false;
     std::array<std::string, 256> CategoryLetters{};
-    std::array<std::string, 11> MusicNames{};
-    std::array<std::string, 51> SkinSetNames{};
-    int SkinSetCount = 0;
-    std::string CopySource;
-    std::string CopyTarget;
 
     // --- Public routines, set by the page that owns each ----------------------------------
     /// Every hook below, in declaration order.
@@ -120,6 +116,15 @@ class MainWindow : public platform::Form {
     /// A reset of the game folder in the edition's form reaches a stage: each subsystem resets
     /// its own controls and files. Announced by the folder grid's reset (folders).
     WindowEvent<ResetForm, ResetStage> Resetting;
+
+    /// The add-on folders of the flight-model category (letter "F"), in the folder grid's
+    /// order; announced by the folders subsystem each time it fills the folder grid.
+    WindowEvent<const std::vector<std::string>&> FlightModelFoldersListed;
+
+    // --- Start-up ----------------------------------------------------------------------------
+    /// The steps each subsystem registers for the phases of the start-up; the app runs them
+    /// when the window loads.
+    StartupPhases startup;
 
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.

@@ -16,8 +16,6 @@ struct ModuleState {
     /// The first line of the game folder's `LastZEKDir` as the locator read it ("None" on a
     /// first start).
     std::string PrevZEKDir;
-    bool FolderExistsResult = false;
-    bool FileExistsResult = false;
     std::array<std::string, 30> AircraftCodes{};
     std::string BackgroundPicture;
     std::int64_t DefaultCellColour = 0;

@@ -27,8 +27,7 @@ void Program::start() {
 }
 
 bool Program::CheckFolderExists(const std::string& path) {
-    state_.FolderExistsResult = platform::folderExists(path);
-    return state_.FolderExistsResult;
+    return platform::folderExists(path);
 }
 
 bool Program::EnsureFolder(const std::string& path) {
@@ -47,8 +46,7 @@ bool Program::EnsureFolder(const std::string& path) {
 }
 
 bool Program::CheckFileExists(const std::string& path) {
-    state_.FileExistsResult = platform::fileExists(path);
-    return state_.FileExistsResult;
+    return platform::fileExists(path);
 }
 
 bool Program::DeleteFileIfExists(const std::string& path) {

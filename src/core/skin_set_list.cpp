@@ -38,11 +38,6 @@ std::vector<std::string> ReadSkinSets(MainWindow& window) {
         return program.CheckFolderExists(platform::joinPath(zekDir, name));
     });
 
-    window.SkinSetNames.fill(std::string());
-    window.SkinSetCount = static_cast<int>(sets.names.size());
-    for (std::size_t i = 0; i < sets.names.size() && i < window.SkinSetNames.size(); ++i) {
-        window.SkinSetNames[i] = sets.names[i];
-    }
     SkinSetChoice* choice = window.port<SkinSetChoice>();
     if (choice == nullptr) {
         return sets.refused;  // no skin-set list in this window

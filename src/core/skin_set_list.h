@@ -35,7 +35,7 @@ struct SkinSetList {
 SkinSetList readSkinSetList(const std::vector<std::string>& lines,
                             const std::function<bool(const std::string&)>& folderExists);
 
-/// Reads Skins.ini into the window's `SkinSetNames`, the skin-set list `List8` (the sets whose
+/// Reads Skins.ini into the skin-set list `List8` (the sets whose
 /// folder exists) and `Label48` (the current set), as the start-up and every switch of skin
 /// sets do. `Label48` keeps its caption when every listed set has a folder. Returns the lines
 /// left out because they cannot name a set folder.

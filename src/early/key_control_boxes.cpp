@@ -1,8 +1,12 @@
 // The first edition's key-control boxes: each ticked box takes one group of the game's key
 // controls away; together they make the key-control byte while the cheatcheck is on.
 
+#include "early/key_control_boxes.h"
+
+#include <memory>
 #include <string>
 
+#include "core/control_seams.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "early/selection_screen.h"
@@ -31,13 +35,14 @@ constexpr int kTargetClosestBox = 3;
 
 }  // namespace
 
-void SelectionScreen::buildKeyControlBoxes() {
-    auto* frame = control<platform::Frame>("Frame1");
-    auto* cheatcheck = control<platform::CheckBox>("Check4");
+KeyControlBoxPanel::KeyControlBoxPanel(core::MainWindow& window) : core::Behaviour(window) {
+    auto* frame = core::reach(window, core::seams::kKeyBoxFrame);
+    auto* cheatcheck = core::reach(window, core::seams::kKeyBoxCheatcheck);
     if (frame == nullptr || cheatcheck == nullptr) {
         return;
     }
-    placeOnPage(*frame, SSTab1, kGeneralTab, kPageLeft, kEarlyPageTop, 3675, 3075);
+    placeOnPage(*frame, window.SSTab1, SelectionScreen::kGeneralTab, kPageLeft, kEarlyPageTop, 3675,
+                3075);
     frame->setCaption("Disable/Enable Keyboard Control");
     frame->setForeColor(platform::rgb(0, 0, 255));
     frame->setVisible(true);
@@ -61,7 +66,7 @@ void SelectionScreen::buildKeyControlBoxes() {
     Check5.onClick = [this](int index) { ToggleKeyControlBox(index); };
 }
 
-void SelectionScreen::ToggleKeyControlBox(int index) {
+void KeyControlBoxPanel::ToggleKeyControlBox(int index) {
     const auto showState = [this](int i) {
         Check5[i].setCaption(KeyBoxBaseCaptions[static_cast<std::size_t>(i)] +
                              (Check5[i].value() != 0 ? " disabled" : " enabled"));
@@ -74,16 +79,34 @@ void SelectionScreen::ToggleKeyControlBox(int index) {
     }
     // The ticked boxes are the key-control number, one bit each; eaw.ini's rebuild writes it
     // while the cheatcheck is on.
+    program().state().KCNumber = tickedBoxes();
+    if (window_.FormReady) {
+        window_.inisave();
+    }
+}
+
+void KeyControlBoxPanel::untickAll() {
+    for (int i = 7; i >= 0; --i) {
+        if (Check5.has(i)) {
+            Check5[i].setValue(0);
+        }
+    }
+}
+
+int KeyControlBoxPanel::tickedBoxes() const {
     int mask = 0;
     Check5.forEach([&mask](int i, const platform::CheckBox& box) {
         if (box.value() != 0) {
             mask |= 1 << i;
         }
     });
-    program().state().KCNumber = mask;
-    if (FormReady) {
-        inisave();
-    }
+    return mask;
+}
+
+void attachKeyControlBoxes(core::MainWindow& window) {
+    auto boxes = std::make_unique<KeyControlBoxPanel>(window);
+    window.ports().provide<core::KeyControlBoxes>(*boxes);
+    window.attach(std::move(boxes));
 }
 
 }  // namespace zek::early

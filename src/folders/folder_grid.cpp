@@ -419,8 +419,6 @@ void FolderGrid::endCampaignChange() {
 
 bool FolderGrid::restoreExe() {
     const Edition& edition = program().edition();
-    window_.CopySource = pristineExe();
-    window_.CopyTarget = platform::joinPath(eawDir(), "eaw.exe");
     if (auto restored = restorePristineExe(pristineExe(), eawDir()); !restored) {
         program().warn(restored.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         return false;

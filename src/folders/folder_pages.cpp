@@ -5,6 +5,8 @@
 #include "folders/complete_sets_page.h"
 #include "folders/convoy_page.h"
 #include "folders/folder_grid.h"
+#include "folders/folder_ports.h"
+#include "folders/folder_startup.h"
 #include "folders/magic_log_page.h"
 #include "folders/magic_number_page.h"
 #include "folders/mission_page.h"
@@ -45,7 +47,9 @@ void attachScriptParts(core::MainWindow& window) {
 void registerPages(core::Program& program) {
     core::PageRegistry& pages = program.pages();
     pages.add(PageKind::WorldSettings, [](core::MainWindow& window, core::PagePlace place) {
-        return std::make_unique<WorldSettingsPage>(window, place);
+        auto page = std::make_unique<WorldSettingsPage>(window, place);
+        provideFolderPorts(window, *page);
+        return page;
     });
     pages.add(PageKind::CompleteSets, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<CompleteSetsPage>(window, place);
@@ -60,6 +64,7 @@ void registerPages(core::Program& program) {
         }
     });
     pages.addBehaviour(attachScriptParts);
+    pages.addBehaviour(attachFolderStartup);
 }
 
 }  // namespace zek::folders

@@ -189,8 +189,6 @@ void FolderGrid::resetAllNewest() {
 
     bool restored = false;
     if (edition.resetRestoresExe() && !edition.restoreIniAlsoRestoresExe()) {
-        window_.CopySource = pristineExe();
-        window_.CopyTarget = platform::joinPath(eawDir(), "eaw.exe");
         if (auto copied = restorePristineExe(pristineExe(), eawDir()); !copied) {
             program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
         } else {

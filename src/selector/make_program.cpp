@@ -33,6 +33,8 @@ void registerWindows(core::Program& p) {
     gamedata::registerForms(p);
     campaign::registerPages(p);
     campaign::registerForms(p);
+    // The early screen's behaviours attach last, over the pages every other subsystem built.
+    early::registerPages(p);
 }
 
 std::unique_ptr<core::Program> makeProgram(const Edition& edition, platform::Desktop& desktop) {

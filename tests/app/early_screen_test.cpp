@@ -11,6 +11,7 @@
 #include "app/general_settings_page.h"
 #include "app/main_pages.h"
 #include "core/program.h"
+#include "early/key_control_boxes.h"
 #include "early/selection_screen.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "selector/make_program.h"
@@ -48,6 +49,7 @@ struct LoadedSelector {
     }
     platform::Form* window() const { return program->loadedForm("ZEKForm"); }
     SelectionScreen& screen() const { return dynamic_cast<SelectionScreen&>(*window()); }
+    early::KeyControlBoxPanel& boxes() const { return *screen().page<early::KeyControlBoxPanel>(); }
     Control& operator[](const char* reference) const {
         Control* c = window()->findControl(reference);
         if (c == nullptr) {
@@ -143,12 +145,13 @@ TEST(EarlySelectionScreen, GeneralTabHoldsTheEditionsOwnControls) {
         };
 
         // The first edition's boxes in their own frame, with the cheatcheck among them.
-        EXPECT_EQ(screen.Check5.has(0), row.keyBoxes);
+        auto* boxes = screen.page<early::KeyControlBoxPanel>();
+        EXPECT_EQ(boxes != nullptr && boxes->Check5.has(0), row.keyBoxes);
         if (row.keyBoxes) {
             onGeneral("Frame1");
             EXPECT_EQ(s["Frame1"].caption(), "Disable/Enable Keyboard Control");
             for (int i = 0; i < 8; ++i) {
-                EXPECT_EQ(screen.Check5[i].container(), &s["Frame1"]) << i;
+                EXPECT_EQ(boxes->Check5[i].container(), &s["Frame1"]) << i;
             }
             EXPECT_EQ(s["Check4"].container(), &s["Frame1"]);
             EXPECT_FALSE(s["Frame13"].visible());
@@ -227,7 +230,7 @@ TEST(EarlySelectionScreen, KeyControlBoxesEditTheRebuiltIni) {
         remap += "Key" + std::to_string(n) + "=k" + std::to_string(n) + "\r\n";
     }
     s.dir.createFile("ZEK/eaw.ini", remap);
-    auto& cockpitToggle = s.screen().Check5[1];
+    auto& cockpitToggle = s.boxes().Check5[1];
     s.program->dispatch([&] { cockpitToggle.playerClick(); });
     std::string game = s.dir.read("EAW/eaw.ini");
     EXPECT_NE(game.find("\r\nKey34=\r\n"), std::string::npos) << game;
@@ -250,12 +253,12 @@ TEST(EarlySelectionScreen, StateFilesThatExistAreKept) {
 TEST(EarlySelectionScreen, KeyControlBoxesSayWhatTheyDisable) {
     LoadedSelector s(1);
     ASSERT_NE(s.window(), nullptr) << s.program->lastUnhandledError();
-    auto& boxes = s.screen().Check5;
+    auto& boxes = s.boxes().Check5;
     // The start-up shows every box enabled and unticked.
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(boxes[i].value(), 0) << i;
         EXPECT_EQ(boxes[i].caption(),
-                  s.screen().KeyBoxBaseCaptions[static_cast<std::size_t>(i)] + " enabled")
+                  s.boxes().KeyBoxBaseCaptions[static_cast<std::size_t>(i)] + " enabled")
             << i;
     }
     EXPECT_EQ(boxes[6].caption(), "5: Enemy Icons/Padlock enabled");

@@ -54,8 +54,8 @@ class SettingsTest : public ::testing::Test {
         state.ZEKDir = dir_.path("ZEK");
         state.PrevZEKDir = state.ZEKDir;
         form_ = &mainPages(*program_);
-        ASSERT_TRUE(form_->fillKeyControls().ok());
-        ASSERT_TRUE(form_->readBackStartupIni().ok());
+        ASSERT_TRUE(form_->keys.fillKeyControls().ok());
+        ASSERT_TRUE(form_->settings.readBackStartupIni().ok());
         form_->window.FormReady = true;
         messagesBefore_ = desktop_.messages().size();
     }
@@ -115,7 +115,7 @@ TEST_F(SettingsTest, nothingIsTouchedWhileTheWindowIsNotReady) {
     form().window.FormReady = false;
     form().general.Check4.setValue(1);
     form().general.Option2[0].playerClick();
-    form().inisave();
+    form().settings.inisave();
     EXPECT_EQ(ini(), kTemplate);
     EXPECT_EQ(v1Byte(), 'x');
     EXPECT_EQ(cdfByte(), 'y');
@@ -155,7 +155,6 @@ TEST_F(SettingsTest, keyControlChoiceAndCheatcheckSetTheCodeAndTheBytes) {
 
     form().general.Check4.playerClick();
     EXPECT_EQ(form().general.Label40.caption(), "03");
-    EXPECT_EQ(form().KCCode, "03");
     EXPECT_EQ(v1Byte(), 3);
     EXPECT_EQ(cdfByte(), 3);
 
@@ -223,7 +222,7 @@ TEST_F(SettingsTest, aKeyControlNumberBeyondTheLinesChoosesNothing) {
     EXPECT_EQ(program_->state().KCNumber, 2);
     EXPECT_EQ(form().general.Label40.caption(), "02");
     EXPECT_EQ(v1Byte(), 2);
-    form().SelectKeyControl(44);  // a two-digit code beyond the thirty options
+    form().keys.SelectKeyControl(44);  // a two-digit code beyond the thirty options
     EXPECT_EQ(program_->state().KCNumber, 2);
 }
 
@@ -240,13 +239,13 @@ TEST_F(SettingsTest, kcFileLimitsAndAbsence) {
         text += "line " + std::to_string(k) + "\r\n";
     }
     dir_.createFile("EAW/KC", text);
-    ASSERT_TRUE(form().fillKeyControls().ok());
+    ASSERT_TRUE(form().keys.fillKeyControls().ok());
     EXPECT_TRUE(form().general.Option13[29].visible());
     EXPECT_EQ(form().general.Option13[29].caption(), "# 30");
     EXPECT_EQ(form().hidden.G7.rows(), 31);
 
     std::filesystem::remove(dir_.path("EAW/KC"));
-    ASSERT_TRUE(form().fillKeyControls().ok());
+    ASSERT_TRUE(form().keys.fillKeyControls().ok());
     int shown = 0;
     form().general.Option13.forEach(
         [&shown](int, const MainPages::Option& o) { shown += o.visible(); });

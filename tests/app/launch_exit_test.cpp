@@ -251,7 +251,7 @@ TEST(ExitCommand, campaignEditionsKeepTheSavesInTheLoadedCampaignsFolder) {
     Selector s(8);
     s.dir.createFile("EAW/Savedata/career1.sve", "one");
     s.dir.createFile("EAW/Savedata/Default1.msn", "two");
-    auto& grid = *s.form.Unigrid;
+    auto& grid = *s.form.window.control<platform::Grid>("Unigrid");
     grid.setCols(3);
     grid.setRows(4);
     grid.setTextMatrix(1, 1, "Q-Battle of Britain");
@@ -269,10 +269,11 @@ TEST(ExitCommand, campaignEditionsKeepTheSavesInTheLoadedCampaignsFolder) {
 
     Selector later(45);
     later.dir.createFile("EAW/Savedata/career1.sve", "one");
-    later.form.Unigrid->setCols(3);
-    later.form.Unigrid->setRows(2);
-    later.form.Unigrid->setTextMatrix(1, 1, "Q-Normandy");
-    later.form.Unigrid->setTextMatrix(1, 2, "S");
+    auto& laterGrid = *later.form.window.control<platform::Grid>("Unigrid");
+    laterGrid.setCols(3);
+    laterGrid.setRows(2);
+    laterGrid.setTextMatrix(1, 1, "Q-Normandy");
+    laterGrid.setTextMatrix(1, 2, "S");
     later.form.row.Check7.setValue(0);
     later.event([&] { later.form.row.Command3.playerClick(); });
     EXPECT_FALSE(later.dir.exists("ZEK/C-Normandy"));
@@ -356,10 +357,10 @@ TEST(InterfaceLevel, theExpertsInterfaceOffersTheTabsOfItsEdition) {
     for (const Row& row : rows) {
         Selector s(row.edition);
         s.event([&] { s.form.general.Option10[1].playerClick(); });
-        EXPECT_TRUE(s.form.ExpertsInterface());
+        EXPECT_TRUE(s.form.launch.ExpertsInterface());
         EXPECT_EQ(availableTabs(s.form), row.experts) << row.edition;
         s.event([&] { s.form.general.Option10[0].playerClick(); });
-        EXPECT_FALSE(s.form.ExpertsInterface());
+        EXPECT_FALSE(s.form.launch.ExpertsInterface());
         EXPECT_EQ(availableTabs(s.form), row.basic) << row.edition;
     }
 }
@@ -376,7 +377,7 @@ TEST(InterfaceLevel, editionsWithoutItOfferEveryTab) {
     Selector s(17);
     EXPECT_FALSE(s.form.general.Option10.has(0));
     EXPECT_FALSE(s.form.general.Option10.has(1));
-    s.form.ApplyInterfaceLevel();
+    s.form.launch.ApplyInterfaceLevel();
     for (bool available : availableTabs(s.form)) {
         EXPECT_TRUE(available);
     }

@@ -114,11 +114,11 @@ TEST_F(StartAfterCrash, aMusicSwitchCutShortIsUndoneBeforeAnEmptyMusicFolderIsMa
     EXPECT_FALSE(dir.exists("EAW/.zek-swap"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].find("The switch of music sets was interrupted"), std::string::npos);
-    EXPECT_EQ(main().Label11->caption(), "Standard");
+    EXPECT_EQ(main().window.control<platform::Label>("Label11")->caption(), "Standard");
 
-    program->dispatch([&] { main().List4->playerSelect(0); });
+    program->dispatch([&] { main().window.control<platform::ListBox>("List4")->playerSelect(0); });
     EXPECT_EQ(dir.read("EAW/Music/jazz.bgm"), "J");
-    EXPECT_EQ(main().Label11->caption(), "Jazz");
+    EXPECT_EQ(main().window.control<platform::Label>("Label11")->caption(), "Jazz");
     EXPECT_EQ(messages().size(), 1u);
 }
 

@@ -219,8 +219,8 @@ TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
     MainPages& form = main();
 
     std::vector<std::string> list;
-    for (int i = 0; i < form.List3->listCount(); ++i) {
-        list.push_back(form.List3->list(i));
+    for (int i = 0; i < form.window.control<platform::ListBox>("List3")->listCount(); ++i) {
+        list.push_back(form.window.control<platform::ListBox>("List3")->list(i));
     }
     EXPECT_EQ(list, (std::vector<std::string>{"Show ALL", "Show Selections", "Flight models",
                                               "Missions", "Online missions", "Again", "Scripts"}));
@@ -228,9 +228,9 @@ TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
     EXPECT_EQ(form.window.CategoryLetters[2], "m");
     EXPECT_EQ(form.window.CategoryLetters[4], "A");
     EXPECT_EQ(form.window.CategoryLetters[5], "");
-    EXPECT_EQ(form.List3->listIndex(), 0);
+    EXPECT_EQ(form.window.control<platform::ListBox>("List3")->listIndex(), 0);
 
-    const platform::Grid& grid = *form.Unigrid;
+    const platform::Grid& grid = *form.window.control<platform::Grid>("Unigrid");
     std::vector<std::string> names;
     for (int r = 1; r < grid.rows(); ++r) {
         names.push_back(grid.textMatrix(r, 1));
@@ -247,8 +247,8 @@ TEST_F(StartupTest, CategoriesAndTheFolderGrid) {
     EXPECT_TRUE(grid.visible());
 
     std::vector<std::string> flight;
-    for (int i = 0; i < form.List10->listCount(); ++i) {
-        flight.push_back(form.List10->list(i));
+    for (int i = 0; i < form.window.control<platform::ListBox>("List10")->listCount(); ++i) {
+        flight.push_back(form.window.control<platform::ListBox>("List10")->list(i));
     }
     EXPECT_EQ(flight, (std::vector<std::string>{"F-Alpha", "F-Beta", "F-Alpha", "F-Beta"}));
 }
@@ -274,25 +274,29 @@ TEST_F(StartupTest, SkinSetsPictureAndLists) {
     pickCollection();
     MainPages& form = main();
 
-    EXPECT_EQ(form.Label48->caption(), "Winter");
-    ASSERT_EQ(form.List8->listCount(), 1);
-    EXPECT_EQ(form.List8->list(0), "Desert");
-    EXPECT_EQ(form.window.SkinSetCount, 3);
-    EXPECT_EQ(form.window.SkinSetNames[1], "Desert");
-    EXPECT_EQ(form.SK1->textMatrix(0, 0), "Available skins");
+    EXPECT_EQ(form.window.control<platform::Label>("Label48")->caption(), "Winter");
+    ASSERT_EQ(form.window.control<platform::ListBox>("List8")->listCount(), 1);
+    EXPECT_EQ(form.window.control<platform::ListBox>("List8")->list(0), "Desert");
+    EXPECT_EQ(form.window.control<platform::Grid>("SK1")->textMatrix(0, 0), "Available skins");
     // The caption reads whole: its column is wider than the text, and the grid shows the whole
     // column beside its scroll bar.
     constexpr int kCellMarginsAndScrollBar = 300;
-    EXPECT_GE(form.SK1->colWidth(0),
-              platform::fixedTextWidth(form.SK1->font(), "Available skins") + 120);
-    EXPECT_GE(form.SK1->width(), form.SK1->colWidth(0) + kCellMarginsAndScrollBar);
+    EXPECT_GE(form.window.control<platform::Grid>("SK1")->colWidth(0),
+              platform::fixedTextWidth(form.window.control<platform::Grid>("SK1")->font(),
+                                       "Available skins") +
+                  120);
+    EXPECT_GE(form.window.control<platform::Grid>("SK1")->width(),
+              form.window.control<platform::Grid>("SK1")->colWidth(0) + kCellMarginsAndScrollBar);
 
     EXPECT_EQ(std::filesystem::path(form.general.Image3.picture()).filename(), "NewPic");
-    EXPECT_EQ(form.Image4->picture(), form.general.Image3.picture());
+    EXPECT_EQ(form.window.control<platform::Image>("Image4")->picture(),
+              form.general.Image3.picture());
     EXPECT_EQ(program->state().BackgroundPicture, eaw() + "\\BACKGROUND");
-    EXPECT_EQ(form.Image2->picture(), program->state().BackgroundPicture);
-    EXPECT_EQ(form.GUPC->listCount(), 1);
-    EXPECT_EQ(form.File10->path(), dir.path("ZEK/Autoscripts/GUPS"));
+    EXPECT_EQ(form.window.control<platform::Image>("Image2")->picture(),
+              program->state().BackgroundPicture);
+    EXPECT_EQ(form.window.control<platform::FileListBox>("GUPC")->listCount(), 1);
+    EXPECT_EQ(form.window.control<platform::FileListBox>("File10")->path(),
+              dir.path("ZEK/Autoscripts/GUPS"));
 }
 
 TEST_F(StartupTest, MissingDataGivesEmptyListsAndMessagesNeverAStop) {
@@ -305,8 +309,8 @@ TEST_F(StartupTest, MissingDataGivesEmptyListsAndMessagesNeverAStop) {
     MainPages& form = main();
     EXPECT_TRUE(program->lastUnhandledError().empty()) << program->lastUnhandledError();
     EXPECT_TRUE(form.window.FormReady);
-    EXPECT_EQ(form.List3->listCount(), 2);
-    EXPECT_EQ(form.Unigrid->rows(), 1);
+    EXPECT_EQ(form.window.control<platform::ListBox>("List3")->listCount(), 2);
+    EXPECT_EQ(form.window.control<platform::Grid>("Unigrid")->rows(), 1);
     EXPECT_EQ(form.general.Image3.picture(), "");
     EXPECT_FALSE(dir.exists("EAW/flt.cdf")) << "flt.cdf is never created";
     EXPECT_FALSE(dir.exists("ZEK/eaw.ini"));

@@ -785,7 +785,8 @@ TEST(MainWindowLayout, CommandsShowTheirColours) {
     EXPECT_EQ(w.pages.row.Check14.backColor(), platform::rgb(0, 0, 255));
     EXPECT_EQ(w.pages.row.Check14.foreColor(), platform::rgb(255, 255, 255));
     EXPECT_EQ(w.pages.general.Check4.foreColor(), platform::rgb(255, 0, 0));
-    EXPECT_EQ(w.pages.SK1->backColor(), platform::rgb(255, 255, 192));
+    EXPECT_EQ(w.pages.window.control<platform::Grid>("SK1")->backColor(),
+              platform::rgb(255, 255, 192));
 }
 
 TEST(MainWindowLayout, KeyControlsStandInThreeColumnsOfTen) {

@@ -204,7 +204,7 @@ TEST(LdrPageWindow, restoringTheOriginalProgramForgetsTheAppliedFilesOnThePageTo
     w.dir->createFile("ZEK/eaw.ini", "[Main]\r\n");
     w.page->StartLdrPage();
     w.event([&] { w.page->LDRG.playerCell(0, 0); });
-    w.event([&] { w.main->form.RestoreOriginalIni(); });
+    w.event([&] { w.main->form.settings.RestoreOriginalIni(); });
     EXPECT_EQ(w.exe(), programImage(kProgramSize));
     EXPECT_EQ(w.appliedFile(), "");
     EXPECT_TRUE(w.listed().empty());

@@ -22,7 +22,7 @@ struct FileHelpers : ::testing::Test {
     Program program;
 };
 
-TEST_F(FileHelpers, eachExistenceTestAnswersAndKeepsItsAnswer) {
+TEST_F(FileHelpers, eachExistenceTestAnswers) {
     struct Case {
         const char* path;
         bool file;
@@ -41,29 +41,13 @@ TEST_F(FileHelpers, eachExistenceTestAnswersAndKeepsItsAnswer) {
         SCOPED_TRACE(c.path);
         const std::string path = dir.path(c.path);
         EXPECT_EQ(program.CheckFileExists(path), c.file);
-        EXPECT_EQ(program.state().FileExistsResult, c.file);
         EXPECT_EQ(program.CheckFolderExists(path), c.folder);
-        EXPECT_EQ(program.state().FolderExistsResult, c.folder);
     }
 }
 
-TEST_F(FileHelpers, theFlagsAreFalseBeforeTheFirstCallAndFollowTheLastOne) {
-    EXPECT_FALSE(program.state().FileExistsResult);
-    EXPECT_FALSE(program.state().FolderExistsResult);
-    EXPECT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
-    EXPECT_FALSE(program.CheckFileExists(dir.path("EAW/Planeset.txt")));
-    EXPECT_FALSE(program.state().FileExistsResult);
-    EXPECT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
-    EXPECT_TRUE(program.state().FileExistsResult);
-    // Each helper keeps its own flag.
-    EXPECT_FALSE(program.CheckFolderExists(dir.path("EAW/Music.ini")));
-    EXPECT_TRUE(program.state().FileExistsResult);
-}
-
-TEST_F(FileHelpers, deletingTouchesOnlyAFileThatExistsAndSetsNoFlag) {
+TEST_F(FileHelpers, deletingTouchesOnlyAFileThatExists) {
     ASSERT_TRUE(program.CheckFileExists(dir.path("EAW/Music.ini")));
     EXPECT_FALSE(program.DeleteFileIfExists(dir.path("EAW/skin.bmp")));
-    EXPECT_TRUE(program.state().FileExistsResult);
     // A folder is not a file: it is neither deleted nor reported.
     EXPECT_FALSE(program.DeleteFileIfExists(dir.path("EAW/Music")));
     EXPECT_TRUE(dir.exists("EAW/Music/Set One"));
@@ -71,7 +55,6 @@ TEST_F(FileHelpers, deletingTouchesOnlyAFileThatExistsAndSetsNoFlag) {
     ASSERT_FALSE(program.CheckFileExists(dir.path("EAW/skin.bmp")));
     EXPECT_TRUE(program.DeleteFileIfExists(dir.path("EAW/music.INI")));
     EXPECT_FALSE(dir.exists("EAW/Music.ini"));
-    EXPECT_FALSE(program.state().FileExistsResult);
     EXPECT_TRUE(program.DeleteFileIfExists(dir.path("EAW/.hidden")));
     EXPECT_FALSE(dir.exists("EAW/.hidden"));
     EXPECT_TRUE(desktop.messages().empty());

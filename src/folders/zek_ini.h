@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zek::app {
+namespace zek::folders {
 
 /// One category of the collection's zek.ini: the name shown in the category list and the code
 /// letter that the names of its add-on folders begin with.
@@ -25,4 +25,4 @@ inline constexpr std::size_t kMaxCategories = 256;
 /// empty line too) names no category and is skipped; categories past the first 256 are ignored.
 std::vector<Category> parseZekIni(const std::vector<std::string>& lines);
 
-}  // namespace zek::app
+}  // namespace zek::folders

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/folder_grid_rules.h"
-#include "app/zek_ini.h"
+#include "folders/folder_grid_rules.h"
+#include "folders/zek_ini.h"
 
-namespace zek::app {
+namespace zek::folders {
 namespace {
 
 TEST(ZekIni, EachLineIsANameAColonAndItsLastCharacter) {
@@ -117,4 +117,4 @@ TEST(FolderGridHeight, RoomForTheRowsUpToTwenty) {
 }
 
 }  // namespace
-}  // namespace zek::app
+}  // namespace zek::folders

@@ -1,6 +1,6 @@
-#include "app/zek_ini.h"
+#include "folders/zek_ini.h"
 
-namespace zek::app {
+namespace zek::folders {
 
 std::vector<Category> parseZekIni(const std::vector<std::string>& lines) {
     std::vector<Category> categories;
@@ -17,4 +17,4 @@ std::vector<Category> parseZekIni(const std::vector<std::string>& lines) {
     return categories;
 }
 
-}  // namespace zek::app
+}  // namespace zek::folders

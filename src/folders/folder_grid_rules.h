@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/zek_ini.h"
+#include "folders/zek_ini.h"
 
-namespace zek::app {
+namespace zek::folders {
 
 /// One row of the folder grid: an add-on folder listed under a category.
 struct FolderGridEntry {
@@ -34,4 +34,4 @@ inline constexpr int kFolderGridVisibleRows = 20;
 /// room for the rows, at most twenty, plus 72 twips of border.
 int folderGridHeight(int rowHeight, int rows);
 
-}  // namespace zek::app
+}  // namespace zek::folders

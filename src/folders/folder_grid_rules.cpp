@@ -1,10 +1,10 @@
-#include "app/folder_grid_rules.h"
+#include "folders/folder_grid_rules.h"
 
 #include <algorithm>
 
 #include "platform/text/basic.h"
 
-namespace zek::app {
+namespace zek::folders {
 
 namespace {
 constexpr int kGridBorder = 72;
@@ -35,4 +35,4 @@ int folderGridHeight(int rowHeight, int rows) {
     return rowHeight * std::min(rows, kFolderGridVisibleRows) + kGridBorder;
 }
 
-}  // namespace zek::app
+}  // namespace zek::folders
