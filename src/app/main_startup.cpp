@@ -167,7 +167,8 @@ void MainPages::InitMainForm() {
     // 19: the options are read back from the game's eaw.ini; a missing one leaves the
     // defaults (told once: the template step has told already when it needed the file).
     if (auto status = readBackStartupIni(); !status && !(gameIniMissing && templateMissing)) {
-        program.warn(status.error().describe() + "\r\nThe settings on screen are the defaults.");
+        program.report(
+            status.error().withConsequence("\r\nThe settings on screen are the defaults."));
     }
 
     // 20-21: folder grid, flight-model list and skin grid.
@@ -207,7 +208,7 @@ void MainPages::InitMainForm() {
 
     // 24: the key-control grid G7 and the options Option13 from the game folder's KC.
     if (auto status = fillKeyControls(); !status) {
-        program.warn(status.error().describe() + "\r\nNo key controls can be chosen.");
+        program.report(status.error().withConsequence("\r\nNo key controls can be chosen."));
     }
 
     // 25-27

@@ -87,7 +87,8 @@ void MainPages::InitSelectionScreen() {
     const bool templateMissing = !platform::fileExists(platform::joinPath(state.ZEKDir, "eaw.ini"));
     keepPristineCopies(*this);
     if (auto status = readBackStartupIni(); !status && !(gameIniMissing && templateMissing)) {
-        program.warn(status.error().describe() + "\r\nThe settings on screen are the defaults.");
+        program.report(
+            status.error().withConsequence("\r\nThe settings on screen are the defaults."));
     }
 
     // The restore of the template unticks the key-control boxes.
@@ -109,7 +110,7 @@ void MainPages::InitSelectionScreen() {
     ListMusicSets();
     if (edition.hasKcFile()) {
         if (auto status = fillKeyControls(); !status) {
-            program.warn(status.error().describe() + "\r\nNo key controls can be chosen.");
+            program.report(status.error().withConsequence("\r\nNo key controls can be chosen."));
         }
         general.Image3.setPicture(collectionPicture(state.ZEKDir, "newpic"));
     }

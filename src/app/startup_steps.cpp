@@ -49,8 +49,8 @@ void keepPristineCopy(MainPages& form, std::string_view name, std::string_view w
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        program.warn(status.error().describe() + "\r\nNo " + std::string(what) +
-                     " is kept in the ZEK folder.");
+        program.report(status.error().withConsequence("\r\nNo " + std::string(what) +
+                                                      " is kept in the ZEK folder."));
     }
 }
 
@@ -180,7 +180,7 @@ void writeLastZekDir(Program& program) {
             ? "At its next start the selector opens the collection LastZEKDir still names:\r\n" +
                   remembered
             : std::string("The selector will ask for the ZEK folder at its next start.");
-    program.warn(status.error().describe() + "\r\n" + next);
+    program.report(status.error().withConsequence("\r\n" + next));
 }
 
 void clearKeyControlByte(Program& program) {

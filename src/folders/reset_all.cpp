@@ -184,8 +184,8 @@ void FolderGrid::resetAllNewest() {
         if (edition.resetReturnsCareerSavesToC() &&
             (name.starts_with("C-") || name.starts_with("C "))) {
             if (auto moved = returnCareerSaves(eawDir(), grid.textMatrix(r, 0)); !moved) {
-                program().warn(moved.error().describe() +
-                               "\r\nThe career saves left stay in the game's Savedata folder.");
+                program().report(moved.error().withConsequence(
+                    "\r\nThe career saves left stay in the game's Savedata folder."));
             }
         }
         if (edition.resetRenamesSaveFolders() && name.starts_with("Q") &&
@@ -247,7 +247,8 @@ void FolderGrid::resetAllNewest() {
         window_.CopySource = pristineExe();
         window_.CopyTarget = platform::joinPath(eawDir(), "eaw.exe");
         if (auto copied = restorePristineExe(pristineExe(), eawDir()); !copied) {
-            program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
+            program().report(
+                copied.error().withConsequence("\r\nThe game's eaw.exe was left as it is."));
         } else {
             restored = true;
         }
@@ -385,8 +386,8 @@ void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
     const std::string savedata = platform::joinPath(eawDir(), "Savedata");
     if (!platform::folderExists(companion)) {
         if (auto made = platform::createFolder(companion); !made) {
-            program().warn(made.error().describe() +
-                           "\r\nThe game saves stay in the Savedata folder.");
+            program().report(
+                made.error().withConsequence("\r\nThe game saves stay in the Savedata folder."));
             return;
         }
     }
@@ -394,8 +395,8 @@ void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
         if (auto moved = platform::moveFile(platform::joinPath(savedata, file),
                                             platform::joinPath(companion, file));
             !moved) {
-            program().warn(moved.error().describe() +
-                           "\r\nThe saves left stay in the Savedata folder.");
+            program().report(
+                moved.error().withConsequence("\r\nThe saves left stay in the Savedata folder."));
             return;
         }
     }
