@@ -11,6 +11,7 @@
 
 #include "folders/loaded_state.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/keep_both.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/work_record.h"
@@ -391,14 +392,21 @@ void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
             return;
         }
     }
+    // Policy: a save never takes the place of another of its name in the companion; both are
+    // kept (keep_both.h), and the player hears of it once.
+    std::vector<platform::KeptBoth> kept;
     for (const std::string& file : platform::listFiles(savedata, "*")) {
-        if (auto moved = platform::moveFile(platform::joinPath(savedata, file),
-                                            platform::joinPath(companion, file));
-            !moved) {
-            program().report(
-                moved.error().withConsequence("\r\nThe saves left stay in the Savedata folder."));
+        if (auto moved = platform::moveKeepingBoth(savedata, companion, file, kept); !moved) {
+            std::string consequence = "\r\nThe saves left stay in the Savedata folder.";
+            if (!kept.empty()) {
+                consequence += "\r\n" + platform::describeKeptBoth(kept);
+            }
+            program().report(moved.error().withConsequence(consequence));
             return;
         }
+    }
+    if (!kept.empty()) {
+        program().warn(platform::describeKeptBoth(kept));
     }
 }
 
