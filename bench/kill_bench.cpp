@@ -7,31 +7,27 @@
 //   copy    - the first start's copy of a large eaw.exe into the ZEK folder; the copy must be
 //             absent or whole.
 // After every kill it counts the temporary files left behind (and their bytes) before the next
-// start's sweep, and checks that none stays after it. Run by hand, it prints its figures and
-// exits with 1 when any check failed:
+// start's sweep, and checks that none stays after it. The selector runs as the scenario runner
+// runs it (kill_steps.h): the switches are player's clicks, and the next start is the whole
+// start in the game folder. Run by hand, it prints its figures and exits with 1 when any check
+// failed:
 //
 //   build/bin/kill_bench [switch-kills rebuild-kills copy-kills [eaw.exe megabytes]]
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include "app/program.h"
-#include "app/startup_steps.h"
-#include "app/zek_form.h"
-#include "platform/desktop/scripted_desktop.h"
+#include "kill_steps.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 
 namespace {
@@ -68,34 +64,25 @@ int countTemporaries(const fs::path& folder) {
     return count;
 }
 
-// Runs `work` in a child process and kills it after `delay`.
-void killDuring(const std::function<void()>& work, std::chrono::microseconds delay) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    std::this_thread::sleep_for(delay);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+using bench::killDuring;
+
+// The folders every start needs: the game folder with its eaw.exe naming the collection, and
+// the collection's marker.
+void putStartingFiles(const fs::path& root) {
+    bench::put(root / "EAW" / "eaw.exe", "0123456789ABCDEF");
+    bench::put(root / "EAW" / "LastZEKDir", (root / "ZEK").string() + "\r\n");
+    bench::put(root / "ZEK" / "zek.ini", "");
+    bench::put(root / "ZEK" / "linkscreen", "");
 }
 
-struct Selector {
-    explicit Selector(const fs::path& root) : program(Edition(45), desktop), form(program) {
-        program.state().EAWDir = (root / "EAW").string();
-        program.state().ZEKDir = (root / "ZEK").string();
-    }
-    // The steps of the next start that look at the folders a crash can leave behind.
-    void nextStart() {
-        app::recoverInterruptedWork(program);
-        app::createGameFolders(program);
-        form.ListMusicSets();
-    }
-    platform::ScriptedDesktop desktop;
-    app::Program program;
-    app::ZEKForm form;
-};
+// The next start in the game folder, with `then` run after it.
+bench::NextStart nextStart(const fs::path& root, const std::string& then = {}) {
+    return bench::nextStart(Edition(45), root / "EAW", then);
+}
+
+// The music page: the expert's view, tab 2.
+constexpr const char* kMusicPage =
+    "select ZEKForm.SSTab1 0\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
 
 void fail(Figures& figures, const std::string& what) {
     ++figures.failures;
@@ -106,29 +93,28 @@ Figures switchLoop(const fs::path& root, int kills) {
     Figures figures;
     const std::vector<std::string> sets = {"Standard", "Jazz", "Swing"};
     fs::create_directories(root / "EAW" / "Music");
-    fs::create_directories(root / "ZEK");
+    putStartingFiles(root);
+    bench::put(root / "EAW" / "eaw.ini", "[GRAPHICS]\r\n");
     (void)platform::writeLines((root / "EAW" / "Music.ini").string(), sets);
     (void)platform::writeFileAtomically((root / "EAW" / "Music" / "set.txt").string(), "Standard");
     for (const std::string& name : {sets[1], sets[2]}) {
         fs::create_directories(root / "EAW" / name);
         (void)platform::writeFileAtomically((root / "EAW" / name / "set.txt").string(), name);
     }
-    std::uniform_int_distribution<int> delay(0, 20000);
+    // Switch after switch: the first set offered, then the second, and again.
+    std::string clicks = "cd \"" + (root / "EAW").string() + "\"\nstart\n" + kMusicPage;
+    for (int i = 0; i < 500; ++i) {
+        clicks += "select ZEKForm.List4 " + std::to_string(i % 2) + "\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 200000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(
-            [&] {
-                Selector s(root);
-                for (int i = 0;; ++i) {
-                    s.form.ListMusicSets();
-                    s.program.dispatch([&] { s.form.List4.playerSelect(i % 2); });
-                }
-            },
-            std::chrono::microseconds(delay(random)));
+        bench::killScriptDuring(clicks, Edition(45), root,
+                                std::chrono::microseconds(delay(random)));
         ++figures.kills;
         countLeftovers(root, figures);
-        Selector next(root);
-        next.nextStart();
-        figures.recovered += next.desktop.messages().empty() ? 0 : 1;
+        const bench::NextStart next =
+            nextStart(root, std::string(kMusicPage) + "print ZEKForm.Label11.Caption\n");
+        figures.recovered += next.told ? 1 : 0;
         figures.afterSweep += countTemporaries(root);
         // Exactly one set has no folder of its own, and Music holds that set.
         int missing = 0;
@@ -145,7 +131,8 @@ Figures switchLoop(const fs::path& root, int kills) {
         const std::string playing =
             platform::readFile((root / "EAW" / "Music" / "set.txt").string()).valueOr("");
         if (missing != 1 || playing != active || fs::exists(root / "EAW" / "Musictemp") ||
-            fs::exists(root / "EAW" / ".zek-swap") || next.form.Label11.caption() != active) {
+            fs::exists(root / "EAW" / ".zek-swap") ||
+            next.printed.find("ZEKForm.Label11.Caption \"" + active + "\"") == std::string::npos) {
             fail(figures, "after kill " + std::to_string(k) + ": " + std::to_string(missing) +
                               " sets without a folder, Music plays \"" + playing + "\"");
             break;
@@ -156,8 +143,7 @@ Figures switchLoop(const fs::path& root, int kills) {
 
 Figures rebuildLoop(const fs::path& root, int kills) {
     Figures figures;
-    fs::create_directories(root / "EAW");
-    fs::create_directories(root / "ZEK");
+    putStartingFiles(root);
     std::vector<std::string> a(20000, "Width=640 and a line long enough to take some time");
     std::vector<std::string> b(30000, "Height=480 and another line of another length");
     const std::string path = (root / "EAW" / "eaw.ini").string();
@@ -175,22 +161,23 @@ Figures rebuildLoop(const fs::path& root, int kills) {
             std::chrono::microseconds(delay(random)));
         ++figures.kills;
         countLeftovers(root, figures);
-        Selector next(root);
-        next.nextStart();
-        figures.afterSweep += countTemporaries(root);
+        // Judged before the next start, which rebuilds eaw.ini itself.
         const std::string now = platform::readFile(path).valueOr("");
         if (now != bytesA && now != bytesB) {
             fail(figures, "eaw.ini torn after kill " + std::to_string(k) + " (" +
                               std::to_string(now.size()) + " bytes)");
         }
+        (void)nextStart(root);
+        figures.afterSweep += countTemporaries(root);
+        (void)platform::writeLines(path, a);  // the next loop kills a rewrite of its own
     }
     return figures;
 }
 
 Figures copyLoop(const fs::path& root, int kills, std::size_t megabytes) {
     Figures figures;
-    fs::create_directories(root / "EAW");
-    fs::create_directories(root / "ZEK");
+    putStartingFiles(root);
+    bench::put(root / "EAW" / "eaw.ini", "[GRAPHICS]\r\n");
     std::string exe(megabytes << 20, '\0');
     for (std::size_t i = 0; i < exe.size(); i += 4096) {
         exe[i] = static_cast<char>(i / 4096);
@@ -210,11 +197,14 @@ Figures copyLoop(const fs::path& root, int kills, std::size_t megabytes) {
                    std::chrono::microseconds(delay(random)));
         ++figures.kills;
         countLeftovers(root, figures);
-        Selector next(root);
-        next.nextStart();
-        figures.afterSweep += countTemporaries(root);
-        if (fs::exists(target) && platform::readFile(target, UINT64_MAX).valueOr("") != exe) {
+        if (fs::exists(target) && bench::get(target) != exe) {
             fail(figures, "the copy is torn after kill " + std::to_string(k));
+        }
+        // The next start makes the copy when it is missing, and must make it whole.
+        (void)nextStart(root);
+        figures.afterSweep += countTemporaries(root);
+        if (!fs::exists(target) || bench::get(target) != exe) {
+            fail(figures, "the next start left no whole copy after kill " + std::to_string(k));
         }
     }
     return figures;

@@ -7,7 +7,8 @@
 //   ldr      - ZEKSelect34: the LDR page applying a patch file and taking it off again;
 //   folders  - ZEKSelect45: two terrain folders, one with an LDR file, loaded, switched and
 //              unloaded in the folder grid;
-//   resetall - ZEKSelect45: E, G and T folders loaded, then Reset All.
+//   resetall - ZEKSelect45: E, G and T folders loaded, then Reset All;
+//   install  - ZEKSelect45: an aircraft installed over and over, with two fuel loads.
 // Each kill is counted as whole (the files stand as the loaded list or the applied list says,
 // and no work record is left), stuck (they do not) or lost (a save is nowhere to be found,
 // or eaw.exe is neither the pristine program nor the patched one). The program runs as the
@@ -15,35 +16,38 @@
 //
 //   build/bin/work_kill_bench [kills per operation (default 200)] [one row's name]
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/files/file_io.h"
-#include "platform/files/file_ops.h"
+#include "kill_steps.h"
 #include "platform/files/text_file.h"
-#include "zekscript/interpreter.h"
-#include "zekscript/script.h"
-#include "zekscript/selector_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zek;
+using bench::get;
+using bench::put;
+using bench::putStartingFiles;
+
+void killDuring(const std::string& text, Edition edition, const fs::path& folder,
+                std::chrono::microseconds delay) {
+    bench::killScriptDuring(text, edition, folder, delay);
+}
+
+bool nextStart(Edition edition, const fs::path& eaw) {
+    return bench::nextStart(edition, eaw).told;
+}
 
 std::mt19937 random{std::random_device{}()};
 
@@ -58,91 +62,9 @@ struct Figures {
 
 void countInterrupted(const fs::path& root, Figures& figures) {
     if (fs::exists(root / "ZEK" / ".zek-work") || fs::exists(root / "ZEK" / ".zek-work-folders") ||
-        fs::exists(root / "EAW" / ".zek-swap")) {
+        fs::exists(root / "ZEK" / ".zek-work-copies") || fs::exists(root / "EAW" / ".zek-swap")) {
         ++figures.interrupted;
     }
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    (void)platform::writeFileAtomically(path.string(), bytes);
-}
-
-// What every start needs beside the loop's own files: eaw.ini, the game folder naming the
-// collection, the collection's categories and its marker.
-void putStartingFiles(const fs::path& eaw, const fs::path& zek, const std::string& categories) {
-    put(eaw / "eaw.ini", "[GRAPHICS]\r\n");
-    put(eaw / "LastZEKDir", zek.string() + "\r\n");
-    put(zek / "zek.ini", categories);
-    put(zek / "linkscreen", "");
-}
-
-std::string get(const fs::path& path) {
-    return platform::readFile(path.string()).valueOr("");
-}
-
-// Runs the script in this process; returns how many message boxes the program showed.
-int runScript(const std::string& text, Edition edition, const fs::path& folder) {
-    std::ostringstream out;
-    std::ostringstream err;
-    script::Interpreter::Options options;
-    options.edition = edition;
-    options.scriptFolder = folder.string();
-    options.out = &out;
-    options.err = &err;
-    script::Interpreter interpreter(script::selectorProgram(), options);
-    const script::ParsedScript parsed = script::parseScript(text, {});
-    if (parsed.error) {
-        std::fprintf(stderr, "script error: %s\n", parsed.error->message.c_str());
-        return -1;
-    }
-    (void)interpreter.run(parsed.commands);
-    return static_cast<int>(err.str().size());
-}
-
-// Runs the script in a child and kills it after `delay`.
-void killDuring(const std::string& text, Edition edition, const fs::path& folder,
-                std::chrono::microseconds delay) {
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        runScript(text, edition, folder);
-        ::_exit(0);
-    }
-    std::this_thread::sleep_for(delay);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-}
-
-// The next start, in a child; true when it showed a message (interrupted work was put right).
-bool nextStart(Edition edition, const fs::path& eaw) {
-    const fs::path told = eaw.parent_path() / "told";
-    fs::remove(told);
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        const std::string script =
-            "cd \"" + eaw.string() + "\"\nstart\nexpect-msgbox x x\n";  // fails only if shown
-        std::ostringstream err;
-        script::Interpreter::Options options;
-        options.edition = edition;
-        options.scriptFolder = eaw.string();
-        options.out = &err;
-        options.err = &err;
-        script::Interpreter interpreter(script::selectorProgram(), options);
-        const script::ParsedScript parsed = script::parseScript(script, {});
-        (void)interpreter.run(parsed.commands);
-        if (err.str().find("no message box") == std::string::npos) {
-            put(told, "yes");
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return fs::exists(told);
 }
 
 std::map<std::string, std::string> filesOf(const fs::path& folder) {
@@ -450,6 +372,125 @@ Figures resetAllLoop(const fs::path& root, int kills) {
     return figures;
 }
 
+// True when the folder holds a hidden copy kept by a load or an installation.
+bool holdsKeptCopy(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().ends_with(".kept")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The game files an installation of the fixture's Mustang writes; an absent file is "".
+const char* const kInstalledFiles[] = {"planes.dat",  "pnames.str",  "picplna.mnu", "picplnb.mnu",
+                                       "picplng.mnu", "loadout.dat", "p51d.flt"};
+
+Files installedFiles(const fs::path& eaw) {
+    Files files;
+    for (const char* name : kInstalledFiles) {
+        files[name] = fs::exists(eaw / name) ? get(eaw / name) : std::string();
+    }
+    return files;
+}
+
+// The aircraft scenarios' fixture (game files and a flight-model set of three aircraft) copied
+// into `root`, with the game folder naming the collection.
+void putAircraftFixture(const fs::path& root) {
+    const fs::path fixture = fs::path(ZEK_SCENARIO_DIR) / "aircraft" / "fixture";
+    fs::create_directories(root);
+    for (const char* folder : {"EAW", "ZEK"}) {
+        fs::copy(fixture / folder, root / folder, fs::copy_options::recursive);
+    }
+    fs::remove(root / "EAW" / "LastZEKDir.in");
+    put(root / "EAW" / "LastZEKDir", (root / "ZEK").string() + "\r\n");
+}
+
+// Clicks that install the Mustang with 75% fuel and then 100%, `times` times, in a game folder
+// where its set is loaded or not.
+std::string installClicks(const fs::path& root, int times) {
+    const fs::path eaw = root / "EAW";
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    const std::string loaded = get(root / "ZEK" / "FoldersLoaded.txt");
+    if (!loaded.starts_with("F-Mustangs\r\n")) {
+        clicks += "cell ZEKForm.Unigrid 1 1\n";
+    }
+    clicks += "select ZEKForm.SSTab1 4\n";
+    for (int i = 0; i < times; ++i) {
+        clicks +=
+            "click ZEKForm.Option1(1)\ncell ZEKForm.G1 1 0\ndblclick ZEKForm.G1\n"
+            "click ZEKForm.Option1(0)\ncell ZEKForm.G1 1 0\ndblclick ZEKForm.G1\n";
+    }
+    return clicks;
+}
+
+// ZEKSelect45: the Mustang of the aircraft scenarios installed over and over, with 75% fuel
+// and with 100%. Whole: the seven game files an installation writes are one of the three sets
+// there can be (as before the first installation, installed with 75%, with 100%), and no copy
+// nor record is left; lost: a file is none of its versions; else stuck.
+Figures installLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(45);
+    const fs::path eaw = root / "EAW";
+    // The three sets, from whole installations in a folder of their own.
+    std::vector<Files> sets;
+    {
+        const fs::path clean = root.parent_path() / "install-sets";
+        putAircraftFixture(clean);
+        sets.push_back(installedFiles(clean / "EAW"));
+        for (const char* fuel : {"Option1(1)", "Option1(0)"}) {
+            const bench::ScriptRun run = bench::runScript(
+                "cd \"" + (clean / "EAW").string() +
+                    "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n" +
+                    (sets.size() == 1 ? "cell ZEKForm.Unigrid 1 1\n" : "") +
+                    "select ZEKForm.SSTab1 4\nclick ZEKForm." + fuel +
+                    "\ncell ZEKForm.G1 1 0\ndblclick ZEKForm.G1\n",
+                edition, clean);
+            if (run.outcome != script::Outcome::Passed) {
+                std::fprintf(stderr, "the installation did not run: %s\n", run.report.c_str());
+                std::exit(2);
+            }
+            sets.push_back(installedFiles(clean / "EAW"));
+        }
+        fs::remove_all(clean);
+        if (sets[1] == sets[0] || sets[2] == sets[1]) {
+            std::fprintf(stderr, "the installations changed nothing\n");
+            std::exit(2);
+        }
+    }
+    putAircraftFixture(root);
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(installClicks(root, 100), edition, root,
+                   std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const Files now = installedFiles(eaw);
+        bool known = true;
+        for (const auto& [name, bytes] : now) {
+            bool seen = false;
+            for (const Files& set : sets) {
+                seen = seen || set.at(name) == bytes;
+            }
+            known = known && seen;
+        }
+        if (!known) {
+            ++figures.lost;
+            continue;
+        }
+        bool whole = !holdsKeptCopy(eaw) && !fs::exists(root / "ZEK" / ".zek-work-copies");
+        whole = whole && (now == sets[0] || now == sets[1] || now == sets[2]);
+        if (!whole && std::getenv("ZEK_BENCH_DEBUG") != nullptr) {
+            std::fprintf(stderr, "stuck: kept %d record %d\n", static_cast<int>(holdsKeptCopy(eaw)),
+                         static_cast<int>(fs::exists(root / "ZEK" / ".zek-work-copies")));
+        }
+        ++(whole ? figures.whole : figures.stuck);
+    }
+    return figures;
+}
+
 void report(const char* what, const Figures& f) {
     std::printf(
         "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
@@ -472,6 +513,7 @@ int main(int argc, char** argv) {
         {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
         {"folders", [&](const fs::path& r) { return foldersLoop(r, kills); }},
         {"resetall", [&](const fs::path& r) { return resetAllLoop(r, kills); }},
+        {"install", [&](const fs::path& r) { return installLoop(r, kills); }},
     };
     for (const auto& [what, loop] : loops) {
         if (!only.empty() && only != what) {

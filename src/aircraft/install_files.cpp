@@ -151,12 +151,11 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
             platform::endKeptCopies(request.zekDir, request.eawDir);
         }
         if (done.empty()) {
-            return platform::fail(error.describe() + "\r\nNo game file was changed.");
+            return error.withConsequence("\r\nNo game file was changed.");
         }
-        return platform::fail(error.describe() +
-                              (left.empty()
-                                   ? "\r\nThe game files written before were put back."
-                                   : "\r\nThese game files could not be put back: " + left + "."));
+        return error.withConsequence(
+            left.empty() ? "\r\nThe game files written before were put back."
+                         : "\r\nThese game files could not be put back: " + left + ".");
     };
 
     // Policy: the files about to change are kept and recorded before the first write, so
@@ -178,7 +177,7 @@ platform::Status writeInstallation(const InstallRequest& request, const InstallP
         if (auto recorded = platform::beginKeptCopies(request.zekDir, request.eawDir,
                                                       "the installation of " + plan.name, changing);
             !recorded) {
-            return platform::fail(recorded.error().describe() + "\r\nNo game file was changed.");
+            return recorded.error().withConsequence("\r\nNo game file was changed.");
         }
     }
 

@@ -38,8 +38,7 @@ platform::Result<std::vector<std::string>> readTemplate(IniSettings& form) {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        return platform::fail(lines.error().describe() +
-                              "\r\nThe game's eaw.ini was left as it is.");
+        return lines.error().withConsequence("\r\nThe game's eaw.ini was left as it is.");
     }
     return lines;
 }
@@ -190,9 +189,9 @@ void IniSettings::inisave() {
         if (platform::Status written = unchangedOrWritten(target, rebuilt.lines); !written) {
             if (!iniWriteWarned_) {
                 iniWriteWarned_ = true;
-                program().warn(written.error().describe() +
-                               "\r\nThe game's eaw.ini was left as it is; the settings chosen "
-                               "here reach the game only when it can be written.");
+                program().report(written.error().withConsequence(
+                    "\r\nThe game's eaw.ini was left as it is; the settings chosen "
+                    "here reach the game only when it can be written."));
             }
         } else {
             iniWriteWarned_ = false;
@@ -231,7 +230,8 @@ void IniSettings::RestoreOriginalIni() {
         (void)platform::clearAttributes(gameIni);  // a failure shows in the copy below
     }
     if (auto copied = platform::copyFile(iniTemplate, gameIni); !copied) {
-        program().warn(copied.error().describe() + "\r\nThe game's eaw.ini was left as it is.");
+        program().report(
+            copied.error().withConsequence("\r\nThe game's eaw.ini was left as it is."));
         return;
     }
 
@@ -242,7 +242,8 @@ void IniSettings::RestoreOriginalIni() {
             (void)platform::clearAttributes(gameExe);
         }
         if (auto copied = platform::copyFile(pristineExe, gameExe); !copied) {
-            program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
+            program().report(
+                copied.error().withConsequence("\r\nThe game's eaw.exe was left as it is."));
         } else if (program().edition().exeRestoreForgetsLdr()) {
             // The pristine program holds none of the applied patches any more.
             const std::string applied = platform::joinPath(state.EAWDir, "LDRsLoaded.txt");
@@ -286,14 +287,15 @@ void IniSettings::ShowIniEditor() {
 void IniSettings::SaveIniText() {
     const std::string text = general.Text14.text() + "\r\n";
     if (auto written = platform::writeFileAtomically(gameIniPath(*this), text); !written) {
-        program().warn(written.error().describe() + "\r\nNothing was saved.");
+        program().report(written.error().withConsequence("\r\nNothing was saved."));
         return;
     }
     general.Text14.setText(text);
     if (general.Check13.ticked()) {
         const std::string again = text + "\r\n";
         if (auto written = platform::writeFileAtomically(templatePath(*this), again); !written) {
-            program().warn(written.error().describe() + "\r\nThe template was left as it is.");
+            program().report(
+                written.error().withConsequence("\r\nThe template was left as it is."));
             return;
         }
         general.Text14.setText(again);

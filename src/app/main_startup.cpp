@@ -211,7 +211,8 @@ void MainPages::readGameIni() {
     keepPristineCopies(window);
     if (auto status = settings.readBackStartupIni();
         !status && !(gameIniMissing && templateMissing)) {
-        program().warn(status.error().describe() + "\r\nThe settings on screen are the defaults.");
+        program().report(
+            status.error().withConsequence("\r\nThe settings on screen are the defaults."));
     }
 }
 
@@ -226,7 +227,7 @@ void MainPages::showBlankPicture() {
 // The key-control grid G7 and the options Option13 from the game folder's KC.
 void MainPages::offerKeyControls() {
     if (auto status = keys.fillKeyControls(); !status) {
-        program().warn(status.error().describe() + "\r\nNo key controls can be chosen.");
+        program().report(status.error().withConsequence("\r\nNo key controls can be chosen."));
     }
 }
 

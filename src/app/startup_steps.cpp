@@ -48,8 +48,8 @@ void keepPristineCopy(core::MainWindow& window, std::string_view name, std::stri
         return;
     }
     if (auto status = platform::copyFile(source, target); !status) {
-        program.warn(status.error().describe() + "\r\nNo " + std::string(what) +
-                     " is kept in the ZEK folder.");
+        program.report(status.error().withConsequence("\r\nNo " + std::string(what) +
+                                                      " is kept in the ZEK folder."));
     }
 }
 
@@ -179,7 +179,7 @@ void writeLastZekDir(Program& program) {
             ? "At its next start the selector opens the collection LastZEKDir still names:\r\n" +
                   remembered
             : std::string("The selector will ask for the ZEK folder at its next start.");
-    program.warn(status.error().describe() + "\r\n" + next);
+    program.report(status.error().withConsequence("\r\n" + next));
 }
 
 void clearKeyControlByte(Program& program) {

@@ -45,13 +45,21 @@ bool homeExists(std::string_view eawDir, const std::string& name) {
 
 platform::Status switchSaves(const Edition& edition, std::string_view eawDir,
                              std::string_view zekDir, const std::string& from,
-                             const std::string& to) {
+                             const std::string& to, std::vector<platform::KeptBoth>& kept) {
     if (edition.hasSaveDataFolders()) {
         return swapSetSaveFolders(eawDir, from, to);
     }
-    return swapCampaignSaves(eawDir, zekDir, from, to, [zekDir](int reached) {
-        (void)platform::markWorkStep(zekDir, reached);
-    });
+    return swapCampaignSaves(
+        eawDir, zekDir, from, to,
+        [zekDir](int reached) { (void)platform::markWorkStep(zekDir, reached); }, &kept);
+}
+
+// The message, and the saves kept beside others on a line of their own.
+std::string withKept(std::string message, const std::vector<platform::KeptBoth>& kept) {
+    if (!kept.empty()) {
+        message += "\r\n" + platform::describeKeptBoth(kept);
+    }
+    return message;
 }
 
 // Takes the files of `leaving` out of the game folder and puts those of `staying` in again.
@@ -103,6 +111,7 @@ std::string recoverCampaignChange(const Edition& edition, std::string_view eawDi
     // Where the saves are: a copy that was cut short is finished first (each of its steps
     // can run again); renames are whole, their own journal saw to that.
     std::string savesAt = from;
+    std::vector<platform::KeptBoth> kept;
     if (edition.hasSaveDataFolders()) {
         if (!homeExists(eawDir, to) && homeExists(eawDir, from)) {
             savesAt = to;
@@ -112,10 +121,12 @@ std::string recoverCampaignChange(const Edition& edition, std::string_view eawDi
     } else if (record.step >= folders::kSavesLeaving) {
         if (auto finished = finishCampaignSaves(
                 eawDir, zekDir, from, to, record.step,
-                [zekDir](int reached) { (void)platform::markWorkStep(zekDir, reached); });
+                [zekDir](int reached) { (void)platform::markWorkStep(zekDir, reached); }, &kept);
             !finished) {
-            return what + " Its saves could not be put right yet: " + finished.error().describe() +
-                   "\r\nThe selector tries again at its next start.";
+            return withKept(
+                what + " Its saves could not be put right yet: " + finished.error().describe() +
+                    "\r\nThe selector tries again at its next start.",
+                kept);
         }
         savesAt = to;
     }
@@ -125,25 +136,32 @@ std::string recoverCampaignChange(const Edition& edition, std::string_view eawDi
     const std::string wanted = loadedCampaign(zekDir);
     if (record.step >= folders::kFilesMoving && wanted != to) {
         if (auto failed = moveFilesBack(edition, eawDir, zekDir, to, wanted)) {
-            return what + " Its files could not all be put back yet: " + failed->describe() +
-                   "\r\nThe selector tries again at its next start.";
+            return withKept(what +
+                                " Its files could not all be put back yet: " + failed->describe() +
+                                "\r\nThe selector tries again at its next start.",
+                            kept);
         }
     }
     if (savesAt != wanted) {
         (void)platform::beginWork(zekDir, folders::campaignChangeRecord(savesAt, wanted));
-        if (auto switched = switchSaves(edition, eawDir, zekDir, savesAt, wanted); !switched) {
-            return what + " Its saves could not be put back yet: " + switched.error().describe() +
-                   "\r\nThe selector tries again at its next start.";
+        if (auto switched = switchSaves(edition, eawDir, zekDir, savesAt, wanted, kept);
+            !switched) {
+            return withKept(
+                what + " Its saves could not be put back yet: " + switched.error().describe() +
+                    "\r\nThe selector tries again at its next start.",
+                kept);
         }
     }
     if (auto ended = platform::endWork(zekDir); !ended) {
-        return what + " It was put right, but its record stays: " + ended.error().describe();
+        return withKept(
+            what + " It was put right, but its record stays: " + ended.error().describe(), kept);
     }
-    return what + (wanted.empty()
-                       ? " No campaign folder is loaded, and Savedata holds your own saves."
-                       : " The campaign folder " + wanted +
-                             " is loaded, with its saves in "
-                             "Savedata.");
+    return withKept(
+        what + (wanted.empty() ? " No campaign folder is loaded, and Savedata holds your own saves."
+                               : " The campaign folder " + wanted +
+                                     " is loaded, with its saves in "
+                                     "Savedata."),
+        kept);
 }
 
 }  // namespace zek::campaign

@@ -4,6 +4,7 @@
 
 #include "campaign/set_save_folders.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/keep_both.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 
@@ -14,9 +15,17 @@ namespace {
 using platform::fail;
 using platform::Status;
 
-// Copies every file of `source` into `target` (made when missing), replacing files of the same
-// names, reads each copy back and only then deletes the original.
-Status moveFilesVerified(const std::string& source, const std::string& target) {
+// What a save does about a file of its name in the folder it goes to.
+enum class SameName {
+    Replace,   ///< the campaign's save folder: an earlier copy of the same save, replaced
+    KeepBoth,  ///< the player's own saves: another save, kept beside it (keep_both.h)
+};
+
+// Copies every file of `source` into `target` (made when missing), reads each copy back and
+// only then deletes the original. A file of the same name in `target` is replaced or kept
+// beside it, as `sameName` says.
+Status moveFilesVerified(const std::string& source, const std::string& target, SameName sameName,
+                         std::vector<platform::KeptBoth>& kept) {
     if (!platform::folderExists(source)) {
         return {};
     }
@@ -28,6 +37,12 @@ Status moveFilesVerified(const std::string& source, const std::string& target) {
         return made;
     }
     for (const std::string& name : names) {
+        if (sameName == SameName::KeepBoth) {
+            if (Status moved = platform::moveKeepingBoth(source, target, name, kept); !moved) {
+                return moved;
+            }
+            continue;
+        }
         const std::string from = platform::joinPath(source, name);
         const std::string to = platform::joinPath(target, name);
         if (Status copied = platform::copyFile(from, to); !copied) {
@@ -65,12 +80,16 @@ std::string campaignSaveFolderName(std::string_view campaignName) {
 }
 
 Status swapCampaignSaves(std::string_view eawDir, std::string_view zekDir, std::string_view from,
-                         std::string_view to, const SaveStep& step) {
-    return finishCampaignSaves(eawDir, zekDir, from, to, kSavesBegun, step);
+                         std::string_view to, const SaveStep& step,
+                         std::vector<platform::KeptBoth>* kept) {
+    return finishCampaignSaves(eawDir, zekDir, from, to, kSavesBegun, step, kept);
 }
 
 Status finishCampaignSaves(std::string_view eawDir, std::string_view zekDir, std::string_view from,
-                           std::string_view to, int reached, const SaveStep& step) {
+                           std::string_view to, int reached, const SaveStep& step,
+                           std::vector<platform::KeptBoth>* kept) {
+    std::vector<platform::KeptBoth> ignored;
+    std::vector<platform::KeptBoth>& keptBoth = kept != nullptr ? *kept : ignored;
     const auto mark = [&](int next) {
         if (step) {
             step(next);
@@ -85,14 +104,19 @@ Status finishCampaignSaves(std::string_view eawDir, std::string_view zekDir, std
     }
     if (reached <= kSavesLeaving) {
         mark(kSavesLeaving);
-        if (Status out = moveFilesVerified(savedata, leaving); !out) {
+        // Policy: the campaign's save folder holds earlier copies of the saves in Savedata,
+        // which they replace; `SD Default` holds none of them, so whatever is there stays.
+        if (Status out = moveFilesVerified(
+                savedata, leaving, from.empty() ? SameName::KeepBoth : SameName::Replace, keptBoth);
+            !out) {
             return out;
         }
     }
     mark(kSavesComing);
     if (to.empty()) {
         // The player's own saves come home; `SD Default` stays, empty.
-        if (Status home = moveFilesVerified(ownSaves, savedata); !home) {
+        if (Status home = moveFilesVerified(ownSaves, savedata, SameName::KeepBoth, keptBoth);
+            !home) {
             return home;
         }
     } else {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/files/keep_both.h"
 #include "platform/result.h"
 
 namespace zek::campaign {
@@ -16,7 +18,9 @@ namespace zek::campaign {
 // its copy in the folder where it belongs has been read back equal; the first copy that fails
 // stops the work with every file of `Savedata` still there. The player's own saves, which
 // `Savedata` holds while no campaign is loaded, wait in the game folder's `SD Default` while
-// one is, and come back when it is unloaded.
+// one is, and come back when it is unloaded. A save of the player's that meets another file of
+// its name on the way (left in `SD Default` by hand or by an older version) is kept beside it
+// (keep_both.h); the campaign's save folder takes the newer copies of its saves over the older.
 
 /// The companion save folder of a campaign folder: "C" and its name from the second character.
 std::string campaignSaveFolderName(std::string_view campaignName);
@@ -33,16 +37,19 @@ using SaveStep = std::function<void(int step)>;
 /// Moves the saves of `Savedata` out and those of campaign `to` in, in the game folder
 /// `eawDir` and the ZEK folder `zekDir`. `from` is the campaign loaded so far ("" for none:
 /// the player's saves go to `SD Default`); `to` the campaign now loaded ("" for none: the
-/// player's saves come back from `SD Default`). A missing companion folder is created.
+/// player's saves come back from `SD Default`). A missing companion folder is created. Saves
+/// kept beside another of their names are added to `kept`, for the player to be told.
 platform::Status swapCampaignSaves(std::string_view eawDir, std::string_view zekDir,
                                    std::string_view from, std::string_view to,
-                                   const SaveStep& step = {});
+                                   const SaveStep& step = {},
+                                   std::vector<platform::KeptBoth>* kept = nullptr);
 
 /// Finishes a switch of saves that had reached step `reached` (as told to its SaveStep) when
 /// it was interrupted: each step is safe to run again, since a save leaves a folder only
 /// after its copy reads back equal.
 platform::Status finishCampaignSaves(std::string_view eawDir, std::string_view zekDir,
                                      std::string_view from, std::string_view to, int reached,
-                                     const SaveStep& step = {});
+                                     const SaveStep& step = {},
+                                     std::vector<platform::KeptBoth>* kept = nullptr);
 
 }  // namespace zek::campaign

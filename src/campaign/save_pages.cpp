@@ -46,10 +46,14 @@ platform::Status SwapSetSaves(core::MainWindow& window, const std::string& from,
         (void)platform::markWorkStep(state.ZEKDir, reached);
     };
     platform::Status swapped;
+    std::vector<platform::KeptBoth> kept;
     if (edition.hasSaveDataFolders()) {
         swapped = swapSetSaveFolders(state.EAWDir, from, to);
     } else if (edition.hasCampaignFolders()) {
-        swapped = swapCampaignSaves(state.EAWDir, state.ZEKDir, from, to, step);
+        swapped = swapCampaignSaves(state.EAWDir, state.ZEKDir, from, to, step, &kept);
+    }
+    if (!kept.empty()) {
+        program.warn(platform::describeKeptBoth(kept));
     }
     if (swapped) {
         step(kSavesIn);

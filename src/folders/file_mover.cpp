@@ -157,16 +157,16 @@ MoveReport failedLoad(Destinations& destinations, const std::vector<Copied>& cop
                       platform::Error error) {
     MoveReport report;
     report.files = takeBack(destinations, copied);
-    std::string message = error.describe();
+    std::string consequence;
     if (report.files.empty()) {
-        message += copied.empty() ? "\r\nNothing was loaded." : "\r\nThe load was undone.";
+        consequence = copied.empty() ? "\r\nNothing was loaded." : "\r\nThe load was undone.";
     } else {
-        message += "\r\nThese copied files could not be taken out of the game folder again:";
+        consequence = "\r\nThese copied files could not be taken out of the game folder again:";
         for (const std::string& path : report.files) {
-            message += "\r\n" + path;
+            consequence += "\r\n" + path;
         }
     }
-    report.error = platform::fail(std::move(message));
+    report.error = error.withConsequence(consequence);
     return report;
 }
 

@@ -382,10 +382,9 @@ bool FolderGrid::swapCampaignSaves(const std::string& from, const std::string& t
     if (swapped) {
         return true;
     }
-    std::string message = swapped.error().describe();
-    message += staying.empty() ? "\r\nNo campaign folder is loaded."
-                               : "\r\nThe campaign folder " + staying + " stays loaded.";
-    program().warn(message);
+    program().report(swapped.error().withConsequence(
+        staying.empty() ? "\r\nNo campaign folder is loaded."
+                        : "\r\nThe campaign folder " + staying + " stays loaded."));
     return false;
 }
 
@@ -394,7 +393,7 @@ bool FolderGrid::swapCampaignSaves(const std::string& from, const std::string& t
 // record the change does not begin.
 bool FolderGrid::beginCampaignChange(const std::string& from, const std::string& to) {
     if (auto begun = platform::beginWork(zekDir(), campaignChangeRecord(from, to)); !begun) {
-        program().warn(begun.error().describe() + "\r\nNo campaign folder was changed.");
+        program().report(begun.error().withConsequence("\r\nNo campaign folder was changed."));
         return false;
     }
     changeRecorded_ = true;
@@ -420,7 +419,8 @@ void FolderGrid::endCampaignChange() {
 bool FolderGrid::restoreExe() {
     const Edition& edition = program().edition();
     if (auto restored = restorePristineExe(pristineExe(), eawDir()); !restored) {
-        program().warn(restored.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
+        program().report(
+            restored.error().withConsequence("\r\nThe game's eaw.exe was left as it is."));
         return false;
     }
     if (edition.eUnloadForgetsLdr() || edition.exeRestoreForgetsLdr()) {

@@ -52,9 +52,8 @@ std::vector<Category> ReadCategories(core::Program& program) {
     }
     auto lines = platform::readLines(path);
     if (!lines) {
-        program.warn(lines.error().describe() +
-                     "\r\nNo add-on categories and no add-on folders can be "
-                     "listed.");
+        program.report(lines.error().withConsequence(
+            "\r\nNo add-on categories and no add-on folders can be listed."));
         return {};
     }
     return parseZekIni(*lines);

@@ -54,8 +54,8 @@ void FolderGrid::WriteFoldersLoaded() {
     const LoadedFileOptions options = LoadedFileOptions::of(edition);
     const std::string list = loadedList(state, options);
     if (auto written = writeLoadedFile(zekDir(), loadedFileBytes(state, options)); !written) {
-        program().warn(written.error().describe() +
-                       "\r\nThe list of loaded folders will not be restored at the next start.");
+        program().report(written.error().withConsequence(
+            "\r\nThe list of loaded folders will not be restored at the next start."));
     }
     showLoadedList(list);
     pause.reset();
@@ -91,7 +91,7 @@ void FolderGrid::ReplayLoadedState() {
     auto bytes = platform::readFile(loadedFilePath(zekDir()));
     if (!bytes) {
         if (platform::fileExists(loadedFilePath(zekDir()))) {
-            program().warn(bytes.error().describe() + "\r\nNo folder is marked loaded.");
+            program().report(bytes.error().withConsequence("\r\nNo folder is marked loaded."));
         }
         return;
     }

@@ -16,6 +16,7 @@
 #include "folders/scripts_page.h"
 #include "gamedata/key_control_byte.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/keep_both.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/work_record.h"
@@ -153,8 +154,8 @@ void FolderGrid::resetAllNewest() {
         if (edition.resetReturnsCareerSavesToC() &&
             (name.starts_with("C-") || name.starts_with("C "))) {
             if (auto moved = returnCareerSaves(eawDir(), grid.textMatrix(r, 0)); !moved) {
-                program().warn(moved.error().describe() +
-                               "\r\nThe career saves left stay in the game's Savedata folder.");
+                program().report(moved.error().withConsequence(
+                    "\r\nThe career saves left stay in the game's Savedata folder."));
             }
         }
         if (edition.resetRenamesSaveFolders() && name.starts_with("Q") &&
@@ -190,7 +191,8 @@ void FolderGrid::resetAllNewest() {
     bool restored = false;
     if (edition.resetRestoresExe() && !edition.restoreIniAlsoRestoresExe()) {
         if (auto copied = restorePristineExe(pristineExe(), eawDir()); !copied) {
-            program().warn(copied.error().describe() + "\r\nThe game's eaw.exe was left as it is.");
+            program().report(
+                copied.error().withConsequence("\r\nThe game's eaw.exe was left as it is."));
         } else {
             restored = true;
         }
@@ -303,19 +305,26 @@ void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
     const std::string savedata = platform::joinPath(eawDir(), "Savedata");
     if (!platform::folderExists(companion)) {
         if (auto made = platform::createFolder(companion); !made) {
-            program().warn(made.error().describe() +
-                           "\r\nThe game saves stay in the Savedata folder.");
+            program().report(
+                made.error().withConsequence("\r\nThe game saves stay in the Savedata folder."));
             return;
         }
     }
+    // Policy: a save never takes the place of another of its name in the companion; both are
+    // kept (keep_both.h), and the player hears of it once.
+    std::vector<platform::KeptBoth> kept;
     for (const std::string& file : platform::listFiles(savedata, "*")) {
-        if (auto moved = platform::moveFile(platform::joinPath(savedata, file),
-                                            platform::joinPath(companion, file));
-            !moved) {
-            program().warn(moved.error().describe() +
-                           "\r\nThe saves left stay in the Savedata folder.");
+        if (auto moved = platform::moveKeepingBoth(savedata, companion, file, kept); !moved) {
+            std::string consequence = "\r\nThe saves left stay in the Savedata folder.";
+            if (!kept.empty()) {
+                consequence += "\r\n" + platform::describeKeptBoth(kept);
+            }
+            program().report(moved.error().withConsequence(consequence));
             return;
         }
+    }
+    if (!kept.empty()) {
+        program().warn(platform::describeKeptBoth(kept));
     }
 }
 

@@ -40,36 +40,46 @@ std::string_view causeOfKind(ErrorKind kind) {
     return "an unexpected error occurred";
 }
 
+Error Error::withConsequence(std::string_view text) const {
+    Error error = *this;
+    error.consequence += text;
+    return error;
+}
+
 std::string Error::describe() const {
+    return sentence() + consequence;
+}
+
+std::string Error::sentence() const {
     const std::string_view cause = message.empty() ? causeOfKind(kind) : std::string_view(message);
     if (action.empty() && path.empty()) {
         if (!message.empty()) {
             return message;
         }
         // A bare cause becomes a sentence of its own.
-        std::string sentence(cause);
-        sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(cause[0])));
-        return sentence + '.';
+        std::string text(cause);
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(cause[0])));
+        return text + '.';
     }
-    std::string sentence;
+    std::string text;
     if (!action.empty()) {
-        sentence = "Could not ";
-        sentence += action;
+        text = "Could not ";
+        text += action;
         if (!path.empty()) {
-            sentence += ' ';
+            text += ' ';
         }
     }
-    sentence += path;
+    text += path;
     if (!target.empty()) {
-        sentence += " to ";
-        sentence += target;
+        text += " to ";
+        text += target;
     }
-    sentence += ": ";
-    sentence += cause;
-    if (sentence.back() != '.') {
-        sentence += '.';
+    text += ": ";
+    text += cause;
+    if (text.back() != '.') {
+        text += '.';
     }
-    return sentence;
+    return text;
 }
 
 }  // namespace zek::platform

@@ -40,11 +40,23 @@ struct Error {
     std::string path{};
     /// The second path of a copy, move or rename; empty for the others.
     std::string target{};
+    /// What the failure means for the work that met it, told after the sentence with its own
+    /// separator ("\r\nNothing was saved."); empty for none.
+    std::string consequence{};
 
     /// One sentence naming the action, the path(s) and the cause once each:
     /// `Could not write C:\EAW\eaw.ini: the disk is full.` An error without an action or a
     /// path is its message (or the kind's cause when the message is empty).
+    /// The consequence, when there is one, follows the sentence as it is.
     std::string describe() const;
+
+    /// The same error, its kind, action and paths kept, with `text` added to what it tells:
+    /// `describe()` of the result is `describe()` of this error followed by `text`.
+    Error withConsequence(std::string_view text) const;
+
+  private:
+    /// The sentence alone, without the consequence.
+    std::string sentence() const;
 };
 
 /// The cause that stands for the kind when no more precise one is known: "the disk is full".

@@ -56,6 +56,30 @@ TEST(ErrorDescription, NamesTheActionThePathAndTheCauseOnce) {
     }
 }
 
+// A consequence follows the error's sentence as it is, while the kind, the action and the
+// paths stay for callers that act on them (a run-time error's number comes from the kind).
+TEST(ErrorDescription, AConsequenceAddsToTheTextAndKeepsTheKind) {
+    const Error cause =
+        fileError(ErrorKind::NoSpace, "write", "C:\\EAW\\eaw.ini", "the disk is full");
+    const Error told = cause.withConsequence("\r\nNothing was saved.");
+    EXPECT_EQ(told.describe(), cause.describe() + "\r\nNothing was saved.");
+    EXPECT_EQ(told.kind, ErrorKind::NoSpace);
+    EXPECT_EQ(told.action, "write");
+    EXPECT_EQ(told.path, "C:\\EAW\\eaw.ini");
+    EXPECT_EQ(cause.describe(), "Could not write C:\\EAW\\eaw.ini: the disk is full.");
+    // A second consequence follows the first; an error of a message alone keeps its text.
+    EXPECT_EQ(
+        told.withConsequence(" Try again.").describe(),
+        "Could not write C:\\EAW\\eaw.ini: the disk is full.\r\nNothing was saved. Try again.");
+    EXPECT_EQ(fail("No list.").withConsequence("\r\nNone shown.").describe(),
+              "No list.\r\nNone shown.");
+    const Error bare = fileError(ErrorKind::InUse, "", "").withConsequence(" Close the game.");
+    EXPECT_EQ(bare.describe(), "It is in use. Close the game.");
+    EXPECT_EQ(bare.kind, ErrorKind::InUse);
+    EXPECT_EQ(RuntimeError(bare).code(), RuntimeError(fileError(ErrorKind::InUse, "", "")).code());
+    EXPECT_NE(RuntimeError(bare).code(), RuntimeError(fail("It is in use.")).code());
+}
+
 TEST(ErrorDescription, EveryKindHasACauseOfItsOwn) {
     const ErrorKind kinds[] = {
         ErrorKind::Other,        ErrorKind::NotFound,      ErrorKind::PathNotFound,

@@ -230,18 +230,16 @@ Status swapFolders(std::string_view folder, std::string_view what,
     Swap swap(folder, Journal{std::string(what), renames, 0, false});
     if (Status recorded = swap.record(); !recorded) {
         (void)swap.forget();
-        return fail(recorded.error().describe() + "\r\nNothing was renamed.");
+        return recorded.error().withConsequence("\r\nNothing was renamed.");
     }
     while (swap.journal().made < renames.size()) {
         if (Status step = swap.advance(); !step) {
-            std::string message = step.error().describe();
-            if (std::string undoFailure = swap.undo(); undoFailure.empty()) {
-                message += "\r\nEvery folder has its name from before.";
-            } else {
-                message += "\r\nThe renames already made could not all be undone: " + undoFailure +
-                           "\r\nThe selector tries again at its next start.";
+            if (std::string undoFailure = swap.undo(); !undoFailure.empty()) {
+                return step.error().withConsequence(
+                    "\r\nThe renames already made could not all be undone: " + undoFailure +
+                    "\r\nThe selector tries again at its next start.");
             }
-            return fail(message);
+            return step.error().withConsequence("\r\nEvery folder has its name from before.");
         }
     }
     if (Status forgotten = swap.forget(); !forgotten) {

@@ -78,17 +78,26 @@ Status beginKeptCopies(std::string_view zekDir, std::string_view eawDir, const s
         if (fileExists(joinPath(eawDir, name))) {
             file.kept = detail::temporaryName();
             file.kept.replace(file.kept.size() - 4, 4, ".kept");
-            if (auto kept = copyFile(joinPath(eawDir, name), joinPath(eawDir, file.kept)); !kept) {
-                dropCopies(files, eawDir);
-                return kept;
-            }
         }
         files.push_back(file);
         record.values.push_back(keptValue(file));
     }
+    // Policy: the record names every copy before the first is made, so that a crash while
+    // they are made leaves none that nothing removes. Until the first game file is written
+    // the copies equal their files, and the next start's putting back changes nothing.
     if (auto begun = beginWork(zekDir, record, kKeptCopiesRecordName); !begun) {
-        dropCopies(files, eawDir);
         return begun;
+    }
+    for (const KeptFile& file : files) {
+        if (file.kept.empty()) {
+            continue;
+        }
+        if (auto kept = copyFile(joinPath(eawDir, file.name), joinPath(eawDir, file.kept)); !kept) {
+            dropCopies(files, eawDir);
+            (void)endWork(zekDir, kKeptCopiesRecordName);
+            return kept;
+        }
+        workStepBoundary();
     }
     return {};
 }

@@ -8,15 +8,18 @@
 
 namespace zek::platform {
 
-// Work that rewrites several game files one after the other (an aircraft installation) keeps,
-// before its first write, a copy of each file it will change under a hidden name in the game folder
-// (".zek-", twelve hexadecimal digits, ".kept") and writes a record in the ZEK folder naming each
-// file with its copy, or that the file was not there. Once every file is written, the record's step
-// says so, the copies go and the record is removed. The next start finds a record left by a
-// crash: work not yet whole is undone (every file back byte for byte, a file it
-// made removed); a whole one only loses its copies.
+// Work that rewrites several game files one after the other (an aircraft installation) writes,
+// before its first write, a record in the ZEK folder naming each file it will change with the
+// hidden name of its copy in the game folder (".zek-", twelve hexadecimal digits, ".kept"), or
+// that the file was not there, and then makes the copies. Once every file is written, the
+// record's step says so, the copies go and the record is removed. The next start finds a record
+// left by a crash: work not yet whole is undone (every file back byte for byte from the copies
+// that exist, a file it made removed); a whole one only loses its copies. A crash while the
+// copies are made leaves every game file as it was, so putting back the copies made so far
+// changes nothing and no copy stays behind.
 
-/// Keeps the files `names` of `eawDir` (those that exist) and writes the record of `what`.
+/// Writes the record of `what` and keeps the files `names` of `eawDir` (those that exist).
+/// When a copy cannot be made, the copies made go with the record.
 Status beginKeptCopies(std::string_view zekDir, std::string_view eawDir, const std::string& what,
                        const std::vector<std::string>& names);
 
