@@ -24,6 +24,14 @@ bool hasLine(const MainPages& form, int row) {
 void MainPages::wireKeyControls() {
     general.Option13.onClick = [this](int index) { SelectKeyControl(index); };
     general.Option13.onMouseMove = [this](int index) { ShowKeyControlHint(index); };
+    window_.ChooseKeyControl.set([this](const std::string& caption) {
+        for (int i = 0; general.Option13.has(i); ++i) {
+            if (general.Option13[i].enabled() && general.Option13[i].caption() == caption) {
+                general.Option13[i].setValue(true);
+                return;
+            }
+        }
+    });
     general.Frame13.onMouseMove = [this] { ClearKeyControlHint(); };
     hidden.G7.onClick = [this] { ShowKeyControl(); };
     hidden.Command15.onClick = [this] { SetKeyControl(); };

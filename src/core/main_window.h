@@ -57,13 +57,22 @@ class MainWindow : public platform::Form {
     /// "Restore my original eaw.ini".
     Hook<> RestoreOriginalIni{hooks_, "RestoreOriginalIni"};
     Hook<> CleanUp{hooks_, "CleanUp"};
+    /// Chooses the first enabled key-control option whose caption is this; its own click
+    /// applies it (a replayed AutoScript's key-control line).
+    Hook<const std::string&> ChooseKeyControl{hooks_, "ChooseKeyControl"};
     // Folder grid and loaded state (folders)
-    Hook<> MoveIn{hooks_, "MoveIn"};
-    Hook<> MoveOut{hooks_, "MoveOut"};
-    Hook<> Udel{hooks_, "Udel"};
+    /// Copies the add-on folder at this path into the game folder (no mark changes).
+    Hook<const std::string&> MoveIn{hooks_, "MoveIn"};
+    /// Takes the files of the add-on folder at this path out of the game folder (no mark
+    /// changes), then writes the loaded list.
+    Hook<const std::string&> MoveOut{hooks_, "MoveOut"};
+    /// Unloads the listed add-on folder at this path: clears its mark, takes its files out and
+    /// writes the loaded list.
+    Hook<const std::string&> Udel{hooks_, "Udel"};
     Hook<> WriteFoldersLoaded{hooks_, "WriteFoldersLoaded"};
-    /// Loads or unloads the folder of the folder grid's current row under its letter's rule.
-    Hook<> ToggleAddonFolder{hooks_, "ToggleAddonFolder"};
+    /// Loads or unloads the listed add-on folder at this path under its letter's rule, as a
+    /// click on its row does (the row becomes the current one).
+    Hook<const std::string&> ToggleAddonFolder{hooks_, "ToggleAddonFolder"};
     /// "Reset All" ("Reset Completely" where the edition's reset unloads row by row).
     Hook<> ResetAll{hooks_, "ResetAll"};
     // Online set-up (folders)
@@ -75,9 +84,14 @@ class MainWindow : public platform::Form {
     Hook<> RunAutoScript{hooks_, "RunAutoScript"};
     // Skins (aircraft)
     Hook<> SkinRefresh{hooks_, "SkinRefresh"};
-    /// Loads or unloads the skin of the skin grid's current row.
-    Hook<> ToggleSkinFolder{hooks_, "ToggleSkinFolder"};
+    /// Loads or unloads the skin of this name (its folder in `Skinfolder`), as a double-click
+    /// on its row does (the row becomes the current one).
+    Hook<const std::string&> ToggleSkinFolder{hooks_, "ToggleSkinFolder"};
     Hook<> Skinkill{hooks_, "Skinkill"};
+    /// A step of the start-up's recovery: takes back a skin's load or unload that a crash
+    /// interrupted (its work record in the ZEK folder); the argument receives what was done, in
+    /// the player's words, or stays empty.
+    Hook<std::string&> RecoverSkinChange{hooks_, "RecoverSkinChange"};
     // Alternative flight models (aircraft)
     /// Shows (true) or hides the alternative-aircraft frame and its labels.
     Hook<bool> SeeFrames{hooks_, "SeeFrames"};

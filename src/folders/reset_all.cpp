@@ -295,7 +295,7 @@ void FolderGrid::unloadSkinsOneByOne() {
     for (int r = 1; r < sk1->rows(); ++r) {
         if (sk1->textMatrix(r, 1) == "S") {
             sk1->setRow(r);
-            window_.ToggleSkinFolder();
+            window_.ToggleSkinFolder(sk1->textMatrix(r, 0));
             sk1->setTextMatrix(r, 1, "");
         }
     }
@@ -373,57 +373,6 @@ void FolderGrid::resetMarksAndPattern() {
     endCampaignChange();
     runSlotFilter();
     window_.SeeFrames(false);
-}
-
-// A mission folder "M-Battle" keeps its game saves in the ZEK folder's "C-Battle"; the
-// player's own saves wait in "C-Default".
-std::string FolderGrid::companionOf(const std::string& name) const {
-    return platform::joinPath(zekDir(), name.empty() ? "C-Default" : "C" + name.substr(1));
-}
-
-void FolderGrid::moveSavedataToCompanion(const std::string& companion) {
-    const std::string savedata = platform::joinPath(eawDir(), "Savedata");
-    if (!platform::folderExists(companion)) {
-        if (auto made = platform::createFolder(companion); !made) {
-            program().warn(made.error().describe() +
-                           "\r\nThe game saves stay in the Savedata folder.");
-            return;
-        }
-    }
-    for (const std::string& file : platform::listFiles(savedata, "*")) {
-        if (auto moved = platform::moveFile(platform::joinPath(savedata, file),
-                                            platform::joinPath(companion, file));
-            !moved) {
-            program().warn(moved.error().describe() +
-                           "\r\nThe saves left stay in the Savedata folder.");
-            return;
-        }
-    }
-}
-
-// Policy: the saves of the folder leaving go into its companion first; only when all of them
-// are there do the saves of the folder coming take their place.
-bool FolderGrid::swapSaveCompanions(const std::string& leaving, const std::string& coming) {
-    const std::string savedata = platform::joinPath(eawDir(), "Savedata");
-    // A folder that cannot be made has been told to the player; the saves stay where they are.
-    if (!program().EnsureFolder(savedata) && !platform::folderExists(savedata)) {
-        return false;
-    }
-    const std::string from = companionOf(leaving);
-    moveSavedataToCompanion(from);
-    if (!platform::listFiles(savedata, "*").empty()) {
-        return false;
-    }
-    const std::string to = companionOf(coming);
-    for (const std::string& file : platform::listFiles(to, "*")) {
-        if (auto moved = platform::moveFile(platform::joinPath(to, file),
-                                            platform::joinPath(savedata, file));
-            !moved) {
-            program().warn(moved.error().describe());
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace zek::folders
