@@ -113,6 +113,11 @@ void MainPages::InitMainForm() {
         if (!campaign.empty()) {
             recovered += (recovered.empty() ? "" : "\r\n") + campaign;
         }
+        std::string skins;
+        window.RecoverSkinChange(skins);
+        if (!skins.empty()) {
+            recovered += (recovered.empty() ? "" : "\r\n") + skins;
+        }
         return recovered;
     });
     createGameFolders(program);
