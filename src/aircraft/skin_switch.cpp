@@ -203,7 +203,7 @@ platform::WorkRecord skinChangeRecord(bool loading, const std::string& name,
                                        name};
     values.insert(values.end(), pushedOut.begin(), pushedOut.end());
     return {std::string(kSkinChange),
-            std::string(loading ? "the load" : "the unload") + " of the skin \"" + name + "\"",
+            std::string(loading ? "the load" : "the unload") + " of the skin " + name,
             std::move(values), 0};
 }
 
