@@ -53,10 +53,12 @@ void attachSkinGrid(core::MainWindow& window) {
 void SkinGrid::wire() {
     window_.SkinRefresh.set([this] { SkinRefresh(); });
     window_.ToggleSkinFolder.set([this](const std::string& name) { ToggleSkinFolderNamed(name); });
-    window_.RecoverSkinChange.set([this](std::string& told) {
-        const core::ModuleState& state = program().state();
-        told = recoverSkinChange(state.ZEKDir, state.EAWDir, program().edition().skinKeepList());
-    });
+    window_.RecoverSkinChange.set(
+        [this](const std::function<bool(std::string_view)>& listed, std::string& told) {
+            const core::ModuleState& state = program().state();
+            told = recoverSkinChange(state.ZEKDir, state.EAWDir, program().edition().skinKeepList(),
+                                     listed);
+        });
     window_.Skinkill.set([this] { Skinkill(); });
 
     f.SK1.onClick = [this] {

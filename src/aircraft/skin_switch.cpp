@@ -61,6 +61,9 @@ bool SkinSwitch::sameKind(int row, int other) const {
 void SkinSwitch::settle(bool writeList) {
     if (writeList) {
         window_.WriteFoldersLoaded();
+        if (recorded_) {
+            platform::workStepBoundary();  // the list names the outcome; the record not yet
+        }
     }
     if (!recorded_) {
         return;
@@ -207,7 +210,8 @@ platform::WorkRecord skinChangeRecord(bool loading, const std::string& name,
             std::move(values), 0};
 }
 
-std::string recoverSkinChange(std::string_view zekDir, std::string_view eawDir, SkinKeepList keep) {
+std::string recoverSkinChange(std::string_view zekDir, std::string_view eawDir, SkinKeepList keep,
+                              const std::function<bool(std::string_view)>& listed) {
     auto found = platform::readWork(zekDir, platform::kSkinWorkRecordName);
     if (!found) {
         const std::string why = found.error().describe();
@@ -232,45 +236,44 @@ std::string recoverSkinChange(std::string_view zekDir, std::string_view eawDir, 
                "the game folder by hand.";
     }
     if (record.step >= kSkinListWritten) {
-        // The loaded list names the outcome: the change is whole.
+        // The loaded list names the outcome, and the files are as it says.
         (void)platform::endWork(zekDir, platform::kSkinWorkRecordName);
         return {};
     }
-    // The loaded list names the skins as they were: the change is taken back. A skin being
-    // loaded goes first, so that the skins copied in again keep their own files.
+    // Each skin of the change ends as the loaded list says: the ones it does not name go out
+    // first, so that the ones it names keep their own files where two share a name.
     const bool loading = values[0] == "load";
     const bool flightFiles = values[1] == "1";
-    std::vector<std::string> copyIn;
+    const std::vector<std::string> skins(values.begin() + 2, values.end());
     std::optional<platform::Error> failure;
-    if (loading) {
-        if (auto removed =
-                removeSkinFiles(skinFolderIn(zekDir, values[2]), eawDir, keep, flightFiles);
-            !removed) {
+    for (const std::string& name : skins) {
+        if (listed(name)) {
+            continue;
+        }
+        if (auto removed = removeSkinFiles(skinFolderIn(zekDir, name), eawDir, keep, flightFiles);
+            !removed && !failure) {
             failure = removed.error();
         }
-        copyIn.assign(values.begin() + 3, values.end());
-    } else {
-        copyIn.push_back(values[2]);
     }
-    for (const std::string& name : copyIn) {
+    for (const std::string& name : skins) {
         const std::string folder = skinFolderIn(zekDir, name);
-        if (!platform::folderExists(folder)) {
-            continue;  // a skin whose folder is gone cannot be copied in; the list says so
+        if (!listed(name) || !platform::folderExists(folder)) {
+            continue;  // a skin whose folder is gone cannot be copied in
         }
         if (auto copied = copySkinIn(folder, eawDir, keep); !copied && !failure) {
             failure = copied.error();
         }
     }
     if (failure) {
-        return what +
-               " was interrupted. The skins could not all be put back yet: " + failure->describe() +
-               "\r\nThe selector tries again at its next start.";
+        return what + " was interrupted. The skins could not all be put right yet: " +
+               failure->describe() + "\r\nThe selector tries again at its next start.";
     }
+    const bool finished = listed(skins.front()) == loading;
     if (auto ended = platform::endWork(zekDir, platform::kSkinWorkRecordName); !ended) {
         return what +
-               " was interrupted and taken back, but its record stays: " + ended.error().describe();
+               " was interrupted and put right, but its record stays: " + ended.error().describe();
     }
-    return what + " was interrupted; it was taken back.";
+    return what + " was interrupted; it was " + (finished ? "finished." : "taken back.");
 }
 
 }  // namespace zek::aircraft

@@ -70,10 +70,9 @@ class SkinSwitch {
 // A skin's load or unload keeps a record (kSkinWorkRecordName in the ZEK folder) from before its
 // first file until the loaded list names its outcome: the skin, whether it is loaded or
 // unloaded, whether flight files go with an unload, and the loaded skins it pushes out. The
-// next start finds the loaded list as it was before the change (the record's last step is not
-// kSkinListWritten) and takes the change back: a skin being loaded is taken out again and the
-// skins it pushed out are copied in again; a skin being unloaded is copied in again. Once the
-// list is written the change is whole and only the record goes.
+// next start puts each of them as the loaded list says: a skin the list does not name is taken
+// out of the game folder, then a skin it names is copied in again whole. Once the record says
+// the list was written, the change is whole and only the record goes.
 
 inline constexpr std::string_view kSkinChange = "skin change";
 /// The step once the loaded list names the change's outcome.
@@ -84,8 +83,9 @@ platform::WorkRecord skinChangeRecord(bool loading, const std::string& name,
                                       bool includeFlightFiles,
                                       const std::vector<std::string>& pushedOut);
 
-/// Puts right a skin change a crash cut short; returns what the player is told ("" when there
-/// was nothing to do).
-std::string recoverSkinChange(std::string_view zekDir, std::string_view eawDir, SkinKeepList keep);
+/// Puts right a skin change a crash cut short; `listed` tells whether the loaded list names a
+/// skin. Returns what the player is told ("" when there was nothing to do).
+std::string recoverSkinChange(std::string_view zekDir, std::string_view eawDir, SkinKeepList keep,
+                              const std::function<bool(std::string_view)>& listed);
 
 }  // namespace zek::aircraft

@@ -8,6 +8,7 @@
 #include "folders/complete_set.h"
 #include "folders/folder_grid.h"
 #include "folders/folder_work.h"
+#include "folders/listed_skins.h"
 #include "folders/script_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
@@ -114,7 +115,7 @@ void MainPages::InitMainForm() {
             recovered += (recovered.empty() ? "" : "\r\n") + campaign;
         }
         std::string skins;
-        window.RecoverSkinChange(skins);
+        window.RecoverSkinChange(folders::listedSkinTest(program.edition(), paths.ZEKDir), skins);
         if (!skins.empty()) {
             recovered += (recovered.empty() ? "" : "\r\n") + skins;
         }

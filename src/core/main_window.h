@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,10 +89,12 @@ class MainWindow : public platform::Form {
     /// on its row does (the row becomes the current one).
     Hook<const std::string&> ToggleSkinFolder{hooks_, "ToggleSkinFolder"};
     Hook<> Skinkill{hooks_, "Skinkill"};
-    /// A step of the start-up's recovery: takes back a skin's load or unload that a crash
-    /// interrupted (its work record in the ZEK folder); the argument receives what was done, in
-    /// the player's words, or stays empty.
-    Hook<std::string&> RecoverSkinChange{hooks_, "RecoverSkinChange"};
+    /// A step of the start-up's recovery: puts a skin's load or unload that a crash interrupted
+    /// (its work record in the ZEK folder) as the loaded list says, which the first argument
+    /// tells of each skin; the second receives what was done, in the player's words, or stays
+    /// empty.
+    Hook<const std::function<bool(std::string_view)>&, std::string&> RecoverSkinChange{
+        hooks_, "RecoverSkinChange"};
     // Alternative flight models (aircraft)
     /// Shows (true) or hides the alternative-aircraft frame and its labels.
     Hook<bool> SeeFrames{hooks_, "SeeFrames"};
