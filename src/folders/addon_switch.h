@@ -18,7 +18,8 @@ namespace zek::folders {
 /// files applied and taken off are reported (LdrFilesApplied, LdrFilesRemoved), the caption
 /// names each file copied, and the files' work record (folder_work.h) lasts until the loaded
 /// list names the outcome. The rows' marks are set through `core::FolderRows`; the list that
-/// shows them paints them.
+/// shows them paints them. The window's WriteFoldersLoaded must write the loaded list from those
+/// marks: the end of a toggle keeps a load the list names and takes back one it does not.
 class AddonSwitch {
   public:
     /// What a toggle did.
