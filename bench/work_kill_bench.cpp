@@ -7,7 +7,9 @@
 //   ldr      - ZEKSelect34: the LDR page applying a patch file and taking it off again;
 //   folders  - ZEKSelect45: two terrain folders, one with an LDR file, loaded, switched and
 //              unloaded in the folder grid;
-//   resetall - ZEKSelect45: E, G and T folders loaded, then Reset All.
+//   resetall - ZEKSelect45: E, G and T folders loaded, then Reset All;
+//   skins    - ZEKSelect45: two skins of one model code loaded, the second pushing the first
+//              out, and unloaded, in the skin grid.
 // Each kill is counted as whole (the files stand as the loaded list or the applied list says,
 // and no work record is left), stuck (they do not) or lost (a save is nowhere to be found,
 // or eaw.exe is neither the pristine program nor the patched one). The program runs as the
@@ -58,7 +60,7 @@ struct Figures {
 
 void countInterrupted(const fs::path& root, Figures& figures) {
     if (fs::exists(root / "ZEK" / ".zek-work") || fs::exists(root / "ZEK" / ".zek-work-folders") ||
-        fs::exists(root / "EAW" / ".zek-swap")) {
+        fs::exists(root / "ZEK" / ".zek-work-skins") || fs::exists(root / "EAW" / ".zek-swap")) {
         ++figures.interrupted;
     }
 }
@@ -450,6 +452,74 @@ Figures resetAllLoop(const fs::path& root, int kills) {
     return figures;
 }
 
+// ZEKSelect45: the skins "A-05 Blue" and "A-05 Olive" paint one model (P51D): Blue loaded,
+// Olive pushing it out, Olive unloaded, over and over. Whole: the game folder holds the files
+// of exactly the skin the loaded list names (none of either when it names none), and no record
+// is left; lost: the model's shape is neither skin's.
+Figures skinsLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(45);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    put(eaw / "eaw.exe", "0123456789ABCDEF");
+    put(zek / "eaw.exe", "0123456789ABCDEF");
+    putStartingFiles(eaw, zek, "");
+    put(zek / "Skinfolder" / "A-05 Blue" / "pp51d.3dz", "blue shape");
+    put(zek / "Skinfolder" / "A-05 Blue" / "p51d02.tpc", "blue paint");
+    put(zek / "Skinfolder" / "A-05 Olive" / "pp51d.3dz", "olive shape");
+    put(zek / "Skinfolder" / "A-05 Olive" / "p51d01.tpc", "olive paint");
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 4\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks +=
+            "cell ZEKForm.SK1 1 0\ndblclick ZEKForm.SK1\ncell ZEKForm.SK1 2 0\n"
+            "dblclick ZEKForm.SK1\ncell ZEKForm.SK1 2 0\ndblclick ZEKForm.SK1\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const bool hasShape = fs::exists(eaw / "pp51d.3dz");
+        const std::string shape = get(eaw / "pp51d.3dz");
+        if (hasShape && shape != "blue shape" && shape != "olive shape") {
+            ++figures.lost;
+            continue;
+        }
+        std::set<std::string> loaded;
+        for (const std::string& line : platform::readLines((zek / "FoldersLoaded.txt").string())
+                                           .valueOr(std::vector<std::string>())) {
+            if (line.ends_with("A-05 Blue") || line.ends_with("A-05 Olive")) {
+                loaded.insert(line.ends_with("A-05 Blue") ? "blue" : "olive");
+            }
+        }
+        const bool blue = fs::exists(eaw / "p51d02.tpc");
+        const bool olive = fs::exists(eaw / "p51d01.tpc");
+        bool whole = !fs::exists(zek / ".zek-work-skins") && loaded.size() < 2;
+        if (loaded.contains("blue")) {
+            whole = whole && shape == "blue shape" && blue && !olive;
+        } else if (loaded.contains("olive")) {
+            whole = whole && shape == "olive shape" && olive && !blue;
+        } else {
+            whole = whole && !hasShape && !blue && !olive;
+        }
+        if (!whole && std::getenv("ZEK_BENCH_DEBUG") != nullptr) {
+            std::fprintf(stderr, "stuck: listed %s shape %s blue %d olive %d record %d\n",
+                         loaded.empty() ? "none" : loaded.begin()->c_str(), shape.c_str(),
+                         static_cast<int>(blue),
+                         static_cast<int>(olive),
+                         static_cast<int>(fs::exists(zek / ".zek-work-skins")));
+            std::fprintf(stderr, "  list: [%s]\n", get(zek / "FoldersLoaded.txt").c_str());
+            for (const auto& entry : fs::directory_iterator(eaw)) {
+                std::fprintf(stderr, "  %s\n", entry.path().filename().string().c_str());
+            }
+        }
+        ++(whole ? figures.whole : figures.stuck);
+    }
+    return figures;
+}
+
 void report(const char* what, const Figures& f) {
     std::printf(
         "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
@@ -472,6 +542,7 @@ int main(int argc, char** argv) {
         {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
         {"folders", [&](const fs::path& r) { return foldersLoop(r, kills); }},
         {"resetall", [&](const fs::path& r) { return resetAllLoop(r, kills); }},
+        {"skins", [&](const fs::path& r) { return skinsLoop(r, kills); }},
     };
     for (const auto& [what, loop] : loops) {
         if (!only.empty() && only != what) {
