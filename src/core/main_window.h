@@ -65,10 +65,10 @@ class MainWindow : public platform::Form {
     /// Copies the add-on folder at this path into the game folder (no mark changes).
     Hook<const std::string&> MoveIn{hooks_, "MoveIn"};
     /// Takes the files of the add-on folder at this path out of the game folder (no mark
-    /// changes), then writes the loaded list.
+    /// changes), then writes the loaded list (not in the editions of the early unload form).
     Hook<const std::string&> MoveOut{hooks_, "MoveOut"};
     /// Unloads the listed add-on folder at this path: clears its mark, takes its files out and
-    /// writes the loaded list.
+    /// writes the loaded list (not in the editions of the early unload form).
     Hook<const std::string&> Udel{hooks_, "Udel"};
     Hook<> WriteFoldersLoaded{hooks_, "WriteFoldersLoaded"};
     /// Loads or unloads the listed add-on folder at this path under its letter's rule, as a
