@@ -1,6 +1,7 @@
 #include "aircraft/aircraft_pages.h"
 
 #include "aircraft/aircraft_grid_rows.h"
+#include "aircraft/flight_folder_list.h"
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/fuel_grid_page.h"
 #include "aircraft/fuel_option_buttons.h"
@@ -26,6 +27,7 @@ void registerPages(core::Program& program) {
     });
     program.pages().addBehaviour(attachAircraftGridRows);
     program.pages().addBehaviour(attachFlightModelGrid);
+    program.pages().addBehaviour(attachFlightFolderList);
     program.pages().addBehaviour(attachSkinGrid);
     program.pages().addBehaviour(attachFuelOptionButtons);
     program.pages().addBehaviour(attachSlotFilter);

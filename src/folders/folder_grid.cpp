@@ -60,9 +60,6 @@ FolderGrid::FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSetting
     page.List3.onClick = [this] { FilterFolderGrid(); };
     page.List3.onMouseMove = [this] { ClearFolderPreview(); };
     page.LoadFrame.onMouseMove = [this] { ClearFolderPreview(); };
-    if (auto* list10 = find<platform::ListBox>("List10")) {
-        list10->onClick = [this] { ToggleFlightFolder(); };
-    }
     if (auto* second = find<platform::CommandButton>("ResetCompletely2")) {
         second->onClick = [this] { ResetAll(); };
     }
@@ -102,6 +99,7 @@ void FolderGrid::ToggleAddonFolder() {
 void FolderGrid::ToggleAddonFolderAt(const std::string& path) {
     if (const int row = rows_.rowOf(path); row > 0) {
         rows_.select(row);
+        page.Unigrid.setCol(1);
         ToggleAddonFolder();
     }
 }
@@ -196,23 +194,6 @@ void FolderGrid::PreviewAddonFolder(int row) {
 void FolderGrid::ClearFolderPreview() {
     page.MyLabel.setCaption("");
     page.MyImage.setPicture(program().state().BackgroundPicture);
-}
-
-void FolderGrid::ToggleFlightFolder() {
-    auto* list10 = find<platform::ListBox>("List10");
-    if (!window_.FormReady || list10 == nullptr || list10->listIndex() < 0) {
-        return;
-    }
-    const std::string chosen = list10->list(list10->listIndex());
-    platform::Grid& grid = page.Unigrid;
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.textMatrix(r, 1) == chosen) {
-            grid.setRow(r);
-            grid.setCol(1);
-            ToggleAddonFolder();
-            return;
-        }
-    }
 }
 
 void replayLoadedState(core::MainWindow& window) {

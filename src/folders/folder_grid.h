@@ -34,8 +34,9 @@ class FolderGrid : public core::Behaviour {
     /// Loads or unloads the folder of the grid's current row by its letter's rule. While the
     /// window starts up (FormReady false) it only marks rows: no file is moved.
     void ToggleAddonFolder();
-    /// Makes the row listing the folder at `path` the current one and toggles it (the window's
-    /// ToggleAddonFolder); a folder the grid does not list is passed over.
+    /// Makes the row listing the folder at `path` the current one, its name the current cell,
+    /// and toggles it (the window's ToggleAddonFolder); a folder the grid does not list is
+    /// passed over.
     void ToggleAddonFolderAt(const std::string& path);
 
     /// The grid's rows, as the other subsystems and the switch see them.
@@ -62,8 +63,6 @@ class FolderGrid : public core::Behaviour {
     void PreviewAddonFolder(int row);
     /// The mouse over the category list or the frame: the picture goes blank.
     void ClearFolderPreview();
-    /// A click on the list of flight-model folders toggles that folder's row.
-    void ToggleFlightFolder();
 
   private:
     template <typename T>
