@@ -122,9 +122,7 @@ void SkinGrid::SkinRefresh() {
             loaded.push_back(grid.textMatrix(r, kNameCol));
         }
     }
-    if (auto* List6 = window_.control<platform::ListBox>("List6")) {
-        List6->clear();
-    }
+    window_.SkinListRebuilding.announce();
 
     grid.setVisible(false);
     grid.setRows(1);

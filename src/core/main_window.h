@@ -131,6 +131,11 @@ class MainWindow : public platform::Form {
     /// receives what was done, in the player's words, or stays empty.
     Hook<std::string&> RecoverCampaignChange{hooks_, "RecoverCampaignChange"};
 
+    // --- Events, announced by one subsystem to the others that take part --------------------
+    /// The skin grid is about to be rebuilt from the skin folders (announced by the skin grid);
+    /// the online plane list empties with it.
+    WindowEvent<> SkinListRebuilding;
+
     // --- Pages -------------------------------------------------------------------------------
     /// The kinds of the pages built, in the order they were built.
     std::vector<PageKind> pageKinds() const;

@@ -23,6 +23,7 @@ MissionPart::MissionPart(core::MainWindow& window, ScriptsPage& page)
     // not even "Reset All".
     showBytes(initialMissionBytes());
     page_.List6.onClick = [this] { PickMisnPlane(); };
+    window.SkinListRebuilding.subscribe([this] { page_.List6.clear(); });
     page_.Command17.onClick = [this] { WriteMisnFiles(); };
     page_.Command18.onClick = [this] { ApplyAICode(); };
     if (auto* doTheAis = window.control<platform::CommandButton>("Command20")) {
