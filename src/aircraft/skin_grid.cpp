@@ -239,8 +239,7 @@ void SkinGrid::ToggleSkinFolderNamed(const std::string& name) {
 
 void SkinGrid::Skinkill() {
     std::optional<platform::Error> firstError;
-    const std::vector<std::string> stay = unloadAll(firstError);
-    window_.WriteFoldersLoaded();
+    const std::vector<std::string> stay = switch_.unloadEvery(firstError);
     if (firstError) {
         tellStaysLoaded(stay, *firstError);
     }

@@ -197,6 +197,24 @@ std::vector<std::string> SkinSwitch::unloadAll(std::optional<platform::Error>& f
     return stay;
 }
 
+std::vector<std::string> SkinSwitch::unloadEvery(std::optional<platform::Error>& firstError) {
+    std::vector<std::string> names;
+    for (int r = 1; r <= rows_.count(); ++r) {
+        if (rows_.loaded(r)) {
+            names.push_back(rows_.name(r));
+        }
+    }
+    if (!names.empty()) {
+        recorded_ = static_cast<bool>(platform::beginWork(
+            window_.program().state().ZEKDir,
+            everySkinUnloadRecord(names, includeFlightFiles && includeFlightFiles()),
+            platform::kSkinWorkRecordName));
+    }
+    std::vector<std::string> stay = unloadAll(firstError);
+    settle();
+    return stay;
+}
+
 // --- The record and its recovery -------------------------------------------------------------
 
 platform::WorkRecord skinChangeRecord(bool loading, const std::string& name,
@@ -208,6 +226,13 @@ platform::WorkRecord skinChangeRecord(bool loading, const std::string& name,
     return {std::string(kSkinChange),
             std::string(loading ? "the load" : "the unload") + " of the skin " + name,
             std::move(values), 0};
+}
+
+platform::WorkRecord everySkinUnloadRecord(const std::vector<std::string>& names,
+                                           bool includeFlightFiles) {
+    std::vector<std::string> values = {"unload", includeFlightFiles ? "1" : "0"};
+    values.insert(values.end(), names.begin(), names.end());
+    return {std::string(kSkinChange), "the unload of every skin", std::move(values), 0};
 }
 
 std::string recoverSkinChange(std::string_view zekDir, std::string_view eawDir, SkinKeepList keep,

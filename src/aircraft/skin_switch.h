@@ -45,7 +45,11 @@ class SkinSwitch {
     /// Unloads every loaded skin without writing the loaded list. Returns the skins that stay
     /// loaded because not all of their files could be deleted, with the first such error.
     std::vector<std::string> unloadAll(std::optional<platform::Error>& firstError);
+    /// Unloads every loaded skin and writes the loaded list, under one work record ("Clear all
+    /// skins"). Returns the skins that stay loaded, with the first error, as unloadAll does.
+    std::vector<std::string> unloadEvery(std::optional<platform::Error>& firstError);
     /// Tells the player that these skins stay loaded; `outcome` follows as a sentence of its own.
+
     void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error,
                          std::string_view outcome = {}) const;
 
@@ -82,6 +86,10 @@ inline constexpr int kSkinListWritten = 1;
 platform::WorkRecord skinChangeRecord(bool loading, const std::string& name,
                                       bool includeFlightFiles,
                                       const std::vector<std::string>& pushedOut);
+
+/// The record of the unload of every loaded skin (`names`, at least one).
+platform::WorkRecord everySkinUnloadRecord(const std::vector<std::string>& names,
+                                           bool includeFlightFiles);
 
 /// Puts right a skin change a crash cut short; `listed` tells whether the loaded list names a
 /// skin. Returns what the player is told ("" when there was nothing to do).
