@@ -1,7 +1,9 @@
 #include "aircraft/aircraft_pages.h"
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/aircraft_reset.h"
 #include "aircraft/aircraft_startup.h"
+#include "aircraft/flight_folder_list.h"
 #include "aircraft/flight_model_grid.h"
 #include "aircraft/fuel_grid_page.h"
 #include "aircraft/fuel_option_buttons.h"
@@ -26,7 +28,9 @@ void registerPages(core::Program& program) {
     program.pages().add(PageKind::FuelGrid, [](core::MainWindow& window, core::PagePlace place) {
         return std::make_unique<FuelGridPage>(window, place);
     });
+    program.pages().addBehaviour(attachAircraftGridRows);
     program.pages().addBehaviour(attachFlightModelGrid);
+    program.pages().addBehaviour(attachFlightFolderList);
     program.pages().addBehaviour(attachSkinGrid);
     program.pages().addBehaviour(attachLoadedStateSource);
     program.pages().addBehaviour(attachFuelOptionButtons);

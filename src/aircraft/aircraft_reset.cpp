@@ -62,7 +62,7 @@ void unloadSkinsOneByOne(core::MainWindow& window, platform::Grid& sk1) {
     for (int r = 1; r < sk1.rows(); ++r) {
         if (sk1.textMatrix(r, 1) == kLoaded) {
             sk1.setRow(r);
-            window.ToggleSkinFolder();
+            window.ToggleSkinFolder(sk1.textMatrix(r, 0));
             sk1.setTextMatrix(r, 1, "");
         }
     }

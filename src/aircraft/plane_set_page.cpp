@@ -591,7 +591,7 @@ void PlaneSetPage::OpenPlaneSet() {
                 if (folders->cols() > 2 && folders->textMatrix(r, 1) == set.flightModelFolder) {
                     if (folders->textMatrix(r, 2) != "S") {
                         folders->setRow(r);
-                        window_.ToggleAddonFolder();
+                        window_.ToggleAddonFolder(folders->textMatrix(r, 0));
                     }
                     break;
                 }

@@ -7,6 +7,7 @@
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/files/work_record.h"
 #include "platform/text/basic.h"
 
 namespace zek::aircraft {
@@ -141,6 +142,7 @@ platform::Status copySkinIn(std::string_view folder, std::string_view eawDir, Sk
             return error;
         }
         copied.push_back(name);
+        platform::workStepBoundary();  // a step of the skin change's record
     }
     return {};
 }
@@ -160,9 +162,13 @@ platform::Status removeSkinFiles(std::string_view folder, std::string_view eawDi
         if (!game->find(name) || !platform::fileExists(game->pathOf(name))) {
             continue;
         }
-        if (auto removed = game->remove(name); !removed && first) {
-            first = removed.error();
+        if (auto removed = game->remove(name); !removed) {
+            if (first) {
+                first = removed.error();
+            }
+            continue;
         }
+        platform::workStepBoundary();  // a step of the skin change's record
     }
     return first;
 }

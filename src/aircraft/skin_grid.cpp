@@ -17,14 +17,15 @@ namespace {
 
 constexpr int kNameCol = 0;
 constexpr int kMarkCol = 1;
-constexpr int kCodeCol = 2;
 constexpr int kDescriptionCol = 3;
 constexpr const char* kLoaded = "S";
 
 }  // namespace
 
 SkinGrid::SkinGrid(core::MainWindow& window, SkinSelectionPage& page)
-    : core::Behaviour(window), f(page) {
+    : core::Behaviour(window), f(page), rows_(window, page.SK1), switch_(window, rows_) {
+    switch_.includeFlightFiles = [this] { return includeFlightFiles(); };
+    window.ports().provide<core::SkinRows>(rows_);
     const Edition& edition = program().edition();
     if (edition.skinGridForm() == SkinGridForm::TwoColumnsOnce) {
         f.SK1.setCols(2);
@@ -51,7 +52,13 @@ void attachSkinGrid(core::MainWindow& window) {
 
 void SkinGrid::wire() {
     window_.SkinRefresh.set([this] { SkinRefresh(); });
-    window_.ToggleSkinFolder.set([this] { ToggleSkinFolder(); });
+    window_.ToggleSkinFolder.set([this](const std::string& name) { ToggleSkinFolderNamed(name); });
+    window_.RecoverSkinChange.set(
+        [this](const std::function<bool(std::string_view)>& listed, std::string& told) {
+            const core::ModuleState& state = program().state();
+            told = recoverSkinChange(state.ZEKDir, state.EAWDir, program().edition().skinKeepList(),
+                                     listed);
+        });
     window_.Skinkill.set([this] { Skinkill(); });
 
     f.SK1.onClick = [this] {
@@ -115,9 +122,7 @@ void SkinGrid::SkinRefresh() {
             loaded.push_back(grid.textMatrix(r, kNameCol));
         }
     }
-    if (auto* List6 = window_.control<platform::ListBox>("List6")) {
-        List6->clear();
-    }
+    window_.SkinListRebuilding.announce();
 
     grid.setVisible(false);
     grid.setRows(1);
@@ -198,155 +203,46 @@ void SkinGrid::PreviewSkinFolder() {
 
 // --- Loading and unloading -----------------------------------------------------------------
 
-platform::Status SkinGrid::removeRow(int row) {
-    return removeSkinFiles(folderOf(row), program().state().EAWDir,
-                           program().edition().skinKeepList(), includeFlightFiles());
-}
-
-void SkinGrid::tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error,
-                               std::string_view outcome) {
-    std::string list;
-    for (const std::string& name : names) {
-        list += (list.empty() ? "\"" : ", \"") + name + "\"";
-    }
-    program().warn(
-        (names.size() == 1 ? "The skin " + list + " stays" : "The skins " + list + " stay") +
-        " loaded: not all of " + (names.size() == 1 ? "its" : "their") +
-        " files could be deleted from the game folder." + std::string(outcome) + "\r\n" +
-        error.describe());
-}
-
-// Skins of one kind cannot be loaded together: from skin model codes on, those of one model
-// code (the skins without a code form one kind too); before, those whose names carry one slot.
-bool SkinGrid::sameKind(int row, int other) const {
-    const platform::Grid& grid = f.SK1;
-    if (program().edition().skinExclusion() == SkinExclusion::ModelCode) {
-        return grid.textMatrix(row, kCodeCol) == grid.textMatrix(other, kCodeCol);
-    }
-    return skinSlotNumber(grid.textMatrix(row, kNameCol)) ==
-           skinSlotNumber(grid.textMatrix(other, kNameCol));
-}
-
 void SkinGrid::ToggleSkinFolder() {
-    const int row = f.SK1.row();
+    platform::Grid& grid = f.SK1;
+    const int row = grid.row();
     if (!isSkinRow(row)) {
         return;
     }
-    const std::string& mark = f.SK1.textMatrix(row, kMarkCol);
-    if (mark == kLoaded) {
-        unloadRow(row);
-    } else if (mark.empty()) {
-        loadRow(row);
+    const std::string& mark = grid.textMatrix(row, kMarkCol);
+    if (mark != kLoaded && !mark.empty()) {
+        return;
+    }
+    switch (switch_.toggleRow(row)) {
+        case SkinSwitch::Outcome::Loaded:
+            SkinBusy = false;
+            grid.setRow(row);
+            grid.setCol(kNameCol);
+            SkinBusy = true;
+            break;
+        case SkinSwitch::Outcome::Unloaded:
+            if (grid.reachable()) {
+                grid.setFocus();
+            }
+            break;
+        default:
+            break;
     }
 }
 
-void SkinGrid::unloadRow(int row) {
-    if (!platform::folderExists(folderOf(row))) {
-        // Without its folder nothing tells which files of the game folder are the skin's.
-        program().warn("The folder of the skin \"" + f.SK1.textMatrix(row, kNameCol) +
-                       "\" is no longer in Skinfolder, so its files cannot be found in the game "
-                       "folder; they stay there. The skin is no longer marked loaded.");
-        markRow(row, false, program().state().DefaultCellColour);
-        window_.WriteFoldersLoaded();
-        return;
-    }
-    if (auto removed = removeRow(row); !removed) {
-        tellStaysLoaded({f.SK1.textMatrix(row, kNameCol)}, removed.error());
-        return;
-    }
-    markRow(row, false, program().state().DefaultCellColour);
-    if (f.SK1.reachable()) {
-        f.SK1.setFocus();
-    }
-    window_.WriteFoldersLoaded();
-}
-
-void SkinGrid::loadRow(int row) {
-    platform::Grid& grid = f.SK1;
-    const Edition& edition = program().edition();
-    if (!platform::folderExists(folderOf(row))) {
-        program().warn("The skin \"" + grid.textMatrix(row, kNameCol) +
-                       "\" was not loaded: its folder is no longer in Skinfolder.");
-        return;
-    }
-    const std::int64_t pushedOut =
-        edition.pushedOutSkinYellow() ? kPushedOutColour : program().state().DefaultCellColour;
-    // The skins pushed out go first, so that where two skins share a file name the new
-    // skin's file is the one left in the game folder.
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (r == row || grid.textMatrix(r, kMarkCol) != kLoaded || !sameKind(row, r)) {
-            continue;
-        }
-        if (auto removed = removeRow(r); !removed) {
-            tellStaysLoaded({grid.textMatrix(r, kNameCol)}, removed.error());
-            program().warn("The skin \"" + grid.textMatrix(row, kNameCol) +
-                           "\" was not loaded: it would paint the same aircraft.");
-            window_.WriteFoldersLoaded();
-            return;
-        }
-        markRow(r, false, pushedOut);
-    }
-
-    const std::string name = grid.textMatrix(row, kNameCol);
-    if (auto copied = copySkinIn(folderOf(row), program().state().EAWDir, edition.skinKeepList());
-        !copied) {
-        program().warn("The skin \"" + name + "\" was not loaded.\r\n" + copied.error().describe());
-        window_.WriteFoldersLoaded();
-        return;
-    }
-    SkinBusy = false;
-    grid.setRow(row);
-    grid.setCol(kNameCol);
-    SkinBusy = true;
-    markRow(row, true, kLoadedColour);
-    rememberLoaded(row);
-    window_.WriteFoldersLoaded();
-}
-
-// The first grid edition notes, per slot, the skin folder loaded last for it.
-void SkinGrid::rememberLoaded(int row) {
-    if (!program().edition().writesSkinsLoadedFile()) {
-        return;
-    }
-    const int slot = skinSlotNumber(f.SK1.textMatrix(row, kNameCol));
-    if (slot < 0 || slot >= static_cast<int>(lastLoadedPerSlot_.size())) {
-        return;
-    }
-    lastLoadedPerSlot_[static_cast<std::size_t>(slot)] = folderOf(row);
-    const std::string path = platform::joinPath(program().state().ZEKDir, "SkinsLoaded.txt");
-    if (auto written =
-            platform::writeFileAtomically(path, skinsLoadedFileBytes(lastLoadedPerSlot_));
-        !written) {
-        program().report(written.error());
+void SkinGrid::ToggleSkinFolderNamed(const std::string& name) {
+    if (const int row = rows_.rowOf(name); row > 0) {
+        rows_.select(row);
+        ToggleSkinFolder();
     }
 }
 
 void SkinGrid::Skinkill() {
     std::optional<platform::Error> firstError;
-    const std::vector<std::string> stay = unloadAll(firstError);
-    window_.WriteFoldersLoaded();
+    const std::vector<std::string> stay = switch_.unloadEvery(firstError);
     if (firstError) {
         tellStaysLoaded(stay, *firstError);
     }
-}
-
-std::vector<std::string> SkinGrid::unloadAll(std::optional<platform::Error>& firstError) {
-    platform::Grid& grid = f.SK1;
-    std::vector<std::string> stay;
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.textMatrix(r, kMarkCol) != kLoaded) {
-            continue;
-        }
-        if (auto removed = removeRow(r); !removed) {
-            stay.push_back(grid.textMatrix(r, kNameCol));
-            if (!firstError) {
-                firstError = removed.error();
-            }
-            continue;
-        }
-        markRow(r, false, program().state().DefaultCellColour);
-    }
-    return stay;
 }
 
 }  // namespace zek::aircraft

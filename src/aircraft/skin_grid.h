@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "aircraft/skin_grid_rows.h"
 #include "aircraft/skin_selection_page.h"
+#include "aircraft/skin_switch.h"
 #include "core/main_window.h"
 #include "core/page.h"
 #include "platform/result.h"
@@ -18,9 +20,10 @@ namespace zek::aircraft {
 class LinkedSkins;
 
 /// The skins of the skin-selection page: the skin grid `SK1` over the skin folders of
-/// `Skinfolder`, loading and unloading a skin, the preview of a clicked skin, the skin sets,
-/// renaming a skin folder, saving its description and "Clear all skins". It sets the window's
-/// hooks `SkinRefresh`, `ToggleSkinFolder` and `Skinkill`.
+/// `Skinfolder`, loading and unloading a skin (through the grid-free `SkinSwitch`), the preview
+/// of a clicked skin, the skin sets, renaming a skin folder, saving its description and "Clear
+/// all skins". It offers the grid's rows as the window's `core::SkinRows` and sets the window's
+/// hooks `SkinRefresh`, `ToggleSkinFolder`, `Skinkill` and `RecoverSkinChange`.
 ///
 /// Rows of `SK1`: column 0 the folder name, 1 the mark ("S" while loaded), 2 the model code,
 /// 3 the first line of its contents.txt (the editions before skin model codes have the first
@@ -49,6 +52,9 @@ class SkinGrid : public core::Behaviour {
     void PreviewSkinFolder();
     /// Loads the skin of the current row, or unloads it when it is loaded.
     void ToggleSkinFolder();
+    /// Makes the row of the skin `name` the current one and toggles it (the window's
+    /// ToggleSkinFolder); a skin the grid does not list is passed over.
+    void ToggleSkinFolderNamed(const std::string& name);
     /// Unloads every loaded skin.
     void Skinkill();
     /// A click on a set of `List8`: unloads the loaded skins of the active set, then makes the
@@ -65,9 +71,12 @@ class SkinGrid : public core::Behaviour {
     /// The linked-skins panel, in the editions that carry it.
     LinkedSkins* linkedSkins() const { return linked_.get(); }
 
+    /// The grid's rows, as the other subsystems and the switch see them.
+    SkinGridRows& rows() { return rows_; }
+
     // Colours of a skin row's name cell.
-    static constexpr std::int64_t kLoadedColour = 0xC0E0FF;
-    static constexpr std::int64_t kPushedOutColour = 0xC0FFFF;
+    static constexpr std::int64_t kLoadedColour = SkinGridRows::kLoadedColour;
+    static constexpr std::int64_t kPushedOutColour = SkinGridRows::kPushedOutColour;
 
   private:
     void wire();
@@ -75,22 +84,21 @@ class SkinGrid : public core::Behaviour {
     std::string folderOf(int row) const;
     bool isSkinRow(int row) const;
     bool includeFlightFiles() const;
-    /// Deletes the row's skin files from the game folder.
-    platform::Status removeRow(int row);
     /// Tells the player that these skins stay loaded; `outcome` follows as a sentence of its own.
     void tellStaysLoaded(const std::vector<std::string>& names, const platform::Error& error,
-                         std::string_view outcome = {});
+                         std::string_view outcome = {}) {
+        switch_.tellStaysLoaded(names, error, outcome);
+    }
     void markRow(int row, bool loaded, std::int64_t colour);
-    bool sameKind(int row, int other) const;
-    void loadRow(int row);
-    void unloadRow(int row);
     /// Unloads every loaded skin without writing the loaded list. Returns the skins that stay
     /// loaded because not all of their files could be deleted, with the first such error.
-    std::vector<std::string> unloadAll(std::optional<platform::Error>& firstError);
-    void rememberLoaded(int row);
+    std::vector<std::string> unloadAll(std::optional<platform::Error>& firstError) {
+        return switch_.unloadAll(firstError);
+    }
 
     std::unique_ptr<LinkedSkins> linked_;
-    std::array<std::string, 30> lastLoadedPerSlot_{};
+    SkinGridRows rows_;
+    SkinSwitch switch_;
     bool switching_ = false;
 };
 

@@ -27,6 +27,15 @@ KeyControls::KeyControls(core::MainWindow& window, GeneralSettingsPage& general,
     : core::Behaviour(window), general(general), hidden(hidden) {
     general.Option13.onClick = [this](int index) { SelectKeyControl(index); };
     general.Option13.onMouseMove = [this](int index) { ShowKeyControlHint(index); };
+    window_.ChooseKeyControl.set([this](const std::string& caption) {
+        auto& options = this->general.Option13;
+        for (int i = 0; options.has(i); ++i) {
+            if (options[i].enabled() && options[i].caption() == caption) {
+                options[i].setValue(true);
+                return;
+            }
+        }
+    });
     general.Frame13.onMouseMove = [this] { ClearKeyControlHint(); };
     hidden.G7.onClick = [this] { ShowKeyControl(); };
     hidden.Command15.onClick = [this] { SetKeyControl(); };

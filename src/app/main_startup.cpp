@@ -10,6 +10,8 @@
 #include "core/program.h"
 #include "folders/clean_up.h"
 #include "folders/folder_work.h"
+#include "folders/listed_skins.h"
+#include "folders/script_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/kept_copies.h"
@@ -156,6 +158,11 @@ void MainPages::recoverCrashedWork() {
         window.RecoverCampaignChange(campaign);
         if (!campaign.empty()) {
             recovered += (recovered.empty() ? "" : "\r\n") + campaign;
+        }
+        std::string skins;
+        window.RecoverSkinChange(folders::listedSkinTest(program.edition(), paths.ZEKDir), skins);
+        if (!skins.empty()) {
+            recovered += (recovered.empty() ? "" : "\r\n") + skins;
         }
         return recovered;
     });

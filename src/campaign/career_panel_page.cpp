@@ -301,7 +301,7 @@ void CareerPanelPage::replaySeason(const std::string& season) {
             if (folders->textMatrix(r, 1) == line) {
                 folders->setRow(r);
                 if (folders->textMatrix(r, 2).empty()) {
-                    window_.ToggleAddonFolder();
+                    window_.ToggleAddonFolder(folders->textMatrix(r, 0));
                 }
             }
         }
@@ -309,7 +309,7 @@ void CareerPanelPage::replaySeason(const std::string& season) {
             if (skins->textMatrix(r, 0) == line) {
                 skins->setRow(r);
                 if (skins->textMatrix(r, 1).empty()) {
-                    window_.ToggleSkinFolder();
+                    window_.ToggleSkinFolder(skins->textMatrix(r, 0));
                 }
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,13 +56,22 @@ class MainWindow : public platform::Form {
     /// "Restore my original eaw.ini".
     Hook<> RestoreOriginalIni{hooks_, "RestoreOriginalIni"};
     Hook<> CleanUp{hooks_, "CleanUp"};
+    /// Chooses the first enabled key-control option whose caption is this; its own click
+    /// applies it (a replayed AutoScript's key-control line).
+    Hook<const std::string&> ChooseKeyControl{hooks_, "ChooseKeyControl"};
     // Folder grid and loaded state (folders)
-    Hook<> MoveIn{hooks_, "MoveIn"};
-    Hook<> MoveOut{hooks_, "MoveOut"};
-    Hook<> Udel{hooks_, "Udel"};
+    /// Copies the add-on folder at this path into the game folder (no mark changes).
+    Hook<const std::string&> MoveIn{hooks_, "MoveIn"};
+    /// Takes the files of the add-on folder at this path out of the game folder (no mark
+    /// changes), then writes the loaded list (not in the editions of the early unload form).
+    Hook<const std::string&> MoveOut{hooks_, "MoveOut"};
+    /// Unloads the listed add-on folder at this path: clears its mark, takes its files out and
+    /// writes the loaded list (not in the editions of the early unload form).
+    Hook<const std::string&> Udel{hooks_, "Udel"};
     Hook<> WriteFoldersLoaded{hooks_, "WriteFoldersLoaded"};
-    /// Loads or unloads the folder of the folder grid's current row under its letter's rule.
-    Hook<> ToggleAddonFolder{hooks_, "ToggleAddonFolder"};
+    /// Loads or unloads the listed add-on folder at this path under its letter's rule, as a
+    /// click on its row does (the row becomes the current one).
+    Hook<const std::string&> ToggleAddonFolder{hooks_, "ToggleAddonFolder"};
     /// "Reset All" ("Reset Completely" where the edition's reset unloads row by row).
     Hook<> ResetAll{hooks_, "ResetAll"};
     // Online set-up (folders)
@@ -73,9 +83,16 @@ class MainWindow : public platform::Form {
     Hook<> RunAutoScript{hooks_, "RunAutoScript"};
     // Skins (aircraft)
     Hook<> SkinRefresh{hooks_, "SkinRefresh"};
-    /// Loads or unloads the skin of the skin grid's current row.
-    Hook<> ToggleSkinFolder{hooks_, "ToggleSkinFolder"};
+    /// Loads or unloads the skin of this name (its folder in `Skinfolder`), as a double-click
+    /// on its row does (the row becomes the current one).
+    Hook<const std::string&> ToggleSkinFolder{hooks_, "ToggleSkinFolder"};
     Hook<> Skinkill{hooks_, "Skinkill"};
+    /// A step of the start-up's recovery: puts a skin's load or unload that a crash interrupted
+    /// (its work record in the ZEK folder) as the loaded list says, which the first argument
+    /// tells of each skin; the second receives what was done, in the player's words, or stays
+    /// empty.
+    Hook<const std::function<bool(std::string_view)>&, std::string&> RecoverSkinChange{
+        hooks_, "RecoverSkinChange"};
     // Alternative flight models (aircraft)
     /// Shows (true) or hides the alternative-aircraft frame and its labels.
     Hook<bool> SeeFrames{hooks_, "SeeFrames"};
@@ -120,6 +137,10 @@ class MainWindow : public platform::Form {
     /// The add-on folders of the flight-model category (letter "F"), in the folder grid's
     /// order; announced by the folders subsystem each time it fills the folder grid.
     WindowEvent<const std::vector<std::string>&> FlightModelFoldersListed;
+
+    /// The skin grid is about to be rebuilt from the skin folders (announced by the skin grid);
+    /// the online plane list empties with it.
+    WindowEvent<> SkinListRebuilding;
 
     // --- Start-up ----------------------------------------------------------------------------
     /// The steps each subsystem registers for the phases of the start-up; the app runs them

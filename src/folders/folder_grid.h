@@ -7,8 +7,10 @@
 
 #include "core/main_window.h"
 #include "core/page.h"
+#include "folders/addon_switch.h"
 #include "folders/code_letter_rules.h"
 #include "folders/file_mover.h"
+#include "folders/folder_grid_rows.h"
 #include "folders/loaded_row_index.h"
 #include "folders/world_settings_page.h"
 
@@ -16,12 +18,12 @@ namespace zek::folders {
 
 class ScriptsPage;
 
-/// The folder grid's behaviour over its page: loading and unloading add-on folders under
-/// their code letters' rules, the file mover's two routines, the loaded-state file and its
-/// replay, "Reset All", the category filter and the hover preview.
-/// It sets the window's hooks ToggleAddonFolder, Udel, MoveIn, MoveOut, WriteFoldersLoaded and
-/// ResetAll. Controls of other pages are found by name when needed and
-/// passed over when the edition lacks them.
+/// The folder grid's behaviour over its page: a click loads or unloads the row's add-on folder
+/// through the grid-free `AddonSwitch`, the loaded-state file and its replay, "Reset All", the
+/// category filter and the hover preview. It offers the grid's rows as the window's
+/// `core::FolderRows` and sets the window's hooks ToggleAddonFolder, Udel, MoveIn, MoveOut,
+/// WriteFoldersLoaded and ResetAll. What other subsystems show of a reset or of the loaded
+/// state they do themselves (the window's `Resetting` and its loaded-state sources).
 class FolderGrid : public core::Behaviour {
   public:
     FolderGrid(core::MainWindow& window, WorldSettingsPage& worldSettings);
@@ -29,33 +31,22 @@ class FolderGrid : public core::Behaviour {
     WorldSettingsPage& page;
 
     // --- Fields of the folder grid ----------------------------------------------------------
-    /// The row being toggled; Udel unloads it.
-    int ClickedRow = 0;
-    /// The loaded row of the clicked row's letter unloaded before the load; 0 when none.
-    int ReplacedRow = 0;
-    /// Every file MoveIn copies goes into Savedata, and MoveOut looks for them there.
-    bool ToSavedata = false;
     /// The row whose preview is shown (0, the header row, at first).
     int PreviewedRow = 0;
-    /// The add-on folder MoveIn and MoveOut work on.
-    std::string File1Path;
-    /// The F folder (or, where campaign folders bring aircraft, the Q folder) just loaded has
-    /// at least one subfolder of alternative aircraft.
-    bool HasAircraftFolders = false;
 
     // --- Loading and unloading --------------------------------------------------------------
     /// Loads or unloads the folder of the grid's current row by its letter's rule. While the
     /// window starts up (FormReady false) it only marks rows: no file is moved.
     void ToggleAddonFolder();
-    /// Unloads the folder on ClickedRow: clears its mark and runs MoveOut. An unload that
-    /// fails leaves the row loaded. True when the folder's files are out.
-    bool Udel();
-    /// Copies the folder File1Path into the game folder. False, with the player told, when
-    /// the load failed (nothing of the folder is left in the game folder then).
-    bool MoveIn();
-    /// Deletes the folder File1Path's files from the game folder and restores the bytes its
-    /// patch files changed. False, with the player told, when the unload stopped.
-    bool MoveOut();
+    /// Makes the row listing the folder at `path` the current one, its name the current cell,
+    /// and toggles it (the window's ToggleAddonFolder); a folder the grid does not list is
+    /// passed over.
+    void ToggleAddonFolderAt(const std::string& path);
+
+    /// The grid's rows, as the other subsystems and the switch see them.
+    FolderGridRows& rows() { return rows_; }
+    /// The load and unload of one folder, which the grid's clicks use.
+    AddonSwitch& addonSwitch() { return switch_; }
 
     // --- Loaded state ------------------------------------------------------------------------
     /// Turns the marks of the grids into the loaded list and writes FoldersLoaded.txt. Does
@@ -76,8 +67,6 @@ class FolderGrid : public core::Behaviour {
     void PreviewAddonFolder(int row);
     /// The mouse over the category list or the frame: the picture goes blank.
     void ClearFolderPreview();
-    /// A click on the list of flight-model folders toggles that folder's row.
-    void ToggleFlightFolder();
 
   private:
     template <typename T>
@@ -87,15 +76,7 @@ class FolderGrid : public core::Behaviour {
     std::string pristineExe() const;
     std::string eawDir() const;
     std::string zekDir() const;
-    /// Takes the folder of the hidden file list File1, where another page has pointed it.
-    void pointAtFile1();
-    void mark(int row, bool loaded);
-    void showProgress(const MoveProgress& progress, std::string_view folderName);
-    /// Builds the aircraft grid from the aircraft subfolders of the folder just loaded on
-    /// `row`, giving it `columns` columns first, and shows or hides its frame.
-    void afterLoadOfFlightModels(int row, int columns);
     void clearFlightModelGrid();
-    bool restoreExe();
     void resetAllNewest();
     void resetCompletely();
     void resetMarksAndPattern();
@@ -114,25 +95,16 @@ class FolderGrid : public core::Behaviour {
     void replayFolderRows(const std::vector<std::string>& names);
     void replayMagicNumber(const std::string& number);
     void clearKeyControlByte();
-    void moveSavedataToCompanion(const std::string& companion);
-    bool swapSaveCompanions(const std::string& leaving, const std::string& coming);
-    bool swapCampaignSaves(const std::string& from, const std::string& to,
-                           const std::string& staying);
-    bool beginCampaignChange(const std::string& from, const std::string& to);
-    void markCampaignChange(bool campaign, int step);
-    void endCampaignChange();
-    bool changeRecorded_ = false;
-    /// The loaded list is written: the record of the toggle's files goes (folder_work.h).
-    void endFolderChange();
-    bool recordsFiles_ = false;
-    std::string companionOf(const std::string& name) const;
+    // The campaign change's work record, kept by the switch.
+    bool beginCampaignChange(const std::string& from, const std::string& to) {
+        return switch_.beginCampaignChange(from, to);
+    }
+    void markCampaignChange(bool campaign, int step) { switch_.markCampaignChange(campaign, step); }
+    void endCampaignChange() { switch_.endCampaignChange(); }
 
     CodeLetterOptions letters_;
-    /// The loaded rows of `letter`, in grid order: from the index while the start-up replay
-    /// keeps one, else from the grid's marks.
-    std::vector<int> loadedRowsOf(char letter) const;
-    const LoadedRowIndex* loadedIndex_ = nullptr;
-    MoveOptions moves_;
+    FolderGridRows rows_;
+    AddonSwitch switch_;
 };
 
 /// The start-up replay of the loaded state (a step of the main window's load). Does nothing

@@ -120,10 +120,11 @@ void FolderGrid::replayFolderRows(const std::vector<std::string>& names) {
             loaded.set(name[0], r, true);
         }
     }
+    switch_.useLoadedIndex(&loaded);
     const struct KeepIndex {
-        const LoadedRowIndex*& index;
-        ~KeepIndex() { index = nullptr; }
-    } keepIndex{loadedIndex_ = &loaded};
+        AddonSwitch& addons;
+        ~KeepIndex() { addons.useLoadedIndex(nullptr); }
+    } keepIndex{switch_};
     for (const std::string& line : names) {
         const auto named = rowsByName.find(line);
         if (named == rowsByName.end() || line.empty()) {
@@ -136,12 +137,11 @@ void FolderGrid::replayFolderRows(const std::vector<std::string>& names) {
             grid.setCol(1);
             grid.setCellBackColor(kLoadedColour);
             loaded.set(letter, r, false);
-            ReplacedRow = 0;
             ToggleAddonFolder();
             // The toggle marks the row and unmarks the row of its letter it replaced.
             loaded.set(letter, r, grid.textMatrix(r, 2) == "S");
-            if (ReplacedRow > 0) {
-                loaded.set(letter, ReplacedRow, grid.textMatrix(ReplacedRow, 2) == "S");
+            if (const int replaced = switch_.lastReplaced(); replaced > 0) {
+                loaded.set(letter, replaced, grid.textMatrix(replaced, 2) == "S");
             }
         }
     }

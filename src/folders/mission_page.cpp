@@ -24,6 +24,7 @@ MissionPart::MissionPart(core::MainWindow& window, ScriptsPage& page)
     // not even "Reset All".
     showBytes(initialMissionBytes());
     page_.List6.onClick = [this] { PickMisnPlane(); };
+    window.SkinListRebuilding.subscribe([this] { page_.List6.clear(); });
     page_.Command17.onClick = [this] { WriteMisnFiles(); };
     page_.Command18.onClick = [this] { ApplyAICode(); };
     if (auto* online = window.port<core::OnlineCode>()) {

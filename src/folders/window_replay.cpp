@@ -1,80 +1,94 @@
 #include "folders/window_replay.h"
 
-#include "platform/text/basic.h"
+#include "core/aircraft_rows.h"
+#include "core/folder_rows.h"
+#include "core/skin_rows.h"
+#include "folders/scripts_page.h"
 
 namespace zek::folders {
 
-namespace {
-
-// The light green of an aircraft row being installed.
-constexpr std::int64_t kInstalledGreen = platform::rgb(192, 255, 192);
-
-struct GridColumns {
-    int name;
-    int mark;
-};
-
-GridColumns columnsOf(ReplayGrid grid) {
-    switch (grid) {
-        case ReplayGrid::Folders:
-            return {1, 2};
-        case ReplayGrid::Skins:
-            return {0, 1};
-        case ReplayGrid::Aircraft:
-            return {0, 4};
-    }
-    return {0, 1};
-}
-
-}  // namespace
-
 WindowReplayTarget::WindowReplayTarget(core::MainWindow& window) : window_(window) {}
 
-platform::Grid* WindowReplayTarget::grid(ReplayGrid which) const {
-    switch (which) {
-        case ReplayGrid::Folders:
-            return window_.control<platform::Grid>("Unigrid");
-        case ReplayGrid::Skins:
-            return window_.control<platform::Grid>("SK1");
-        case ReplayGrid::Aircraft:
-            return window_.control<platform::Grid>("G1");
-    }
-    return nullptr;
+int& WindowReplayTarget::current(ReplayGrid grid) {
+    return current_[static_cast<std::size_t>(grid)];
 }
 
 int WindowReplayTarget::rows(ReplayGrid which) const {
-    const platform::Grid* g = grid(which);
-    // A grid too narrow to hold its mark holds no rows a replay can use.
-    return g == nullptr || g->cols() <= columnsOf(which).mark ? 0 : g->rows();
+    // Rows are numbered from 1, as the grids number them below their heading.
+    switch (which) {
+        case ReplayGrid::Folders:
+            if (const auto* folders = window_.port<core::FolderRows>()) {
+                return folders->count() + 1;
+            }
+            return 0;
+        case ReplayGrid::Skins:
+            if (const auto* skins = window_.port<core::SkinRows>()) {
+                return skins->count() + 1;
+            }
+            return 0;
+        case ReplayGrid::Aircraft:
+            if (const auto* aircraft = window_.port<core::AircraftRows>()) {
+                return aircraft->count() + 1;
+            }
+            return 0;
+    }
+    return 0;
 }
 
 std::string WindowReplayTarget::name(ReplayGrid which, int row) const {
-    return grid(which)->textMatrix(row, columnsOf(which).name);
+    switch (which) {
+        case ReplayGrid::Folders:
+            return window_.port<core::FolderRows>()->name(row);
+        case ReplayGrid::Skins:
+            return window_.port<core::SkinRows>()->name(row);
+        case ReplayGrid::Aircraft:
+            return window_.port<core::AircraftRows>()->name(row);
+    }
+    return {};
 }
 
 bool WindowReplayTarget::marked(ReplayGrid which, int row) const {
-    return !grid(which)->textMatrix(row, columnsOf(which).mark).empty();
+    switch (which) {
+        case ReplayGrid::Folders:
+            return window_.port<core::FolderRows>()->loaded(row);
+        case ReplayGrid::Skins:
+            return window_.port<core::SkinRows>()->loaded(row);
+        case ReplayGrid::Aircraft:
+            return window_.port<core::AircraftRows>()->installed(row);
+    }
+    return false;
 }
 
 void WindowReplayTarget::makeCurrent(ReplayGrid which, int row) {
-    grid(which)->setRow(row);
+    current(which) = row;
+    switch (which) {
+        case ReplayGrid::Folders:
+            window_.port<core::FolderRows>()->select(row);
+            break;
+        case ReplayGrid::Skins:
+            window_.port<core::SkinRows>()->select(row);
+            break;
+        case ReplayGrid::Aircraft:
+            window_.port<core::AircraftRows>()->select(row);
+            break;
+    }
 }
 
 void WindowReplayTarget::toggleCurrent(ReplayGrid which) {
+    const int row = current(which);
     if (which == ReplayGrid::Folders) {
-        window_.ToggleAddonFolder();
+        if (auto* folders = window_.port<core::FolderRows>(); folders != nullptr && row >= 1) {
+            window_.ToggleAddonFolder(folders->path(row));
+        }
     } else if (which == ReplayGrid::Skins) {
-        window_.ToggleSkinFolder();
+        if (auto* skins = window_.port<core::SkinRows>(); skins != nullptr && row >= 1) {
+            window_.ToggleSkinFolder(skins->name(row));
+        }
     }
 }
 
 void WindowReplayTarget::installCurrentAircraft(AircraftInstall how) {
-    platform::Grid& g = *grid(ReplayGrid::Aircraft);
-    // The slot and the name turn green; the current cell ends on the name.
-    g.setCol(3);
-    g.setCellBackColor(kInstalledGreen);
-    g.setCol(0);
-    g.setCellBackColor(kInstalledGreen);
+    window_.port<core::AircraftRows>()->markInstalling(current(ReplayGrid::Aircraft));
     if (how == AircraftInstall::GridDoubleClick) {
         window_.G1DC();
     } else {
@@ -83,8 +97,8 @@ void WindowReplayTarget::installCurrentAircraft(AircraftInstall how) {
 }
 
 bool WindowReplayTarget::aircraftShown() const {
-    const auto* frame = window_.control<platform::Frame>("Frame6");
-    return frame != nullptr && frame->visible();
+    const auto* aircraft = window_.port<core::AircraftRows>();
+    return aircraft != nullptr && aircraft->shown();
 }
 
 void WindowReplayTarget::showAircraft() {
@@ -100,32 +114,21 @@ void WindowReplayTarget::resetAll() {
 }
 
 void WindowReplayTarget::applyAiCode(std::string_view code) {
-    auto* aiCode = window_.control<platform::TextBox>("Text4");
-    auto* guest = window_.control<platform::CommandButton>("Command18");
-    if (aiCode == nullptr || guest == nullptr) {
+    auto* scripts = window_.page<ScriptsPage>();
+    if (scripts == nullptr || !scripts->missionMaker) {
         return;
     }
-    aiCode->setText(std::string(code));
+    scripts->missionMaker->Text4.setText(std::string(code));
     // "Make MISN files (Guest)": the AI code into the mission files.
-    if (guest->onClick) {
-        guest->onClick();
+    if (scripts->missionMaker->Command18.onClick) {
+        scripts->missionMaker->Command18.onClick();
     }
 }
 
 void WindowReplayTarget::selectKeyControl(std::string_view selection) {
     // The key-control options are numbered from 0; the first of that caption is chosen, and
     // its own click applies it.
-    for (int i = 0;; ++i) {
-        auto* option =
-            window_.control<platform::OptionButton>("Option13(" + std::to_string(i) + ")");
-        if (option == nullptr) {
-            return;
-        }
-        if (option->enabled() && option->caption() == selection) {
-            option->setValue(true);
-            return;
-        }
-    }
+    window_.ChooseKeyControl(std::string(selection));
 }
 
 }  // namespace zek::folders

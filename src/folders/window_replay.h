@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,11 +9,10 @@
 
 namespace zek::folders {
 
-/// The main window as a replay sees it: the folder grid `Unigrid` (name in column 1, mark in
-/// column 2), the skin grid `SK1` (name in column 0, mark in column 1) and the grid of
-/// alternative aircraft `G1` (name in column 0, mark in column 4). Rows are loaded through
-/// the window's own routines, as a player's click would load them; a grid the edition lacks
-/// has no rows.
+/// The main window as a replay sees it: the folder rows, skin rows and aircraft rows the
+/// subsystems offer as ports (`core::FolderRows`, `core::SkinRows`, `core::AircraftRows`).
+/// Rows are loaded through the window's own routines, as a player's click would load them; a
+/// list the edition lacks has no rows.
 class WindowReplayTarget : public ReplayTarget {
   public:
     explicit WindowReplayTarget(core::MainWindow& window);
@@ -31,9 +31,10 @@ class WindowReplayTarget : public ReplayTarget {
     void selectKeyControl(std::string_view selection) override;
 
   private:
-    platform::Grid* grid(ReplayGrid which) const;
+    int& current(ReplayGrid grid);
 
     core::MainWindow& window_;
+    std::array<int, 3> current_{};  // the row made current last, per grid
 };
 
 }  // namespace zek::folders

@@ -64,8 +64,8 @@ struct Grid {
     }
     void click(int row) {
         program.dispatch([&] {
-            main.window.control<platform::Grid>("Unigrid")->setRow(row);
-            main.window.ToggleAddonFolder();
+            main.window.ToggleAddonFolder(
+                main.window.control<platform::Grid>("Unigrid")->textMatrix(row, 0));
         });
     }
     std::string mark(int row) const {

@@ -26,6 +26,7 @@ const std::map<std::string_view, Needed>& neededBy() {
     static const std::map<std::string_view, Needed> table = {
         {"inisave", all},
         {"CleanUp", all},
+        {"ChooseKeyControl", grid},
         {"RestoreOriginalIni", all},
         {"RunAutoScript", grid},
         {"MoveIn", grid},
@@ -39,6 +40,7 @@ const std::map<std::string_view, Needed>& neededBy() {
         {"SkinRefresh", grid},
         {"ToggleSkinFolder", grid},
         {"Skinkill", grid},
+        {"RecoverSkinChange", grid},
         {"SeeFrames", grid},
         {"GridSet", grid},
         {"G1DC", grid},

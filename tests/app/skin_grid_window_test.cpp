@@ -44,10 +44,7 @@ struct SkinWindow {
         return names;
     }
     void toggle(int row) {
-        program.dispatch([&] {
-            grid().setRow(row);
-            main.window.ToggleSkinFolder();
-        });
+        program.dispatch([&] { main.window.ToggleSkinFolder(grid().textMatrix(row, 0)); });
     }
 
     test::TestDir dir;

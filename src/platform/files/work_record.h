@@ -35,6 +35,10 @@ inline constexpr std::string_view kFolderWorkRecordName = ".zek-work-folders";
 /// The record of the copies kept by work that rewrites several game files (kept_copies.h).
 inline constexpr std::string_view kKeptCopiesRecordName = ".zek-work-copies";
 
+/// The record of a skin's load or unload, kept beside the others: the resets unload skins
+/// while their own records stand.
+inline constexpr std::string_view kSkinWorkRecordName = ".zek-work-skins";
+
 // Each function takes the record's name in `folder`: the main record unless told.
 
 /// Writes the record of work about to begin into `folder`, replacing any there.
