@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/frm_browser.h"
-#include "core/loaded_folders.h"
+#include "core/folder_rows.h"
 #include "core/program.h"
 #include "gamedata/airgrid.h"
 #include "gamedata/key_control_byte.h"
@@ -71,9 +71,9 @@ bool clearKeyControlBytes(Program& program) {
 bool copySaveDataToCampaign(LaunchAndExit& form) {
     Program& program = form.program();
     std::string campaign;
-    if (const auto* loaded = form.window().port<core::LoadedFolders>()) {
-        for (const std::string& name : loaded->loadedFolderNames()) {
-            if (!name.empty() && name[0] == 'Q') {
+    if (const auto* rows = form.window().port<core::FolderRows>()) {
+        for (const int row : rows->loadedRows()) {
+            if (const std::string name = rows->name(row); !name.empty() && name[0] == 'Q') {
                 campaign = name;
             }
         }

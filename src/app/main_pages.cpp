@@ -5,7 +5,6 @@
 #include "app/checksum_button.h"
 #include "app/interface_level_port.h"
 #include "app/loaded_state_source.h"
-#include "app/online_season_port.h"
 
 #include "core/program.h"
 
@@ -51,7 +50,6 @@ void attachMainPages(core::MainWindow& window) {
     auto& music = attach(std::make_unique<MusicSets>(window, *general, *hidden));
     attach(std::make_unique<MainPages>(window, *row, *general, *hidden, settings, keys, launch,
                                        music));
-    provideOnlineSeason(window, *general);
 }
 
 }  // namespace

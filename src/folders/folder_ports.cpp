@@ -4,33 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/loaded_folders.h"
 #include "core/music_set_list.h"
 #include "folders/world_settings_page.h"
 
 namespace zek::folders {
 
 namespace {
-
-// The folder grid's rows marked "S".
-class LoadedFolderRows : public core::Behaviour, public core::LoadedFolders {
-  public:
-    LoadedFolderRows(core::MainWindow& window, WorldSettingsPage& page)
-        : core::Behaviour(window), grid_(page.Unigrid) {}
-
-    std::vector<std::string> loadedFolderNames() const override {
-        std::vector<std::string> names;
-        for (int r = 1; grid_.cols() > 2 && r < grid_.rows(); ++r) {
-            if (grid_.textMatrix(r, 2) == "S") {
-                names.push_back(grid_.textMatrix(r, 1));
-            }
-        }
-        return names;
-    }
-
-  private:
-    const platform::Grid& grid_;
-};
 
 // `List4` and `Label11` of the folder page.
 class MusicListPort : public core::Behaviour, public core::MusicSetList {
@@ -55,9 +34,6 @@ class MusicListPort : public core::Behaviour, public core::MusicSetList {
 }  // namespace
 
 void provideFolderPorts(core::MainWindow& window, WorldSettingsPage& page) {
-    auto rows = std::make_unique<LoadedFolderRows>(window, page);
-    window.ports().provide<core::LoadedFolders>(*rows);
-    window.attach(std::move(rows));
     if (page.music) {
         auto music = std::make_unique<MusicListPort>(window, *page.music);
         window.ports().provide<core::MusicSetList>(*music);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/collection_picture.h"
-#include "core/online_code_season.h"
+#include "core/online_code.h"
 #include "core/program.h"
 #include "folders/complete_set.h"
 #include "folders/complete_sets_page.h"
@@ -83,14 +83,15 @@ FolderStartup::FolderStartup(core::MainWindow& window) : core::Behaviour(window)
 // The GUP panel's season follows the online-code panel's.
 void FolderStartup::followOnlineSeason() {
     auto* scripts = window_.page<ScriptsPage>();
-    const auto* season = window_.port<core::OnlineCodeSeason>();
-    if (scripts == nullptr || season == nullptr) {
+    auto* code = window_.port<core::OnlineCode>();
+    if (scripts == nullptr || code == nullptr) {
         return;
     }
     for (int i = 0; i < 4; ++i) {
-        if (scripts->Option9.has(i) && season->has(i)) {
-            scripts->Option9[i].setCaption(season->caption(i));
-            scripts->Option9[i].setValue(season->chosen(i));
+        if (const platform::OptionButton* season = code->season(i);
+            season != nullptr && scripts->Option9.has(i)) {
+            scripts->Option9[i].setCaption(season->caption());
+            scripts->Option9[i].setValue(season->value());
         }
     }
 }

@@ -7,10 +7,9 @@
 #include <algorithm>
 
 #include "app/built_window.h"
+#include "core/folder_rows.h"
 #include "core/key_control_boxes.h"
-#include "core/loaded_folders.h"
 #include "core/music_set_list.h"
-#include "core/online_code_season.h"
 #include "core/startup_phases.h"
 
 namespace zek::app {
@@ -42,12 +41,10 @@ TEST(StartupPhasesWindow, PortsAreOfferedWhereTheEditionHasTheirPage) {
         const BuiltWindow built(edition);
         const Edition& e = built.program.edition();
         const core::MainWindow& window = *built.window;
-        EXPECT_EQ(window.port<core::LoadedFolders>() != nullptr, e.hasFolderGrid());
+        EXPECT_EQ(window.port<core::FolderRows>() != nullptr, e.hasFolderGrid());
         EXPECT_EQ(window.port<core::MusicSetList>() != nullptr,
                   e.hasFolderGrid() && (e.musicSetForm() == MusicSetForm::MusicIni ||
                                         e.musicSetForm() == MusicSetForm::MusicTxtList));
-        EXPECT_EQ(window.port<core::OnlineCodeSeason>() != nullptr,
-                  e.magicNumberForm() != MagicNumberForm::None);
         EXPECT_EQ(window.port<core::KeyControlBoxes>() != nullptr,
                   e.keyControlForm() == KeyControlForm::EightBoxes);
     }
