@@ -100,6 +100,7 @@ TEST(ListingScope, TheSweepAndTheLookUpsAfterItListEachFolderOnce) {
     dir.createFile("ZEK/Skinfolder/Skin02/p0002.TPC", "");
     dir.createFile("ZEK/GAddon/file.dat", "");
     ListingScope scope;
+    const detail::ListingRecorder recorder;
     const std::uint64_t before = detail::listingsMade();
     sweepTemporaryFiles(dir.path("ZEK"),
                         [](std::string_view name) { return name == "Skinfolder"; });
@@ -111,6 +112,9 @@ TEST(ListingScope, TheSweepAndTheLookUpsAfterItListEachFolderOnce) {
     EXPECT_EQ(listFolders(dir.path("ZEK/Skinfolder")).size(), 2u);
     // ZEK, Skinfolder and the two skins; GAddon is not entered.
     EXPECT_EQ(detail::listingsMade() - before, 4u);
+    EXPECT_EQ(recorder.listed().size(), 4u);
+    EXPECT_EQ(recorder.listed().count(dir.path("ZEK/Skinfolder/Skin02")), 1u);
+    EXPECT_EQ(recorder.listedMoreThanOnce(), Names{});
 }
 
 TEST(ListingScope, KeepsNothingOutsideAScope) {

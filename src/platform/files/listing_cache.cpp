@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/files/native_path.h"
@@ -98,30 +99,72 @@ std::uint64_t listingsMade() {
     return listings;
 }
 
+namespace {
+thread_local ListingRecorder* recorder = nullptr;
+}  // namespace
+
+ListingRecorder::ListingRecorder() : outer_(recorder) {
+    recorder = this;
+}
+
+ListingRecorder::~ListingRecorder() {
+    recorder = outer_;
+}
+
+void ListingRecorder::note(int folderFd) {
+    char target[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(folderFd);
+    const ssize_t size = ::readlink(link.c_str(), target, sizeof target);
+    ++listed_[size > 0 ? std::string(target, static_cast<std::size_t>(size)) : link];
+    if (outer_ != nullptr) {
+        outer_->note(folderFd);
+    }
+}
+
+std::vector<std::string> ListingRecorder::listedMoreThanOnce() const {
+    std::vector<std::string> folders;
+    for (const auto& [folder, times] : listed_) {
+        if (times > 1) {
+            folders.push_back(folder + ": " + std::to_string(times) + " times");
+        }
+    }
+    return folders;
+}
+
+// Reads the entries straight from the folder's own descriptor, from its start: no second
+// descriptor and no stream of the C library, whose set-up costs more calls than the reading of
+// a small folder.
 int FolderNames::list(int folderFd) {
     ++listings;
+    if (recorder != nullptr) {
+        recorder->note(folderFd);
+    }
     byUpperName_.clear();
-    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (dir == nullptr) {
-        const int error = errno;
-        if (listFd >= 0) {
-            ::close(listFd);
-        }
-        return error;
+    if (::lseek(folderFd, 0, SEEK_SET) < 0) {
+        return errno;
     }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view native(entry->d_name);
-        if (native != "." && native != "..") {
-            add({ansiFromNative(std::filesystem::path(native)), std::string(native),
-                 entry->d_type});
+    alignas(dirent64) char buffer[32768];
+    while (true) {
+        const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
         }
-        errno = 0;
+        if (got == 0) {
+            return 0;
+        }
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const std::string_view native(entry->d_name);
+            if (native != "." && native != "..") {
+                add({ansiFromNative(std::filesystem::path(native)), std::string(native),
+                     entry->d_type});
+            }
+        }
     }
-    const int error = errno;
-    ::closedir(dir);
-    return error;
 }
 
 std::string FolderNames::upperKey(std::string_view name) {
@@ -172,9 +215,18 @@ bool listingScopeOpen() {
     return kept.depth > 0;
 }
 
+// A folder already listed and unchanged costs one look at its status; only a folder to list
+// is opened.
 std::shared_ptr<FolderNames> keptListing(const std::filesystem::path& folder) {
     if (kept.depth == 0) {
         return nullptr;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        const auto it = kept.folders.find({info.st_dev, info.st_ino});
+        if (it != kept.folders.end() && sameTime(it->second->modified, info.st_mtim)) {
+            return it->second;
+        }
     }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
