@@ -140,7 +140,7 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
     index.names_ = detail::keptListing(index.folder_.get());
     if (!index.names_) {
         index.names_ = std::make_shared<detail::FolderNames>();
-        if (const int error = index.names_->list(index.folder_.get()); error != 0) {
+        if (const int error = index.names_->list(index.folder_.get(), true); error != 0) {
             return fileFailure("list", folder, systemError(error));
         }
     }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/files/native_path.h"
+#include "platform/text/ansi.h"
 #include "platform/text/basic.h"
 
 namespace zek::platform {
@@ -35,13 +36,13 @@ bool sameTime(const timespec& a, const timespec& b) {
 
 // The kept listing of the folder with this status, listed through `listFd` when none is kept
 // or the folder changed since.
-std::shared_ptr<FolderNames> keptFor(const struct stat& info, int listFd) {
+std::shared_ptr<FolderNames> keptFor(const struct stat& info, int listFd, bool fresh) {
     auto& slot = kept.folders[{info.st_dev, info.st_ino}];
     if (slot && sameTime(slot->modified, info.st_mtim)) {
         return slot;
     }
     auto names = std::make_shared<FolderNames>();
-    if (names->list(listFd) != 0) {
+    if (names->list(listFd, fresh) != 0) {
         kept.folders.erase({info.st_dev, info.st_ino});
         return nullptr;
     }
@@ -134,13 +135,13 @@ std::vector<std::string> ListingRecorder::listedMoreThanOnce() const {
 // Reads the entries straight from the folder's own descriptor, from its start: no second
 // descriptor and no stream of the C library, whose set-up costs more calls than the reading of
 // a small folder.
-int FolderNames::list(int folderFd) {
+int FolderNames::list(int folderFd, bool fresh) {
     ++listings;
     if (recorder != nullptr) {
         recorder->note(folderFd);
     }
     byUpperName_.clear();
-    if (::lseek(folderFd, 0, SEEK_SET) < 0) {
+    if (!fresh && ::lseek(folderFd, 0, SEEK_SET) < 0) {
         return errno;
     }
     alignas(dirent64) char buffer[32768];
@@ -160,8 +161,8 @@ int FolderNames::list(int folderFd) {
             at += entry->d_reclen;
             const std::string_view native(entry->d_name);
             if (native != "." && native != "..") {
-                add({ansiFromNative(std::filesystem::path(native)), std::string(native),
-                     entry->d_type});
+                // The native name is the UTF-8 form of the ANSI one, as ansiFromNative reads it.
+                add({ansiFromUtf8(native), std::string(native), entry->d_type});
             }
         }
     }
@@ -200,7 +201,7 @@ void FolderNames::add(ListedName entry) {
 }
 
 void FolderNames::erase(std::string_view native) {
-    const std::string ansi = ansiFromNative(std::filesystem::path(native));
+    const std::string ansi = ansiFromUtf8(native);
     const auto it = byUpperName_.find(upperKey(ansi));
     if (it == byUpperName_.end()) {
         return;
@@ -222,17 +223,23 @@ std::shared_ptr<FolderNames> keptListing(const std::filesystem::path& folder) {
         return nullptr;
     }
     struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        const auto it = kept.folders.find({info.st_dev, info.st_ino});
-        if (it != kept.folders.end() && sameTime(it->second->modified, info.st_mtim)) {
-            return it->second;
-        }
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return nullptr;
+    }
+    if (const auto it = kept.folders.find({info.st_dev, info.st_ino});
+        it != kept.folders.end() && sameTime(it->second->modified, info.st_mtim)) {
+        return it->second;
     }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return nullptr;
     }
-    auto names = keptListing(fd);
+    // The status of the folder opened, not of the path a moment before: the listing is kept
+    // under the identity of the folder it lists.
+    std::shared_ptr<FolderNames> names;
+    if (::fstat(fd, &info) == 0) {
+        names = keptFor(info, fd, true);
+    }
     ::close(fd);
     return names;
 }
@@ -242,7 +249,7 @@ std::shared_ptr<FolderNames> keptListing(int folderFd) {
     if (kept.depth == 0 || ::fstat(folderFd, &info) != 0) {
         return nullptr;
     }
-    return keptFor(info, folderFd);
+    return keptFor(info, folderFd, false);
 }
 
 void listingChanged(FolderNames& names, int folderFd) {

@@ -48,8 +48,9 @@ struct ListedName {
 class FolderNames {
   public:
     /// Lists the open folder from its start (the descriptor's position moves; it must be open
-    /// for reading, not a mere path). 0 or the error number.
-    int list(int folderFd);
+    /// for reading, not a mere path). `fresh`: the descriptor was just opened and is at its
+    /// start already. 0 or the error number.
+    int list(int folderFd, bool fresh = false);
 
     /// The entry equal to `name` case-blind: the exact spelling when it exists, else the first
     /// in the case-blind order (ties, names the system stores in other bytes, by those bytes).
