@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,8 +99,10 @@ TEST_F(ListingsPerOperation, TheStartUpListsEachFolderOnce) {
     ASSERT_TRUE(program->isLoaded("ZEKForm"));
     EXPECT_EQ(recorder.listedMoreThanOnce(), std::vector<std::string>{});
     // The skin grid's look into each skin folder is among them.
-    EXPECT_EQ(recorder.listed().count(dir.path("ZEK/Skinfolder/A-05 Mustang")), 1u);
-    EXPECT_EQ(recorder.listed().count(dir.path("ZEK/Skinfolder/A-07 Spitfire")), 1u);
+    for (const char* skin : {"A-05 Mustang", "A-07 Spitfire"}) {
+        const auto folder = std::filesystem::canonical(dir.path("ZEK/Skinfolder/") + skin);
+        EXPECT_EQ(recorder.listed().count(folder.string()), 1u) << skin;
+    }
 }
 
 TEST_F(ListingsPerOperation, AFolderClickListsEachFolderOnceToLoadAndOnceToUnload) {
