@@ -115,7 +115,16 @@ class Player {
     /// Seconds the command takes.
     double timed(const std::string& line) {
         const auto start = Clock::now();
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_SELF, &before);
         (*this)(line);
+        ::getrusage(RUSAGE_SELF, &after);
+        const auto secs = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        if (std::getenv("LOAD_BENCH_CPU") != nullptr) {
+            std::fprintf(stderr, "%s: user %.3f s, system %.3f s\n", line.c_str(),
+                         secs(after.ru_utime) - secs(before.ru_utime),
+                         secs(after.ru_stime) - secs(before.ru_stime));
+        }
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
@@ -191,8 +200,9 @@ void skinLoad(const fs::path& work, int files, int gameFiles, int rounds) {
     report({"skin unload", size, median(unload), median(remove), ""});
 }
 
-// An AutoScript naming `folders` folders of 50 files each, run by "OK load it!".
-void autoScript(const fs::path& work, int folders, int rounds) {
+// An AutoScript naming `folders` folders of 50 files each, run by "OK load it!", in a
+// collection holding `others` more folders of one file that it does not name.
+void autoScript(const fs::path& work, int folders, int rounds, int others = 0) {
     std::vector<double> load, copy;
     std::string names;
     for (int round = 0; round < rounds; ++round) {
@@ -205,6 +215,11 @@ void autoScript(const fs::path& work, int folders, int rounds) {
             World::fill(world.zek / name, 50, std::string("g") + std::to_string(i) + "_", ".dat");
             script += std::string(name) + "\r\n";
             names += " " + quoted(world.zek / name);
+        }
+        for (int i = 0; i < others; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "G-Other%05d", i);
+            writeFile(world.zek / name / "o.dat", "");
         }
         writeFile(world.zek / "Autoscripts" / "Bench", script);
         Player player(world);
@@ -219,8 +234,10 @@ void autoScript(const fs::path& work, int folders, int rounds) {
         player("expect ZEKForm.Unigrid.TextMatrix(1,2) S");
         copy.push_back(copyAndRemove(work, names).first);
     }
-    report(
-        {"AutoScript", std::to_string(folders) + " folders", median(load), median(copy), "2.00"});
+    report({"AutoScript",
+            std::to_string(folders) + " folders" +
+                (others > 0 ? " of " + std::to_string(folders + others) : ""),
+            median(load), median(copy), "2.00"});
 }
 
 // The start-up: `folders` add-on folders, `skins` skins, `loaded` lines in FoldersLoaded.txt,
@@ -285,6 +302,13 @@ int main(int argc, char** argv) {
         autoScript(work, 20, rounds);
         autoScript(work, 50, rounds);
         autoScript(work, 200, rounds);
+        autoScript(work, 200, rounds, 4800);
+    }
+    if (only.starts_with("script:")) {
+        // One AutoScript: script:FOLDERS[:OTHERS]
+        int f = 0, o = 0;
+        std::sscanf(only.c_str(), "script:%d:%d", &f, &o);
+        autoScript(work, std::max(1, f), rounds, std::max(0, o));
     }
     if (only.starts_with("start:")) {
         // One start-up: start:FOLDERS:SKINS:LINES:GAMEFILES

@@ -1,5 +1,6 @@
 #include "aircraft/skin_folder.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/files/file_ops.h"
@@ -47,16 +48,32 @@ std::vector<std::string> movingFiles(std::string_view folder, SkinKeepList keep)
     return names;
 }
 
+// The model code of a folder holding these files (in listing order).
+std::string modelCodeOf(const std::vector<std::string>& files) {
+    for (std::string_view mask : {"p*.3dz", "p*.TPC"}) {
+        for (const std::string& name : files) {
+            if (platform::matchesPattern(name, mask)) {
+                return codeOf(name);
+            }
+        }
+    }
+    return {};
+}
+
+std::string firstLineOf(std::string_view path) {
+    auto lines = platform::readLines(path);
+    if (!lines || lines->empty()) {
+        return {};
+    }
+    return lines->front();
+}
+
+constexpr std::string_view kContents = "contents.txt";
+
 }  // namespace
 
 std::string skinModelCode(std::string_view folder) {
-    if (auto shape = firstFile(folder, "p*.3dz")) {
-        return codeOf(*shape);
-    }
-    if (auto texture = firstFile(folder, "p*.TPC")) {
-        return codeOf(*texture);
-    }
-    return {};
+    return modelCodeOf(platform::listFiles(folder, "*.*"));
 }
 
 std::string previewModelCode(std::string_view folder, bool* hasShape) {
@@ -105,15 +122,21 @@ int skinSlotNumber(std::string_view folderName) {
 }
 
 std::string skinShortDescription(std::string_view folder) {
-    const std::string path = platform::joinPath(folder, "contents.txt");
-    if (!platform::fileExists(path)) {
-        return {};
+    const std::string path = platform::joinPath(folder, kContents);
+    return platform::fileExists(path) ? firstLineOf(path) : std::string();
+}
+
+SkinSummary skinSummary(std::string_view folder) {
+    const std::vector<std::string> files = platform::listFiles(folder, "*.*");
+    SkinSummary summary;
+    summary.modelCode = modelCodeOf(files);
+    const bool hasContents = std::any_of(files.begin(), files.end(), [](const std::string& name) {
+        return platform::equalsNoCase(name, kContents);
+    });
+    if (hasContents) {
+        summary.shortDescription = firstLineOf(platform::joinPath(folder, kContents));
     }
-    auto lines = platform::readLines(path);
-    if (!lines || lines->empty()) {
-        return {};
-    }
-    return lines->front();
+    return summary;
 }
 
 std::string skinPicture(std::string_view folder, std::string_view mask) {

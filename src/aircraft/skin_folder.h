@@ -42,6 +42,17 @@ int skinSlotNumber(std::string_view folderName);
 /// The first line of the folder's contents.txt, "" without one.
 std::string skinShortDescription(std::string_view folder);
 
+/// What the skin grid shows of a skin folder beside its name.
+struct SkinSummary {
+    std::string modelCode;         ///< as skinModelCode
+    std::string shortDescription;  ///< as skinShortDescription
+};
+
+/// Both from one listing of the folder (the one kept for the event, when there is one):
+/// contents.txt is read only when the listing holds it. The grid fills a row per skin with
+/// this at every start.
+SkinSummary skinSummary(std::string_view folder);
+
 /// The picture a skin shows: the first file matching `mask`, as a full path, or "".
 std::string skinPicture(std::string_view folder, std::string_view mask);
 

@@ -132,7 +132,8 @@ void SkinGrid::SkinRefresh() {
         std::string row = name + "\t";
         if (newest) {
             const std::string path = platform::joinPath(folder, name);
-            row += "\t" + skinModelCode(path) + "\t" + skinShortDescription(path);
+            const SkinSummary summary = skinSummary(path);
+            row += "\t" + summary.modelCode + "\t" + summary.shortDescription;
         }
         grid.addItem(row);
     }

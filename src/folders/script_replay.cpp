@@ -14,9 +14,11 @@ bool allDigits(std::string_view text) {
 
 // The folder and skin passes: every row of the name becomes the current row; an unloaded one
 // (any one, where loaded rows are toggled too) is clicked.
+// The grid's size is asked again only after a call that may change it.
 void rowPass(std::string_view entry, ReplayGrid grid, ReplayTarget& target,
              const ReplayRules& rules) {
-    for (int row = 1; row < target.rows(grid); ++row) {
+    int rows = target.rows(grid);
+    for (int row = 1; row < rows; ++row) {
         if (!entryMatches(entry, target.name(grid, row), rules.key)) {
             continue;
         }
@@ -27,6 +29,7 @@ void rowPass(std::string_view entry, ReplayGrid grid, ReplayTarget& target,
                 return;
             }
         }
+        rows = target.rows(grid);
     }
 }
 
@@ -40,13 +43,15 @@ void aircraftPass(std::string_view entry, ReplayTarget& target, const ReplayRule
     if (rules.showsAircraftBeforePass) {
         target.showAircraft();
     }
-    for (int row = 1; row < target.rows(ReplayGrid::Aircraft); ++row) {
+    int rows = target.rows(ReplayGrid::Aircraft);
+    for (int row = 1; row < rows; ++row) {
         if (!entryMatches(entry, target.name(ReplayGrid::Aircraft, row), rules.key)) {
             continue;
         }
         if (rules.togglesLoadedRows || !target.marked(ReplayGrid::Aircraft, row)) {
             target.makeCurrent(ReplayGrid::Aircraft, row);
             target.installCurrentAircraft(rules.install);
+            rows = target.rows(ReplayGrid::Aircraft);
         }
     }
 }
@@ -70,7 +75,9 @@ bool entryMatches(std::string_view entry, std::string_view rowName, ReplayKey ke
         case ReplayKey::CaseBlind:
             return platform::equalsNoCase(entry, rowName);
         case ReplayKey::FirstCharExact:
-            return replayKey(entry) == replayKey(rowName);
+            // replayKey(entry) == replayKey(rowName), without making either key.
+            return entry.size() == rowName.size() && entry.front() == rowName.front() &&
+                   platform::equalsNoCase(entry.substr(1), rowName.substr(1));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/file_ops.h"
+#include "platform/files/listing_cache.h"
 #include "support/test_dir.h"
 #include "support/write_protected.h"
 
@@ -30,6 +31,7 @@ TEST(SkinModelCode, ComesFromTheFirstShapeElseTheFirstTexture) {
             dir.createFile(std::string("skin/") + file, "x");
         }
         EXPECT_EQ(skinModelCode(dir.path("skin")), c.code);
+        EXPECT_EQ(skinSummary(dir.path("skin")).modelCode, c.code);
     }
 }
 
@@ -87,6 +89,38 @@ TEST(SkinFolderNames, SlotDigitsAndDescription) {
     dir.createDir("without");
     EXPECT_EQ(skinShortDescription(dir.path("with")), "Spitfire IX");
     EXPECT_EQ(skinShortDescription(dir.path("without")), "");
+}
+
+// The grid's row of a skin comes from one listing of its folder: the description's file is
+// found in it in any spelling, and a folder of that name or an empty file gives none.
+TEST(SkinSummary, CodeAndDescriptionFromOneListing) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> files;
+        const char* code;
+        const char* description;
+    } cases[] = {
+        {"both", {{"pp51d.3dz", ""}, {"contents.txt", "Mustang\r\nmore"}}, "P51D", "Mustang"},
+        {"other spelling", {{"psp9a.TPC", ""}, {"CONTENTS.TXT", "Spitfire"}}, "SP9A", "Spitfire"},
+        {"empty description", {{"contents.txt", ""}}, "", ""},
+        {"a folder of the name", {{"contents.txt/inner.txt", "x"}}, "", ""},
+        {"neither", {{"readme.txt", "not this"}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestDir dir;
+        dir.createDir("skin");
+        for (const auto& [name, bytes] : c.files) {
+            dir.createFile(std::string("skin/") + name, bytes);
+        }
+        const platform::ListingScope scope;
+        const std::uint64_t before = platform::detail::listingsMade();
+        const SkinSummary summary = skinSummary(dir.path("skin"));
+        EXPECT_EQ(summary.modelCode, c.code);
+        EXPECT_EQ(summary.shortDescription, c.description);
+        EXPECT_EQ(summary.shortDescription, skinShortDescription(dir.path("skin")));
+        EXPECT_EQ(platform::detail::listingsMade() - before, 1u);
+    }
 }
 
 // A skin with every kind of file: its own shapes and textures, its pictures and texts, and

@@ -100,6 +100,7 @@ TEST(ListingScope, TheSweepAndTheLookUpsAfterItListEachFolderOnce) {
     dir.createFile("ZEK/Skinfolder/Skin02/p0002.TPC", "");
     dir.createFile("ZEK/GAddon/file.dat", "");
     ListingScope scope;
+    const detail::ListingRecorder recorder;
     const std::uint64_t before = detail::listingsMade();
     sweepTemporaryFiles(dir.path("ZEK"),
                         [](std::string_view name) { return name == "Skinfolder"; });
@@ -111,6 +112,28 @@ TEST(ListingScope, TheSweepAndTheLookUpsAfterItListEachFolderOnce) {
     EXPECT_EQ(listFolders(dir.path("ZEK/Skinfolder")).size(), 2u);
     // ZEK, Skinfolder and the two skins; GAddon is not entered.
     EXPECT_EQ(detail::listingsMade() - before, 4u);
+    EXPECT_EQ(recorder.listed().size(), 4u);
+    EXPECT_EQ(recorder.listed().count(fs::canonical(dir.path("ZEK/Skinfolder/Skin02")).string()),
+              1u);
+    EXPECT_EQ(recorder.listedMoreThanOnce(), Names{});
+}
+
+// A folder is found in its listing whichever way its path is spelt, and listed once for all
+// the spellings; a missing one lists nothing.
+TEST(ListingScope, EverySpellingOfAFolderReachesItsOneListing) {
+    TestDir dir;
+    dir.createFile("ZEK/Skinfolder/A-05 Mustang/pP51d.3dz", "");
+    dir.createFile("ZEK/Skinfolder/A-05 Mustang/contents.txt", "");
+    const ListingScope scope;
+    const detail::ListingRecorder recorder;
+    for (const char* spelt : {"ZEK/Skinfolder/A-05 Mustang", "zek/SKINFOLDER/a-05 mustang",
+                              "ZEK/Skinfolder/./A-05 Mustang", "ZEK/Skinfolder/A-05 Mustang/"}) {
+        SCOPED_TRACE(spelt);
+        EXPECT_EQ(listFiles(dir.path(spelt), "p*.3dz"), Names{"pP51d.3dz"});
+        EXPECT_EQ(listFiles(dir.path(spelt), "*.*"), (Names{"contents.txt", "pP51d.3dz"}));
+    }
+    EXPECT_EQ(listFiles(dir.path("ZEK/Skinfolder/A-06 Missing"), "*.*"), Names{});
+    EXPECT_EQ(recorder.listedMoreThanOnce(), Names{});
 }
 
 TEST(ListingScope, KeepsNothingOutsideAScope) {

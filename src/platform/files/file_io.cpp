@@ -306,6 +306,24 @@ Status replaceFile(const fs::path& target, const Filler& fill, mode_t newMode) {
     if (status && ::fsync(handle.get()) != 0) {
         status = systemError(errno);
     }
+    // A new file needs no temporary name: the complete, flushed file is linked in under its
+    // own name at once, which no one sees before it is whole. A file of that name made in the
+    // meantime is replaced the usual way.
+    if (status && unnamed && !replacing) {
+        const std::string self = "/proc/self/fd/" + std::to_string(handle.get());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (const int closeError = handle.close(); closeError != 0) {
+                ::unlink(target.c_str());  // a write that fails leaves no new file
+                return systemError(closeError);
+            }
+            noteCreated(target);
+            syncFolderRenames(folder);
+            return {};
+        }
+        if (errno != EEXIST) {
+            status = systemError(errno, target);
+        }
+    }
     if (status && unnamed) {
         status = linkUnnamed(handle.get(), folder, temporary);
     }

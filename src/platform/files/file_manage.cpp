@@ -230,7 +230,9 @@ Status clearAttributes(std::string_view path) {
     if (::stat(native.c_str(), &info) != 0) {
         return fileFailure("change the attributes of", path, systemError(errno, native));
     }
-    if (::chmod(native.c_str(), (info.st_mode & 07777) | S_IWUSR) != 0) {
+    // A file that may be written already is left as it is: no change to record.
+    if ((info.st_mode & S_IWUSR) == 0 &&
+        ::chmod(native.c_str(), (info.st_mode & 07777) | S_IWUSR) != 0) {
         return fileFailure("change the attributes of", path, systemError(errno));
     }
     return {};
@@ -246,7 +248,9 @@ Status makeReadOnly(std::string_view path) {
     if (::stat(native.c_str(), &info) != 0) {
         return fileFailure("make read-only", path, systemError(errno, native));
     }
-    if (::chmod(native.c_str(), (info.st_mode & 07777) & ~(S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
+    constexpr mode_t kWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if ((info.st_mode & kWrite) != 0 &&
+        ::chmod(native.c_str(), (info.st_mode & 07777) & ~kWrite) != 0) {
         return fileFailure("make read-only", path, systemError(errno));
     }
     return {};

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
@@ -23,15 +26,31 @@ using detail::systemError;
 
 namespace {
 
+// The pairs of file systems (source, target) found to share no blocks: a reflink between them
+// is not tried again, which saves a call per file on the common file systems that have none.
+thread_local std::vector<std::pair<dev_t, dev_t>> noReflink;
+
+bool reflinkRefused(int error) {
+    return error == EOPNOTSUPP || error == EXDEV || error == ENOTTY || error == ENOSYS;
+}
+
 // Copies the whole source into the empty target with the kernel's own copy: a reflink shares
 // the blocks where the file system can; copy_file_range copies inside the kernel; plain reads
-// and writes remain for file systems that offer neither. Returns 0 or the error number.
-int kernelCopy(int source, int target, std::uint64_t size) {
+// and writes remain for file systems that offer neither. `devices` are the file systems of the
+// source and of the target's folder (the target's 0 when not known). Returns 0 or the error
+// number.
+int kernelCopy(int source, int target, std::uint64_t size, std::pair<dev_t, dev_t> devices) {
     if (size == 0) {
         return 0;
     }
-    if (::ioctl(target, FICLONE, source) == 0) {
-        return 0;
+    const bool known = devices.second != 0;
+    if (!known || std::find(noReflink.begin(), noReflink.end(), devices) == noReflink.end()) {
+        if (::ioctl(target, FICLONE, source) == 0) {
+            return 0;
+        }
+        if (known && reflinkRefused(errno)) {
+            noReflink.push_back(devices);
+        }
     }
     std::uint64_t done = 0;
     while (done < size) {
@@ -85,9 +104,10 @@ std::string keptNameFor(const std::string& temporary) {
 
 // Fills the open target from the source and gives it the source's permissions (made writable)
 // and modification time. Returns why it failed, if it did.
-std::optional<Error> fill(int source, const struct stat& sourceInfo, int target) {
-    if (const int error =
-            kernelCopy(source, target, static_cast<std::uint64_t>(sourceInfo.st_size));
+std::optional<Error> fill(int source, const struct stat& sourceInfo, int target,
+                          dev_t targetDevice) {
+    if (const int error = kernelCopy(source, target, static_cast<std::uint64_t>(sourceInfo.st_size),
+                                     {sourceInfo.st_dev, targetDevice});
         error != 0) {
         return systemError(error);
     }
@@ -120,7 +140,7 @@ Result<FolderIndex> FolderIndex::open(std::string_view folder) {
     index.names_ = detail::keptListing(index.folder_.get());
     if (!index.names_) {
         index.names_ = std::make_shared<detail::FolderNames>();
-        if (const int error = index.names_->list(index.folder_.get()); error != 0) {
+        if (const int error = index.names_->list(index.folder_.get(), true); error != 0) {
             return fileFailure("list", folder, systemError(error));
         }
     }
@@ -221,8 +241,9 @@ Status FolderIndex::copyFile(std::string_view source, std::string_view name, std
                 return fileFailure("copy", source, target, systemError(errno));
             }
         }
-        std::optional<Error> reason = output.valid() ? fill(input.get(), sourceInfo, output.get())
-                                                     : std::optional<Error>(systemError(EEXIST));
+        std::optional<Error> reason =
+            output.valid() ? fill(input.get(), sourceInfo, output.get(), names_->device)
+                           : std::optional<Error>(systemError(EEXIST));
         if (const int closeError = output.close(); !reason && closeError != 0) {
             reason = systemError(closeError);
         }
@@ -268,7 +289,7 @@ Status FolderIndex::copyFile(std::string_view source, std::string_view name, std
     if (!output.valid()) {
         return fileFailure("copy", source, target, systemError(errno));
     }
-    std::optional<Error> reason = fill(input.get(), sourceInfo, output.get());
+    std::optional<Error> reason = fill(input.get(), sourceInfo, output.get(), names_->device);
     if (const int closeError = output.close(); !reason && closeError != 0) {
         reason = systemError(closeError);
     }

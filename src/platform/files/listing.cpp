@@ -119,10 +119,34 @@ std::vector<std::string> keptEntries(const fs::path& native, const detail::Folde
     return found;
 }
 
+// True when the path has no "." or ".." among its names and no name too long for any file
+// system: spelt as on disk, it names what resolveNative would find.
+bool plainPath(std::string_view path) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || detail::isSeparator(path[i])) {
+            const std::string_view name = path.substr(start, i - start);
+            if (name == "." || name == ".." || name.size() > 255) {
+                return false;
+            }
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
 std::vector<std::string> listEntries(std::string_view folder, Kind kind, std::string_view pattern) {
     std::vector<std::string> names;
     if (folder.empty()) {
         return names;
+    }
+    // A folder spelt as on disk is listed, or found listed already in this operation, at once,
+    // without being looked for name by name first.
+    if (detail::listingScopeOpen() && plainPath(folder)) {
+        const fs::path spelt = detail::nativeFromAnsi(folder);
+        if (auto kept = detail::keptListing(spelt)) {
+            return keptEntries(spelt, *kept, kind, pattern);
+        }
     }
     const fs::path native = detail::resolveNative(folder);
     if (detail::listingScopeOpen()) {

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/files/native_path.h"
+#include "platform/text/ansi.h"
 #include "platform/text/basic.h"
 
 namespace zek::platform {
@@ -34,13 +36,13 @@ bool sameTime(const timespec& a, const timespec& b) {
 
 // The kept listing of the folder with this status, listed through `listFd` when none is kept
 // or the folder changed since.
-std::shared_ptr<FolderNames> keptFor(const struct stat& info, int listFd) {
+std::shared_ptr<FolderNames> keptFor(const struct stat& info, int listFd, bool fresh) {
     auto& slot = kept.folders[{info.st_dev, info.st_ino}];
     if (slot && sameTime(slot->modified, info.st_mtim)) {
         return slot;
     }
     auto names = std::make_shared<FolderNames>();
-    if (names->list(listFd) != 0) {
+    if (names->list(listFd, fresh) != 0) {
         kept.folders.erase({info.st_dev, info.st_ino});
         return nullptr;
     }
@@ -98,30 +100,72 @@ std::uint64_t listingsMade() {
     return listings;
 }
 
-int FolderNames::list(int folderFd) {
+namespace {
+thread_local ListingRecorder* recorder = nullptr;
+}  // namespace
+
+ListingRecorder::ListingRecorder() : outer_(recorder) {
+    recorder = this;
+}
+
+ListingRecorder::~ListingRecorder() {
+    recorder = outer_;
+}
+
+void ListingRecorder::note(int folderFd) {
+    char target[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(folderFd);
+    const ssize_t size = ::readlink(link.c_str(), target, sizeof target);
+    ++listed_[size > 0 ? std::string(target, static_cast<std::size_t>(size)) : link];
+    if (outer_ != nullptr) {
+        outer_->note(folderFd);
+    }
+}
+
+std::vector<std::string> ListingRecorder::listedMoreThanOnce() const {
+    std::vector<std::string> folders;
+    for (const auto& [folder, times] : listed_) {
+        if (times > 1) {
+            folders.push_back(folder + ": " + std::to_string(times) + " times");
+        }
+    }
+    return folders;
+}
+
+// Reads the entries straight from the folder's own descriptor, from its start: no second
+// descriptor and no stream of the C library, whose set-up costs more calls than the reading of
+// a small folder.
+int FolderNames::list(int folderFd, bool fresh) {
     ++listings;
+    if (recorder != nullptr) {
+        recorder->note(folderFd);
+    }
     byUpperName_.clear();
-    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (dir == nullptr) {
-        const int error = errno;
-        if (listFd >= 0) {
-            ::close(listFd);
-        }
-        return error;
+    if (!fresh && ::lseek(folderFd, 0, SEEK_SET) < 0) {
+        return errno;
     }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view native(entry->d_name);
-        if (native != "." && native != "..") {
-            add({ansiFromNative(std::filesystem::path(native)), std::string(native),
-                 entry->d_type});
+    alignas(dirent64) char buffer[32768];
+    while (true) {
+        const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
         }
-        errno = 0;
+        if (got == 0) {
+            return 0;
+        }
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const std::string_view native(entry->d_name);
+            if (native != "." && native != "..") {
+                // The native name is the UTF-8 form of the ANSI one, as ansiFromNative reads it.
+                add({ansiFromUtf8(native), std::string(native), entry->d_type});
+            }
+        }
     }
-    const int error = errno;
-    ::closedir(dir);
-    return error;
 }
 
 std::string FolderNames::upperKey(std::string_view name) {
@@ -157,7 +201,7 @@ void FolderNames::add(ListedName entry) {
 }
 
 void FolderNames::erase(std::string_view native) {
-    const std::string ansi = ansiFromNative(std::filesystem::path(native));
+    const std::string ansi = ansiFromUtf8(native);
     const auto it = byUpperName_.find(upperKey(ansi));
     if (it == byUpperName_.end()) {
         return;
@@ -172,15 +216,30 @@ bool listingScopeOpen() {
     return kept.depth > 0;
 }
 
+// A folder already listed and unchanged costs one look at its status; only a folder to list
+// is opened.
 std::shared_ptr<FolderNames> keptListing(const std::filesystem::path& folder) {
     if (kept.depth == 0) {
         return nullptr;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return nullptr;
+    }
+    if (const auto it = kept.folders.find({info.st_dev, info.st_ino});
+        it != kept.folders.end() && sameTime(it->second->modified, info.st_mtim)) {
+        return it->second;
     }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return nullptr;
     }
-    auto names = keptListing(fd);
+    // The status of the folder opened, not of the path a moment before: the listing is kept
+    // under the identity of the folder it lists.
+    std::shared_ptr<FolderNames> names;
+    if (::fstat(fd, &info) == 0) {
+        names = keptFor(info, fd, true);
+    }
     ::close(fd);
     return names;
 }
@@ -190,7 +249,7 @@ std::shared_ptr<FolderNames> keptListing(int folderFd) {
     if (kept.depth == 0 || ::fstat(folderFd, &info) != 0) {
         return nullptr;
     }
-    return keptFor(info, folderFd);
+    return keptFor(info, folderFd, false);
 }
 
 void listingChanged(FolderNames& names, int folderFd) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +47,10 @@ struct ListedName {
 /// The entries of one folder, found by name case-blind.
 class FolderNames {
   public:
-    /// Lists the open folder (through a descriptor of its own). 0 or the error number.
-    int list(int folderFd);
+    /// Lists the open folder from its start (the descriptor's position moves; it must be open
+    /// for reading, not a mere path). `fresh`: the descriptor was just opened and is at its
+    /// start already. 0 or the error number.
+    int list(int folderFd, bool fresh = false);
 
     /// The entry equal to `name` case-blind: the exact spelling when it exists, else the first
     /// in the case-blind order (ties, names the system stores in other bytes, by those bytes).
@@ -91,6 +94,30 @@ class FolderNames {
 /// How many times a folder was listed into a FolderNames on this thread so far (for tests that
 /// hold an operation to one listing of each folder).
 std::uint64_t listingsMade();
+
+/// For tests: while one is open on this thread, every listing into a FolderNames (every
+/// listing the file helpers make while a ListingScope is open) notes which folder it read, so
+/// a test can hold each operation to one listing of each folder.
+class ListingRecorder {
+  public:
+    ListingRecorder();
+    ~ListingRecorder();
+    ListingRecorder(const ListingRecorder&) = delete;
+    ListingRecorder& operator=(const ListingRecorder&) = delete;
+
+    /// Each folder listed since it opened (or since `clear`), by its path, with how many times.
+    const std::map<std::string, int>& listed() const { return listed_; }
+    /// The folders listed more than once, each with its count ("path: 2 times").
+    std::vector<std::string> listedMoreThanOnce() const;
+    void clear() { listed_.clear(); }
+
+    /// Called by the listing.
+    void note(int folderFd);
+
+  private:
+    std::map<std::string, int> listed_;
+    ListingRecorder* outer_ = nullptr;
+};
 
 /// True while a ListingScope is open on this thread.
 bool listingScopeOpen();
