@@ -93,14 +93,18 @@ CommandRow::CommandRow(core::MainWindow& window) : core::Page(window) {
     if (edition.tabbedSelectionScreen()) {
         placeOnGeneralTab(f);
     }
-    Command11.setCaption("VUX msn");
-    colourButton(Command11, platform::rgb(0, 255, 0));
-    place(Command11, nullptr, Command5.left() - 60 - 975, Command5.top(), 975, Command5.height());
-    VUX.setCaption("VUX");
-    colourButton(VUX, platform::rgb(255, 255, 0));
-    place(VUX, nullptr, Command11.left() - 60 - 735, Command5.top(), 735, Command5.height());
-    VUX.setVisible(edition.hasCompanionButtons());
-    Command11.setVisible(edition.hasCompanionButtons());
+    if (!edition.hasCompanionButtons()) {
+        return;
+    }
+    companions = std::make_unique<CompanionButtons>(window_);
+    platform::CommandButton& mission = companions->Command11;
+    mission.setCaption("VUX msn");
+    colourButton(mission, platform::rgb(0, 255, 0));
+    place(mission, nullptr, Command5.left() - 60 - 975, Command5.top(), 975, Command5.height());
+    platform::CommandButton& vux = companions->VUX;
+    vux.setCaption("VUX");
+    colourButton(vux, platform::rgb(255, 255, 0));
+    place(vux, nullptr, mission.left() - 60 - 735, Command5.top(), 735, Command5.height());
 }
 
 }  // namespace zek::app

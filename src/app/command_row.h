@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/main_window.h"
 #include "core/page.h"
 
@@ -19,8 +21,15 @@ class CommandRow : public core::Page {
     Button Command3{window_, "Command3"};    // "Exit"
     Check Check7{window_, "Check7"};         // "Exit quickly"
 
-    Button VUX{window_, "VUX"};              // "VUX", one edition only
-    Button Command11{window_, "Command11"};  // "VUX msn", one edition only
+    /// The companion programs' buttons, left of the launch button, in the one edition that
+    /// has them; elsewhere the window holds neither (its `Command11` may be another control).
+    struct CompanionButtons {
+        explicit CompanionButtons(core::MainWindow& window)
+            : VUX{window, "VUX"}, Command11{window, "Command11"} {}
+        Button VUX;        // "VUX"
+        Button Command11;  // "VUX msn"
+    };
+    std::unique_ptr<CompanionButtons> companions;
 };
 
 }  // namespace zek::app

@@ -143,8 +143,10 @@ LaunchAndExit::LaunchAndExit(core::MainWindow& window, CommandRow& row,
     general.Command9.onClick = [this] { ChangeZEKFolder(); };
     row.delmsn.onClick = [this] { DeleteDefaultMissions(); };
     general.Option10.onClick = [this](int index) { SetInterfaceLevel(index); };
-    row.VUX.onClick = [this] { RunVux(); };
-    row.Command11.onClick = [this] { RunVuxMissionTool(); };
+    if (row.companions) {
+        row.companions->VUX.onClick = [this] { RunVux(); };
+        row.companions->Command11.onClick = [this] { RunVuxMissionTool(); };
+    }
     general.Label3.onClick = [this] { OpenBrowser(); };
     row.Command13.onClick = [this] { gamedata::OpenPlanesEditor(program()); };
 }

@@ -48,9 +48,9 @@ SeasonalChoicesPage::SeasonalChoicesPage(core::MainWindow& window, core::PagePla
         place(SeasonBox[i], &Frame11, 120 + (i % 2) * half, 240 + (i / 2) * 270, half, 255);
         SeasonBox[i].setCaption(std::string(kSeasonScripts[static_cast<std::size_t>(i)].season));
     }
-    place(SaveSeasons, &Frame11, 120, 810, kWidth - 240, 375);
-    SaveSeasons.setCaption("Save as the seasonal settings checked");
-    SaveSeasons.onClick = [this] { SaveSeasonScripts(); };
+    place(Command11, &Frame11, 120, 810, kWidth - 240, 375);
+    Command11.setCaption("Save as the seasonal settings checked");
+    Command11.onClick = [this] { SaveSeasonScripts(); };
 }
 
 void SeasonalChoicesPage::SaveSeasonScripts() {

@@ -12,7 +12,7 @@ class SeasonalChoicesPage : public core::Page {
 
     Frame Frame11{window_, "Frame11"};
     Array<Check> SeasonBox{window_, "SeasonBox"};  // Winter, Spring, Summer, Autumn
-    Button SaveSeasons{window_, "SaveSeasons"};    // "Save as the seasonal settings checked"
+    Button Command11{window_, "Command11"};        // "Save as the seasonal settings checked"
 
     void SaveSeasonScripts();
 };

@@ -117,10 +117,11 @@ TEST(LaunchGame, theCompanionButtonsStartTheirProgramsInTheirEditionOnly) {
     Selector s(39);
     s.dir.createFile("EAW/VUX.exe");
     s.dir.createFile("EAW/VUXMSNFL.exe");
-    ASSERT_TRUE(s.form.row.VUX.visible());
-    ASSERT_TRUE(s.form.row.Command11.visible());
-    s.event([&] { s.form.row.VUX.playerClick(); });
-    s.event([&] { s.form.row.Command11.playerClick(); });
+    ASSERT_TRUE(s.form.row.companions);
+    ASSERT_TRUE(s.form.row.companions->VUX.visible());
+    ASSERT_TRUE(s.form.row.companions->Command11.visible());
+    s.event([&] { s.form.row.companions->VUX.playerClick(); });
+    s.event([&] { s.form.row.companions->Command11.playerClick(); });
     EXPECT_EQ(
         s.desktop.startedPrograms(),
         (std::vector<std::string>{s.dir.path("EAW/VUX.exe"), s.dir.path("EAW/VUXMSNFL.exe")}));
@@ -128,8 +129,9 @@ TEST(LaunchGame, theCompanionButtonsStartTheirProgramsInTheirEditionOnly) {
 
     for (int edition : {38, 40, 45}) {
         Selector later(edition);
-        EXPECT_FALSE(later.form.row.VUX.visible()) << edition;
-        EXPECT_FALSE(later.form.row.Command11.visible()) << edition;
+        // The window of another edition holds neither button.
+        EXPECT_FALSE(later.form.row.companions) << edition;
+        EXPECT_EQ(later.form.window.findControl("VUX"), nullptr) << edition;
     }
 }
 

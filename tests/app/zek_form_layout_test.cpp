@@ -324,7 +324,7 @@ TEST(MainWindowLayout, ResetButtonsOfTheEarlyGridEditions) {
         EXPECT_EQ(second->container()->reference(), row.frame);
         EXPECT_TRUE(second->visible());
     }
-    EXPECT_EQ(Window(3)["Command11"].caption(), "VUX msn");
+    EXPECT_EQ(Window(39)["Command11"].caption(), "VUX msn");
     EXPECT_EQ(Window(9)["Command10"].caption(), "Show Magic Log");
 }
 
@@ -627,7 +627,7 @@ TEST(MainWindowLayout, ScriptTabHoldsExactlyTheEditionsControls) {
                               "Label13",    "List2",      "Frame16", "Check8",   "Text5",
                               "Command19",  "Check10",    "Check11"};
     const Names seasons = {"Frame11",      "SeasonBox(0)", "SeasonBox(1)",
-                           "SeasonBox(2)", "SeasonBox(3)", "SaveSeasons"};
+                           "SeasonBox(2)", "SeasonBox(3)", "Command11"};
     Names list08 = newestList;
     list08.insert("ResetCompletely2");
     Names save08 = {"Label5(0)",      "Text1",          "Command7",      "Text2",

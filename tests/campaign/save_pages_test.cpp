@@ -204,7 +204,7 @@ TEST(SavePages, theSeasonBoxesSaveTheEditorTextAndTheBeginnersButtonNeedsTwoPack
     SaveWindow w(23);
     auto& seasons = *w.window->page<SeasonalChoicesPage>();
     seasons.SeasonBox[2].setValue(1);
-    seasons.SaveSeasons.onClick();
+    seasons.Command11.onClick();
     EXPECT_EQ(w.dir.read("ZEK/Autoscripts/SeaSum.txt"), "\r\n");
     EXPECT_FALSE(w.dir.exists("ZEK/Autoscripts/SeaWin.txt"));
 
