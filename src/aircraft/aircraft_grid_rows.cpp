@@ -53,6 +53,13 @@ void AircraftGridRows::markInstalling(int row) {
     g.setCellBackColor(kInstallingGreen);
 }
 
+void AircraftGridRows::markSlotInstalling(int row) {
+    platform::Grid& g = page_.G1;
+    g.setCol(kSlotCol);
+    g.setRow(row);
+    g.setCellBackColor(kInstallingGreen);
+}
+
 void AircraftGridRows::clear() {
     page_.G1.clear();
     page_.G1.setRows(1);

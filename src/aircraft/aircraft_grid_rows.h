@@ -22,6 +22,7 @@ class AircraftGridRows : public core::Behaviour, public core::AircraftRows {
     bool shown() const override;
     void select(int row) override;
     void markInstalling(int row) override;
+    void markSlotInstalling(int row) override;
     void clear() override;
     void setColumns(int columns) override;
 
