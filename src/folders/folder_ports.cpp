@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folder_rows.h"
 #include "core/loaded_folders.h"
 #include "core/music_set_list.h"
 #include "folders/world_settings_page.h"
@@ -12,24 +13,20 @@ namespace zek::folders {
 
 namespace {
 
-// The folder grid's rows marked "S".
+// The names of the loaded folder rows.
 class LoadedFolderRows : public core::Behaviour, public core::LoadedFolders {
   public:
-    LoadedFolderRows(core::MainWindow& window, WorldSettingsPage& page)
-        : core::Behaviour(window), grid_(page.Unigrid) {}
+    explicit LoadedFolderRows(core::MainWindow& window) : core::Behaviour(window) {}
 
     std::vector<std::string> loadedFolderNames() const override {
         std::vector<std::string> names;
-        for (int r = 1; grid_.cols() > 2 && r < grid_.rows(); ++r) {
-            if (grid_.textMatrix(r, 2) == "S") {
-                names.push_back(grid_.textMatrix(r, 1));
+        if (const auto* rows = window_.port<core::FolderRows>()) {
+            for (const int r : rows->loadedRows()) {
+                names.push_back(rows->name(r));
             }
         }
         return names;
     }
-
-  private:
-    const platform::Grid& grid_;
 };
 
 // `List4` and `Label11` of the folder page.
@@ -55,7 +52,7 @@ class MusicListPort : public core::Behaviour, public core::MusicSetList {
 }  // namespace
 
 void provideFolderPorts(core::MainWindow& window, WorldSettingsPage& page) {
-    auto rows = std::make_unique<LoadedFolderRows>(window, page);
+    auto rows = std::make_unique<LoadedFolderRows>(window);
     window.ports().provide<core::LoadedFolders>(*rows);
     window.attach(std::move(rows));
     if (page.music) {
