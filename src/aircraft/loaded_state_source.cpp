@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "core/program.h"
 
@@ -39,11 +40,8 @@ void LoadedSkinsAndAircraft::contribute(core::LoadedState& state) {
             }
         }
     }
-    const platform::Grid& skins = page_.SK1;
-    if (skins.cols() > 1) {
-        for (const int r : skins.rowsWithText(1, "S", 1)) {
-            state.skins.push_back(skins.textMatrix(r, 0));
-        }
+    if (auto* skins = window_.page<SkinGrid>()) {
+        state.skins = skins->rows().loadedNames();
     }
     if (page_.Frame6.visible()) {
         window_.SeeFrames(true);
@@ -64,13 +62,14 @@ void LoadedSkinsAndAircraft::replay(const core::LoadedReplay& replay) {
 // A skin is marked by every line that ends with its name (core::skinMatchesLine): each line is
 // looked up by its endings, not against every skin.
 void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
-    platform::Grid& skins = page_.SK1;
-    if (skins.rows() <= 1 || skins.cols() <= 1) {
+    auto* skinGrid = window_.page<SkinGrid>();
+    if (skinGrid == nullptr || skinGrid->rows().count() == 0) {
         return;
     }
+    SkinGridRows& skins = skinGrid->rows();
     RowsByName rowsByName;
-    for (int r = 1; r < skins.rows(); ++r) {
-        if (const std::string& name = skins.textMatrix(r, 0); !name.empty()) {
+    for (int r = 1; r <= skins.count(); ++r) {
+        if (const std::string name = skins.name(r); !name.empty()) {
             rowsByName[name].push_back(r);
         }
     }
@@ -87,8 +86,7 @@ void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
         }
         std::sort(marked.begin(), marked.end());
         for (const int r : marked) {
-            skins.setTextMatrix(r, 1, "S");
-            skins.setCellBackColor(r, 0, kSkinLoadedColour);
+            skins.mark(r, true, kSkinLoadedColour);
         }
     }
 }

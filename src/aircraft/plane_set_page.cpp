@@ -399,8 +399,9 @@ bool PlaneSetPage::copyPlaneSetSkin(int skinRow, const std::string& folder) {
         program().report(status.error());
         return false;
     }
-    sk1->setCellBackColor(skinRow, 0, SkinGrid::kLoadedColour);
-    sk1->setTextMatrix(skinRow, 1, "S");
+    if (skins != nullptr) {
+        skins->rows().mark(skinRow, true, SkinGrid::kLoadedColour);
+    }
     window_.WriteFoldersLoaded();
     return true;
 }

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/skin_grid.h"
 #include "app/main_window_under_test.h"
 #include "core/folder_rows.h"
 #include "core/program.h"
+#include "core/skin_rows.h"
 #include "folders/folder_grid.h"
 #include "platform/desktop/scripted_desktop.h"
 
-// The folder rows keep the loaded state; the folder grid only shows it.
+// The folder and skin rows keep the loaded state; their grids only show it.
 
 namespace zek::app {
 namespace {
@@ -62,6 +64,38 @@ TEST(FolderRowModel, theGridIsPaintedFromTheRowsAndTheirMarksLiveInTheRows) {
     rows.clear();
     EXPECT_EQ(rows.count(), 0);
     EXPECT_EQ(grid.rows(), 1);
+}
+
+TEST(SkinRowModel, theSkinGridIsPaintedFromTheRowsAndAStrayMarkLoadsNothing) {
+    Window w;
+    aircraft::SkinGridRows& rows = w.main.window.page<aircraft::SkinGrid>()->rows();
+    EXPECT_EQ(w.main.window.port<core::SkinRows>(), &rows);
+    platform::Grid& grid = *w.main.window.control<platform::Grid>("SK1");
+    rows.clear();
+    grid.setCols(4);
+    EXPECT_EQ(rows.add("A-05 Mustang\t\tP51D\tRed"), 1);
+    // A folder name holding a TAB spills into the mark column: not a mark, and not loadable.
+    EXPECT_EQ(rows.add("A-09 Odd\tname"), 2);
+    EXPECT_EQ(rows.name(1), "A-05 Mustang");
+    EXPECT_EQ(rows.modelCode(1), "P51D");
+    EXPECT_TRUE(rows.markable(1));
+    EXPECT_FALSE(rows.markable(2));
+    EXPECT_FALSE(rows.loaded(2));
+
+    rows.setMark(1, core::SkinRows::Mark::Loaded);
+    EXPECT_EQ(grid.textMatrix(1, 1), "S");
+    EXPECT_EQ(grid.cellBackColor(1, 0), aircraft::SkinGridRows::kLoadedColour);
+    EXPECT_EQ(rows.loadedNames(), std::vector<std::string>{"A-05 Mustang"});
+    grid.setTextMatrix(2, 1, "S");
+    EXPECT_FALSE(rows.loaded(2));
+
+    rows.rename(1, "A-05 Blue");
+    EXPECT_EQ(grid.textMatrix(1, 0), "A-05 Blue");
+    EXPECT_EQ(rows.rowOf("A-05 Blue"), 1);
+    EXPECT_EQ(rows.loadedNames(), std::vector<std::string>{"A-05 Blue"});
+    rows.clearMark(1);
+    EXPECT_FALSE(rows.loaded(1));
+    EXPECT_EQ(grid.textMatrix(1, 1), "");
 }
 
 }  // namespace
