@@ -1,5 +1,6 @@
 #include "aircraft/aircraft_reset.h"
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/plane_set_page.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
@@ -78,8 +79,12 @@ void resetSkinsAndAircraft(core::MainWindow& window, ResetForm form) {
     } else {
         unloadSkinsOneByOne(window, skins->SK1, skinGrid->rows());
     }
-    skins->G1.clear();
-    skins->G1.setRows(1);
+    if (auto* aircraft = window.page<AircraftGridRows>()) {
+        aircraft->clear();
+    } else {
+        skins->G1.clear();
+        skins->G1.setRows(1);
+    }
 }
 
 // The slot filter goes back to "Selected" and filters again; the earlier editions and the

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "core/program.h"
@@ -45,11 +46,8 @@ void LoadedSkinsAndAircraft::contribute(core::LoadedState& state) {
     }
     if (page_.Frame6.visible()) {
         window_.SeeFrames(true);
-        const platform::Grid& aircraft = page_.G1;
-        if (aircraft.cols() > 4) {
-            for (const int r : aircraft.rowsWithText(4, "S", 1)) {
-                state.aircraft.push_back(aircraft.textMatrix(r, 0));
-            }
+        if (auto* aircraft = window_.page<AircraftGridRows>()) {
+            state.aircraft = aircraft->installedNames();
         }
     }
 }
@@ -95,12 +93,13 @@ void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
 // each row a line names is chosen as the flight model, in line order.
 void LoadedSkinsAndAircraft::replayAircraft(const core::LoadedReplay& replay) {
     platform::Grid& aircraft = page_.G1;
-    if (aircraft.cols() <= 4) {
+    auto* rows = window_.page<AircraftGridRows>();
+    if (aircraft.cols() <= 4 || rows == nullptr) {
         return;
     }
     RowsByName rowsByName;
     for (int r = 0; r < aircraft.rows(); ++r) {
-        rowsByName[aircraft.textMatrix(r, 0)].push_back(r);
+        rowsByName[rows->name(r)].push_back(r);
     }
     for (const std::string& line : replay.names) {
         const auto named = rowsByName.find(line);
@@ -109,10 +108,10 @@ void LoadedSkinsAndAircraft::replayAircraft(const core::LoadedReplay& replay) {
         }
         for (const int r : named->second) {
             // Choosing a flight model changes no row's name; the check keeps it so.
-            if (r >= aircraft.rows() || aircraft.textMatrix(r, 0) != line) {
+            if (r >= aircraft.rows() || rows->name(r) != line) {
                 continue;
             }
-            aircraft.setTextMatrix(r, 4, "S");
+            rows->setInstalled(r, true);
             aircraft.setCellBackColor(r, 3, kLoadedColour);
             aircraft.setCellBackColor(r, 0, kLoadedColour);
             aircraft.setRow(r);

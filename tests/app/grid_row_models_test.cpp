@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/skin_grid.h"
 #include "app/main_window_under_test.h"
 #include "core/folder_rows.h"
@@ -96,6 +97,39 @@ TEST(SkinRowModel, theSkinGridIsPaintedFromTheRowsAndAStrayMarkLoadsNothing) {
     rows.clearMark(1);
     EXPECT_FALSE(rows.loaded(1));
     EXPECT_EQ(grid.textMatrix(1, 1), "");
+}
+
+TEST(AircraftRowModel, theInstalledMarksFollowTheirRowsThroughASort) {
+    Window w;
+    auto& rows = *w.main.window.page<aircraft::AircraftGridRows>();
+    platform::Grid& grid = *w.main.window.control<platform::Grid>("G1");
+    rows.clear();
+    rows.setColumns(7);
+    grid.setRows(4);
+    grid.setFixedRows(1);
+    const char* names[] = {"P-09 Spit", "P-05 Mustang", "P-01 Camel"};
+    for (int r = 1; r <= 3; ++r) {
+        grid.setTextMatrix(r, 0, names[r - 1]);
+    }
+    rows.listed({names[0], names[1], names[2]});
+    rows.setInstalled(1, true);
+    EXPECT_EQ(grid.textMatrix(1, 4), "S");
+    EXPECT_EQ(rows.installedNames(), std::vector<std::string>{"P-09 Spit"});
+    // A mark written into a cell by other hands installs nothing.
+    grid.setTextMatrix(2, 4, "S");
+    EXPECT_FALSE(rows.installed(2));
+    grid.setTextMatrix(2, 4, "");
+
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.setColSel(0);
+    grid.setRowSel(1);
+    grid.sort(1);
+    rows.sorted();
+    EXPECT_EQ(rows.name(3), "P-09 Spit");
+    EXPECT_TRUE(rows.installed(3));
+    EXPECT_FALSE(rows.installed(1));
+    EXPECT_EQ(grid.textMatrix(3, 4), "S");
 }
 
 }  // namespace
