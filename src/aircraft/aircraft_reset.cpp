@@ -1,6 +1,8 @@
 #include "aircraft/aircraft_reset.h"
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/plane_set_page.h"
+#include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
@@ -9,8 +11,6 @@
 namespace zek::aircraft {
 
 namespace {
-
-constexpr const char* kLoaded = "S";
 
 // The newer editions start the next set from nothing: Planeset.txt is emptied, and the table
 // goes back to its headers and slots with its list of flight-model folders emptied.
@@ -39,15 +39,15 @@ void resetPlaneSets(core::MainWindow& window) {
 
 // The newest reset has deleted the skins' files with the other loose files: only the marks
 // and colours go.
-void unmarkSkins(platform::Grid& sk1) {
+void unmarkSkins(platform::Grid& sk1, SkinGridRows& rows) {
     if (sk1.rows() <= 1) {
         return;
     }
     sk1.setVisible(false);
     for (int r = 0; r < sk1.rows(); ++r) {
-        if (sk1.cols() > 1 && sk1.textMatrix(r, 1) == kLoaded) {
+        if (sk1.cols() > 1 && rows.loaded(r)) {
             sk1.setCellBackColor(r, 0, platform::rgb(255, 255, 255));
-            sk1.setTextMatrix(r, 1, "");
+            rows.clearMark(r);
         }
     }
     sk1.setVisible(true);
@@ -55,31 +55,36 @@ void unmarkSkins(platform::Grid& sk1) {
 
 // The earlier resets unload each loaded skin through the skin grid's own toggle, so its files
 // go by name before the loose-file patterns catch what is left.
-void unloadSkinsOneByOne(core::MainWindow& window, platform::Grid& sk1) {
+void unloadSkinsOneByOne(core::MainWindow& window, platform::Grid& sk1, SkinGridRows& rows) {
     if (sk1.cols() < 2) {
         return;
     }
     for (int r = 1; r < sk1.rows(); ++r) {
-        if (sk1.textMatrix(r, 1) == kLoaded) {
+        if (rows.loaded(r)) {
             sk1.setRow(r);
-            window.ToggleSkinFolder(sk1.textMatrix(r, 0));
-            sk1.setTextMatrix(r, 1, "");
+            window.ToggleSkinFolder(rows.name(r));
+            rows.clearMark(r);
         }
     }
 }
 
 void resetSkinsAndAircraft(core::MainWindow& window, ResetForm form) {
     auto* skins = window.page<SkinSelectionPage>();
-    if (skins == nullptr) {
+    auto* skinGrid = window.page<SkinGrid>();
+    if (skins == nullptr || skinGrid == nullptr) {
         return;
     }
     if (form == ResetForm::ResetAll) {
-        unmarkSkins(skins->SK1);
+        unmarkSkins(skins->SK1, skinGrid->rows());
     } else {
-        unloadSkinsOneByOne(window, skins->SK1);
+        unloadSkinsOneByOne(window, skins->SK1, skinGrid->rows());
     }
-    skins->G1.clear();
-    skins->G1.setRows(1);
+    if (auto* aircraft = window.page<AircraftGridRows>()) {
+        aircraft->clear();
+    } else {
+        skins->G1.clear();
+        skins->G1.setRows(1);
+    }
 }
 
 // The slot filter goes back to "Selected" and filters again; the earlier editions and the

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/skin_selection_page.h"
 #include "aircraft/slot_filter.h"
 #include "core/program.h"
@@ -53,9 +54,10 @@ void AircraftStartup::showReplayedFlightModels() {
     if (auto* page = window_.page<SkinSelectionPage>(); page != nullptr && page->Frame6.visible()) {
         window_.SeeFrames(true);
         platform::Grid& grid = page->G1;
-        if (grid.cols() > 4) {
+        const auto* rows = window_.page<AircraftGridRows>();
+        if (grid.cols() > 4 && rows != nullptr) {
             for (int r = 1; r < grid.rows(); ++r) {
-                grid.setRowHeight(r, grid.textMatrix(r, 4) == "S" ? grid.rowHeight(0) : 0);
+                grid.setRowHeight(r, rows->installed(r) ? grid.rowHeight(0) : 0);
             }
         }
     }

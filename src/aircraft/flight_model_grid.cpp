@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aircraft/aircraft_grid_rows.h"
 #include "aircraft/fm_grid.h"
 #include "aircraft/fm_set.h"
 #include "aircraft/fuel_grid_page.h"
@@ -168,6 +169,13 @@ void FlightModelGrid::GridSet(const std::string& FMfolder) {
             g.setTextMatrix(r, 6, std::to_string(row.slot));
         }
     }
+    if (auto* listed = window_.page<AircraftGridRows>()) {
+        std::vector<std::string> names;
+        for (const FmGridRow& row : set.rows) {
+            names.push_back(row.folder);
+        }
+        listed->listed(std::move(names));
+    }
     if (g.rows() > 1) {
         g.setFixedRows(1);
     }
@@ -312,15 +320,15 @@ void FlightModelGrid::paintRow(int row, std::int64_t colour) {
 // slots keep their marks.
 void FlightModelGrid::markRow(int row, int slot) {
     platform::Grid& g = page.G1;
+    AircraftGridRows& rows = *window_.page<AircraftGridRows>();
     for (int r = 1; r < g.rows(); ++r) {
-        if (r != row && g.textMatrix(r, kMarkCol) == "S" &&
-            slotOfCell(g.textMatrix(r, 1)) == slot) {
+        if (r != row && rows.installed(r) && slotOfCell(g.textMatrix(r, 1)) == slot) {
             paintRow(r, program().state().DefaultCellColour);
-            g.setTextMatrix(r, kMarkCol, "");
+            rows.setInstalled(r, false);
         }
     }
     paintRow(row, kInstalledColour);
-    g.setTextMatrix(row, kMarkCol, "S");
+    rows.setInstalled(row, true);
 }
 
 void FlightModelGrid::G1DC() {
@@ -362,7 +370,7 @@ void FlightModelGrid::G1DC() {
     // A caller that coloured the row before the call gets it plain again when nothing was
     // installed, so the colour never shows an aircraft the game does not hold.
     const auto refuse = [&](const std::string& message) {
-        if (g.textMatrix(row, kMarkCol) != "S") {
+        if (!window_.page<AircraftGridRows>()->installed(row)) {
             paintRow(row, prog.state().DefaultCellColour);
         }
         prog.warn(message);
@@ -483,6 +491,9 @@ void FlightModelGrid::SortAircraftGrid() {
     g.setColSel(column);
     g.setRowSel(g.row());
     g.sort(1);
+    if (auto* rows = window_.page<AircraftGridRows>()) {
+        rows->sorted();
+    }
     page.Label50.setCaption(byName ? std::string(edition.fmSortLabelSecondCaption())
                                    : std::string(kSortByName));
 }

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "aircraft/aircraft_grid_rows.h"
+#include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "core/program.h"
 
@@ -39,19 +41,13 @@ void LoadedSkinsAndAircraft::contribute(core::LoadedState& state) {
             }
         }
     }
-    const platform::Grid& skins = page_.SK1;
-    if (skins.cols() > 1) {
-        for (const int r : skins.rowsWithText(1, "S", 1)) {
-            state.skins.push_back(skins.textMatrix(r, 0));
-        }
+    if (auto* skins = window_.page<SkinGrid>()) {
+        state.skins = skins->rows().loadedNames();
     }
     if (page_.Frame6.visible()) {
         window_.SeeFrames(true);
-        const platform::Grid& aircraft = page_.G1;
-        if (aircraft.cols() > 4) {
-            for (const int r : aircraft.rowsWithText(4, "S", 1)) {
-                state.aircraft.push_back(aircraft.textMatrix(r, 0));
-            }
+        if (auto* aircraft = window_.page<AircraftGridRows>()) {
+            state.aircraft = aircraft->installedNames();
         }
     }
 }
@@ -64,13 +60,14 @@ void LoadedSkinsAndAircraft::replay(const core::LoadedReplay& replay) {
 // A skin is marked by every line that ends with its name (core::skinMatchesLine): each line is
 // looked up by its endings, not against every skin.
 void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
-    platform::Grid& skins = page_.SK1;
-    if (skins.rows() <= 1 || skins.cols() <= 1) {
+    auto* skinGrid = window_.page<SkinGrid>();
+    if (skinGrid == nullptr || skinGrid->rows().count() == 0) {
         return;
     }
+    SkinGridRows& skins = skinGrid->rows();
     RowsByName rowsByName;
-    for (int r = 1; r < skins.rows(); ++r) {
-        if (const std::string& name = skins.textMatrix(r, 0); !name.empty()) {
+    for (int r = 1; r <= skins.count(); ++r) {
+        if (const std::string name = skins.name(r); !name.empty()) {
             rowsByName[name].push_back(r);
         }
     }
@@ -87,8 +84,7 @@ void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
         }
         std::sort(marked.begin(), marked.end());
         for (const int r : marked) {
-            skins.setTextMatrix(r, 1, "S");
-            skins.setCellBackColor(r, 0, kSkinLoadedColour);
+            skins.mark(r, true, kSkinLoadedColour);
         }
     }
 }
@@ -97,12 +93,13 @@ void LoadedSkinsAndAircraft::replaySkins(const core::LoadedReplay& replay) {
 // each row a line names is chosen as the flight model, in line order.
 void LoadedSkinsAndAircraft::replayAircraft(const core::LoadedReplay& replay) {
     platform::Grid& aircraft = page_.G1;
-    if (aircraft.cols() <= 4) {
+    auto* rows = window_.page<AircraftGridRows>();
+    if (aircraft.cols() <= 4 || rows == nullptr) {
         return;
     }
     RowsByName rowsByName;
     for (int r = 0; r < aircraft.rows(); ++r) {
-        rowsByName[aircraft.textMatrix(r, 0)].push_back(r);
+        rowsByName[rows->name(r)].push_back(r);
     }
     for (const std::string& line : replay.names) {
         const auto named = rowsByName.find(line);
@@ -111,10 +108,10 @@ void LoadedSkinsAndAircraft::replayAircraft(const core::LoadedReplay& replay) {
         }
         for (const int r : named->second) {
             // Choosing a flight model changes no row's name; the check keeps it so.
-            if (r >= aircraft.rows() || aircraft.textMatrix(r, 0) != line) {
+            if (r >= aircraft.rows() || rows->name(r) != line) {
                 continue;
             }
-            aircraft.setTextMatrix(r, 4, "S");
+            rows->setInstalled(r, true);
             aircraft.setCellBackColor(r, 3, kLoadedColour);
             aircraft.setCellBackColor(r, 0, kLoadedColour);
             aircraft.setRow(r);

@@ -8,6 +8,7 @@
 #include "aircraft/skin_grid.h"
 #include "aircraft/skin_selection_page.h"
 #include "core/control_seams.h"
+#include "core/folder_rows.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "platform/files/file_ops.h"
@@ -398,8 +399,9 @@ bool PlaneSetPage::copyPlaneSetSkin(int skinRow, const std::string& folder) {
         program().report(status.error());
         return false;
     }
-    sk1->setCellBackColor(skinRow, 0, SkinGrid::kLoadedColour);
-    sk1->setTextMatrix(skinRow, 1, "S");
+    if (skins != nullptr) {
+        skins->rows().mark(skinRow, true, SkinGrid::kLoadedColour);
+    }
     window_.WriteFoldersLoaded();
     return true;
 }
@@ -586,12 +588,12 @@ void PlaneSetPage::OpenPlaneSet() {
     RefreshPlaneSetGrid();
 
     if (!set.flightModelFolder.empty()) {
-        if (auto* folders = core::reach(window_, core::seams::kFolderGrid)) {
-            for (int r = 1; r < folders->rows(); ++r) {
-                if (folders->cols() > 2 && folders->textMatrix(r, 1) == set.flightModelFolder) {
-                    if (folders->textMatrix(r, 2) != "S") {
-                        folders->setRow(r);
-                        window_.ToggleAddonFolder(folders->textMatrix(r, 0));
+        if (auto* folders = window_.port<core::FolderRows>()) {
+            for (int r = 1; r <= folders->count(); ++r) {
+                if (folders->name(r) == set.flightModelFolder) {
+                    if (!folders->loaded(r)) {
+                        folders->select(r);
+                        window_.ToggleAddonFolder(folders->path(r));
                     }
                     break;
                 }

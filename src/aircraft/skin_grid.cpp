@@ -18,7 +18,6 @@ namespace {
 constexpr int kNameCol = 0;
 constexpr int kMarkCol = 1;
 constexpr int kDescriptionCol = 3;
-constexpr const char* kLoaded = "S";
 
 }  // namespace
 
@@ -95,7 +94,7 @@ std::string SkinGrid::skinFolder() const {
 }
 
 std::string SkinGrid::folderOf(int row) const {
-    return platform::joinPath(skinFolder(), f.SK1.textMatrix(row, kNameCol));
+    return platform::joinPath(skinFolder(), rows_.name(row));
 }
 
 bool SkinGrid::isSkinRow(int row) const {
@@ -107,8 +106,7 @@ bool SkinGrid::includeFlightFiles() const {
 }
 
 void SkinGrid::markRow(int row, bool loaded, std::int64_t colour) {
-    f.SK1.setTextMatrix(row, kMarkCol, loaded ? kLoaded : "");
-    f.SK1.setCellBackColor(row, kNameCol, colour);
+    rows_.mark(row, loaded, colour);
 }
 
 // --- The grid --------------------------------------------------------------------------------
@@ -116,16 +114,11 @@ void SkinGrid::markRow(int row, bool loaded, std::int64_t colour) {
 void SkinGrid::SkinRefresh() {
     platform::Grid& grid = f.SK1;
     const bool newest = program().edition().skinGridForm() != SkinGridForm::TwoColumnsOnce;
-    std::vector<std::string> loaded;
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.textMatrix(r, kMarkCol) == kLoaded) {
-            loaded.push_back(grid.textMatrix(r, kNameCol));
-        }
-    }
+    const std::vector<std::string> loaded = rows_.loadedNames();
     window_.SkinListRebuilding.announce();
 
     grid.setVisible(false);
-    grid.setRows(1);
+    rows_.clear();
     grid.setCols(newest ? 4 : 2);
     const std::string folder = skinFolder();
     for (const std::string& name : platform::listFolders(folder)) {
@@ -135,7 +128,7 @@ void SkinGrid::SkinRefresh() {
             const SkinSummary summary = skinSummary(path);
             row += "\t" + summary.modelCode + "\t" + summary.shortDescription;
         }
-        grid.addItem(row);
+        rows_.add(row);
     }
     if (newest) {
         for (int c = 0; c < 4; ++c) {
@@ -148,9 +141,9 @@ void SkinGrid::SkinRefresh() {
         grid.setColWidth(kMarkCol, 240);
     }
     // A skin still listed stays loaded: its files are still in the game folder.
-    for (int r = 1; r < grid.rows(); ++r) {
+    for (int r = 1; r <= rows_.count(); ++r) {
         for (const std::string& name : loaded) {
-            if (grid.textMatrix(r, kNameCol) == name) {
+            if (rows_.name(r) == name) {
                 markRow(r, true, kLoadedColour);
             }
         }
@@ -210,8 +203,7 @@ void SkinGrid::ToggleSkinFolder() {
     if (!isSkinRow(row)) {
         return;
     }
-    const std::string& mark = grid.textMatrix(row, kMarkCol);
-    if (mark != kLoaded && !mark.empty()) {
+    if (!rows_.markable(row)) {
         return;
     }
     switch (switch_.toggleRow(row)) {

@@ -73,8 +73,8 @@ void SkinGrid::RenameSkinFolder() {
     }
     const std::string newName = f.Text3.text();
     std::vector<std::string> listed;
-    for (int r = 1; r < grid.rows(); ++r) {
-        listed.push_back(grid.textMatrix(r, 0));
+    for (int r = 1; r <= rows_.count(); ++r) {
+        listed.push_back(rows_.name(r));
     }
     const auto check = checkSkinRename(newName, listed, static_cast<std::size_t>(row - 1),
                                        program().edition().skinRenameChecksDuplicates());
@@ -89,7 +89,7 @@ void SkinGrid::RenameSkinFolder() {
                        "\" < > |, not ending in a blank or a full stop.");
         return;
     }
-    const std::string oldName = grid.textMatrix(row, 0);
+    const std::string oldName = rows_.name(row);
     const std::string folder = skinFolder();
     if (auto renamed = platform::renamePath(platform::joinPath(folder, oldName),
                                             platform::joinPath(folder, newName));
@@ -97,7 +97,7 @@ void SkinGrid::RenameSkinFolder() {
         program().report(renamed.error());
         return;
     }
-    grid.setTextMatrix(row, 0, newName);
+    rows_.rename(row, newName);
     if (f.skinname.caption() == oldName) {
         f.skinname.setCaption(newName);  // its description is saved under the new name
     }

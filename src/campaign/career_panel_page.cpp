@@ -3,10 +3,13 @@
 #include "campaign/career_save.h"
 #include "campaign/frontlines.h"
 #include "campaign/season_scripts.h"
+#include "core/aircraft_rows.h"
 #include "core/control_seams.h"
+#include "core/folder_rows.h"
 #include "core/page_layout.h"
 #include "core/program.h"
 #include "core/script_list.h"
+#include "core/skin_rows.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/text/basic.h"
@@ -19,7 +22,6 @@ namespace {
 
 // Every entry of the save list is taken as this high.
 constexpr int kEntryHeight = 180;
-constexpr std::int64_t kLoadedColour = platform::rgb(192, 255, 192);
 constexpr int kScriptsTab = 3;
 
 // Turns the script list to "All files", where it has that view.
@@ -292,36 +294,32 @@ void CareerPanelPage::replaySeason(const std::string& season) {
     if (!lines) {
         return;  // no script of that season, or it cannot be read: nothing to replay
     }
-    auto* folders = core::reach(window_, core::seams::kFolderGrid);
-    auto* skins = core::reach(window_, core::seams::kSkinGrid);
-    auto* aircraft = core::reach(window_, core::seams::kAircraftGrid);
-    auto* aircraftFrame = core::reach(window_, core::seams::kAircraftFrame);
+    auto* folders = window_.port<core::FolderRows>();
+    auto* skins = window_.port<core::SkinRows>();
+    auto* aircraft = window_.port<core::AircraftRows>();
     for (const std::string& line : *lines) {
-        for (int r = 1; folders != nullptr && r < folders->rows() && folders->cols() > 2; ++r) {
-            if (folders->textMatrix(r, 1) == line) {
-                folders->setRow(r);
-                if (folders->textMatrix(r, 2).empty()) {
-                    window_.ToggleAddonFolder(folders->textMatrix(r, 0));
+        for (int r = 1; folders != nullptr && r <= folders->count(); ++r) {
+            if (folders->name(r) == line) {
+                folders->select(r);
+                if (!folders->loaded(r)) {
+                    window_.ToggleAddonFolder(folders->path(r));
                 }
             }
         }
-        for (int r = 1; skins != nullptr && r < skins->rows() && skins->cols() > 1; ++r) {
-            if (skins->textMatrix(r, 0) == line) {
-                skins->setRow(r);
-                if (skins->textMatrix(r, 1).empty()) {
-                    window_.ToggleSkinFolder(skins->textMatrix(r, 0));
+        for (int r = 1; skins != nullptr && r <= skins->count(); ++r) {
+            if (skins->name(r) == line) {
+                skins->select(r);
+                if (!skins->loaded(r)) {
+                    window_.ToggleSkinFolder(skins->name(r));
                 }
             }
         }
-        if (aircraft == nullptr || aircraftFrame == nullptr || !aircraftFrame->visible() ||
-            aircraft->cols() < 5) {
+        if (aircraft == nullptr || !aircraft->shown()) {
             continue;
         }
-        for (int r = 0; r < aircraft->rows(); ++r) {
-            if (aircraft->textMatrix(r, 0) == line && aircraft->textMatrix(r, 4).empty()) {
-                aircraft->setCol(3);
-                aircraft->setRow(r);
-                aircraft->setCellBackColor(kLoadedColour);
+        for (int r = 1; r <= aircraft->count(); ++r) {
+            if (aircraft->name(r) == line && !aircraft->installed(r)) {
+                aircraft->markSlotInstalling(r);
                 window_.G1DC();
             }
         }

@@ -8,7 +8,7 @@
 #include "campaign/career_panel_page.h"
 #include "campaign/seasonal_choices_page.h"
 #include "campaign/set_save_folders.h"
-#include "core/control_seams.h"
+#include "core/folder_rows.h"
 #include "core/main_window.h"
 #include "core/page_registry.h"
 #include "core/program.h"
@@ -21,12 +21,13 @@ namespace zek::campaign {
 
 namespace {
 
-// The names of the folder grid's rows, from row 1.
-std::vector<std::string> folderGridNames(core::MainWindow& window) {
+// The names of the folder rows, in list order.
+std::vector<std::string> folderNames(const core::MainWindow& window) {
     std::vector<std::string> names;
-    auto* grid = core::reach(window, core::seams::kFolderGrid);
-    for (int r = 1; grid != nullptr && grid->cols() > 1 && r < grid->rows(); ++r) {
-        names.push_back(grid->textMatrix(r, 1));
+    if (const auto* folders = window.port<core::FolderRows>()) {
+        for (int r = 1; r <= folders->count(); ++r) {
+            names.push_back(folders->name(r));
+        }
     }
     return names;
 }
@@ -73,13 +74,13 @@ void startCampaignSaves(core::MainWindow& window) {
         const auto loaded =
             platform::readLines(platform::joinPath(state.ZEKDir, "FoldersLoaded.txt"));
         const std::vector<std::string> problems = ensureSetSaveFolders(
-            state.EAWDir, folderGridNames(window), loaded ? *loaded : std::vector<std::string>());
+            state.EAWDir, folderNames(window), loaded ? *loaded : std::vector<std::string>());
         for (const std::string& problem : problems) {
             program.warn(problem);
         }
     }
     if (edition.hasCampaignFolders()) {
-        for (const std::string& name : folderGridNames(window)) {
+        for (const std::string& name : folderNames(window)) {
             if (!takesSetSaveFolder(name)) {
                 continue;
             }

@@ -23,6 +23,9 @@ class AircraftRows {
     virtual void select(int row) = 0;
     /// Paints the row's slot and name as being installed, leaving the current cell on the name.
     virtual void markInstalling(int row) = 0;
+    /// Makes the row current and paints its slot alone as being installed, leaving the current
+    /// cell on the slot (the season replay marks the row so).
+    virtual void markSlotInstalling(int row) = 0;
     /// Empties the list (no aircraft set is loaded).
     virtual void clear() = 0;
     /// Gives the grid `columns` columns before a set's aircraft are listed.

@@ -26,10 +26,6 @@ std::span<const SeamCheck> controlSeams() {
         check(seams::kGameFiles, "file list"),
         check(seams::kLaunchButton, "command button"),
         check(seams::kStartOnGround, "check box"),
-        check(seams::kFolderGrid, "grid"),
-        check(seams::kSkinGrid, "grid"),
-        check(seams::kAircraftGrid, "grid"),
-        check(seams::kAircraftFrame, "frame"),
         check(seams::kKeyBoxFrame, "frame"),
         check(seams::kKeyBoxCheatcheck, "check box"),
     };

@@ -89,22 +89,6 @@ inline constexpr ControlSeam<platform::CommandButton> kLaunchButton{
 inline constexpr ControlSeam<platform::CheckBox> kStartOnGround{
     "Check1", [](const Edition& e) { return hasCareerPanel(e) && e.hasFrontlineList(); }};
 
-// --- The folder grid (folders), read by the campaign pages and the plane sets -----------------
-/// The add-on folder grid: the save-folder swap and the start-up read its names; a season
-/// script and a plane set load folders of it.
-inline bool readsFolderGrid(const Edition& e) {
-    return hasCareerPanel(e) || hasPlaneSetTable(e) || e.hasSaveDataFolders() ||
-           e.hasCampaignFolders();
-}
-inline constexpr ControlSeam<platform::Grid> kFolderGrid{"Unigrid", readsFolderGrid};
-
-// --- The skin page (aircraft), read by the career panel (campaign) ----------------------------
-/// The skin grid and the alternative aircraft with their frame: a season script loads skins
-/// and aircraft of them.
-inline constexpr ControlSeam<platform::Grid> kSkinGrid{"SK1", hasCareerPanel};
-inline constexpr ControlSeam<platform::Grid> kAircraftGrid{"G1", hasCareerPanel};
-inline constexpr ControlSeam<platform::Frame> kAircraftFrame{"Frame6", hasCareerPanel};
-
 // --- The app's pages, read by the first edition's key-control boxes (early) -------------------
 /// The selection screen whose key controls are eight boxes.
 inline bool hasKeyControlBoxes(const Edition& e) {

@@ -117,8 +117,8 @@ void FolderGrid::FilterFolderGrid() {
         grid.setTextMatrix(0, 1, "All folders are available");
     }
     if (i == 0) {
-        for (int r = 1; r < grid.rows(); ++r) {
-            const std::string& name = grid.textMatrix(r, 1);
+        for (int r = 1; r <= rows_.count(); ++r) {
+            const std::string name = rows_.name(r);
             const bool hidden =
                 name == "Autoscripts" || name == "Skinfolder" || beginsWith(name, "C-");
             grid.setRowHeight(r, hidden ? 0 : kShownRow);
@@ -127,17 +127,15 @@ void FolderGrid::FilterFolderGrid() {
         for (int r = 1; r < grid.rows(); ++r) {
             grid.setRowHeight(r, 0);
         }
-        for (int r = 1; r < grid.rows(); ++r) {
-            if (grid.textMatrix(r, 2) == "S") {
-                grid.setRowHeight(r, kShownRow);
-                grid.setRow(r);
-                grid.setCol(1);
-                grid.setCellBackColor(kLoadedColour);
-            }
+        for (const int r : rows_.loadedRows()) {
+            grid.setRowHeight(r, kShownRow);
+            grid.setRow(r);
+            grid.setCol(1);
+            grid.setCellBackColor(kLoadedColour);
         }
     } else if (i > 1 && !letter.empty()) {
-        for (int r = 1; r < grid.rows(); ++r) {
-            const std::string& name = grid.textMatrix(r, 1);
+        for (int r = 1; r <= rows_.count(); ++r) {
+            const std::string name = rows_.name(r);
             const bool inCategory =
                 beginsWith(name, letter + "-") || beginsWith(name, letter + " ");
             grid.setRowHeight(r, inCategory ? kShownRow : 0);

@@ -129,20 +129,21 @@ void FolderStartup::fillFolderGrid() {
     const std::string& zekDir = program.state().ZEKDir;
     platform::Grid& grid = page->Unigrid;
 
+    auto* folderGrid = window_.page<FolderGrid>();
+    if (folderGrid == nullptr) {
+        return;
+    }
+    FolderGridRows& rows = folderGrid->rows();
+
     grid.setVisible(false);
-    grid.setRows(1);
+    rows.clear();
     grid.setCols(3);
     grid.setFixedCols(0);
 
     std::vector<std::string> flightModels;
     for (const FolderGridEntry& entry :
          folderGridEntries(categories_, platform::listFolders(zekDir))) {
-        // Cells are set one by one: a folder name may hold a TAB, which would split a row
-        // added as tab-separated text.
-        const int row = grid.rows();
-        grid.setRows(row + 1);
-        grid.setTextMatrix(row, 0, platform::joinPath(zekDir, entry.name));
-        grid.setTextMatrix(row, 1, entry.name);
+        rows.add(platform::joinPath(zekDir, entry.name), entry.name);
         if (entry.letter == "F") {
             flightModels.push_back(entry.name);
         }

@@ -20,7 +20,7 @@ namespace zek::folders {
 
 namespace {
 
-constexpr std::int64_t kLoadedColour = platform::rgb(192, 255, 192);
+constexpr std::int64_t kLoadedColour = FolderGridRows::kLoadedColour;
 constexpr std::string_view kSeasons = "ISWD";
 
 }  // namespace
@@ -40,10 +40,7 @@ void FolderGrid::WriteFoldersLoaded() {
     }
 
     LoadedState state;
-    const platform::Grid& grid = page.Unigrid;
-    for (const int r : grid.rowsWithText(2, "S", 1)) {
-        state.folders.push_back(grid.textMatrix(r, 1));
-    }
+    state.folders = rows_.loadedNames();
     for (core::LoadedStateSource* source : window_.loadedStateSources.all()) {
         source->contribute(state);
     }
@@ -113,10 +110,10 @@ void FolderGrid::replayFolderRows(const std::vector<std::string>& names) {
     platform::Grid& grid = page.Unigrid;
     std::unordered_map<std::string, std::vector<int>> rowsByName;
     LoadedRowIndex loaded;
-    for (int r = 1; r < grid.rows(); ++r) {
-        const std::string& name = grid.textMatrix(r, 1);
+    for (int r = 1; r <= rows_.count(); ++r) {
+        const std::string name = rows_.name(r);
         rowsByName[name].push_back(r);
-        if (!name.empty() && grid.textMatrix(r, 2) == "S") {
+        if (!name.empty() && rows_.loaded(r)) {
             loaded.set(name[0], r, true);
         }
     }
@@ -132,16 +129,16 @@ void FolderGrid::replayFolderRows(const std::vector<std::string>& names) {
         }
         const char letter = line[0];
         for (const int r : named->second) {
-            grid.setTextMatrix(r, 2, "");
+            rows_.clearMark(r);
             grid.setRow(r);
             grid.setCol(1);
             grid.setCellBackColor(kLoadedColour);
             loaded.set(letter, r, false);
             ToggleAddonFolder();
             // The toggle marks the row and unmarks the row of its letter it replaced.
-            loaded.set(letter, r, grid.textMatrix(r, 2) == "S");
+            loaded.set(letter, r, rows_.loaded(r));
             if (const int replaced = switch_.lastReplaced(); replaced > 0) {
-                loaded.set(letter, replaced, grid.textMatrix(replaced, 2) == "S");
+                loaded.set(letter, replaced, rows_.loaded(replaced));
             }
         }
     }

@@ -32,10 +32,6 @@ constexpr std::string_view kOwnPatterns =
     "*.snd;*.bil;*.bin;*.cpt;*.mpc";
 constexpr std::string_view kOwnKept[] = {"DSG.ICO", "EXTRA.SPT", "CHATLINE.TXT"};
 
-bool isLoadedRow(const platform::Grid& grid, int r) {
-    return grid.textMatrix(r, 2) == "S";
-}
-
 }  // namespace
 
 // Policy: a reset keeps a record from before its first change until its last, so that the
@@ -147,13 +143,13 @@ void FolderGrid::resetAllNewest() {
     grid.setCol(1);
     for (int r = 1; r < grid.rows(); ++r) {
         grid.setCellBackColor(r, 1, program().state().DefaultCellColour);
-        if (!isLoadedRow(grid, r)) {
+        if (!rows_.loaded(r)) {
             continue;
         }
-        const std::string name = grid.textMatrix(r, 1);
+        const std::string name = rows_.name(r);
         if (edition.resetReturnsCareerSavesToC() &&
             (name.starts_with("C-") || name.starts_with("C "))) {
-            if (auto moved = returnCareerSaves(eawDir(), grid.textMatrix(r, 0)); !moved) {
+            if (auto moved = returnCareerSaves(eawDir(), rows_.path(r)); !moved) {
                 program().report(moved.error().withConsequence(
                     "\r\nThe career saves left stay in the game's Savedata folder."));
             }
@@ -168,7 +164,7 @@ void FolderGrid::resetAllNewest() {
             }
             markCampaignChange(true, kFilesMoving);
         }
-        grid.setTextMatrix(r, 2, "");
+        rows_.clearMark(r);
     }
     announceReset(core::ResetStage::FoldersUnloaded);
     announceReset(core::ResetStage::UnloadingSkins);
@@ -216,9 +212,9 @@ void FolderGrid::resetCompletely() {
     platform::Grid& grid = page.Unigrid;
     for (int r = 1; r < grid.rows(); ++r) {
         grid.setRow(r);
-        if (isLoadedRow(grid, r)) {
+        if (rows_.loaded(r)) {
             ToggleAddonFolder();
-            grid.setTextMatrix(r, 2, "");
+            rows_.clearMark(r);
         }
     }
     announceReset(core::ResetStage::FoldersUnloaded);
@@ -261,9 +257,8 @@ void FolderGrid::resetMarksAndPattern() {
     for (int r = 1; r < grid.rows(); ++r) {
         grid.setRow(r);
         grid.setCellBackColor(r, 1, program().state().DefaultCellColour);
-        const std::string name = grid.textMatrix(r, 1);
-        if (isLoadedRow(grid, r) && name.starts_with("Q") &&
-            edition.resetCopiesSaveDataToCampaign()) {
+        const std::string name = rows_.name(r);
+        if (rows_.loaded(r) && name.starts_with("Q") && edition.resetCopiesSaveDataToCampaign()) {
             // The campaign's saves go home to its "C" folder with the player's own back in
             // Savedata, through the same swap as an unloading click.
             if (!beginCampaignChange(name, "")) {
@@ -277,7 +272,7 @@ void FolderGrid::resetMarksAndPattern() {
             markCampaignChange(true, kFilesMoving);
             WriteFoldersLoaded();
         }
-        grid.setTextMatrix(r, 2, "");
+        rows_.clearMark(r);
     }
     announceReset(core::ResetStage::FoldersUnloaded);
     announceReset(core::ResetStage::UnloadingSkins);
