@@ -19,7 +19,7 @@
 
 #include "app/ini_rebuild.h"
 #include "app/kc_file.h"
-#include "app/music_set_rules.h"
+#include "core/music_set_rules.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     });
     fast &= timed("Music.ini text: split and list", [&] {
         auto listing =
-            app::listMusicIni(platform::splitLines(musicText), [&](const std::string& name) {
+            core::listMusicIni(platform::splitLines(musicText), [&](const std::string& name) {
                 return platform::folderExists(platform::joinPath(dir, name));
             });
         return std::to_string(listing.refused.size()) + " refused";

@@ -375,48 +375,226 @@ Figures resetAllLoop(const fs::path& root, int kills) {
     return figures;
 }
 
-        fs::exists(root / "ZEK" / ".zek-work-copies") ||
-        fs::exists(root / "ZEK" / ".zek-work-skins") || fs::exists(root / "EAW" / ".zek-swap")) {
+// True when the folder holds a hidden copy kept by a load or an installation.
+bool holdsKeptCopy(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().ends_with(".kept")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The game files an installation of the fixture's Mustang writes; an absent file is "".
+const char* const kInstalledFiles[] = {"planes.dat",  "pnames.str",  "picplna.mnu", "picplnb.mnu",
+                                       "picplng.mnu", "loadout.dat", "p51d.flt"};
+
+Files installedFiles(const fs::path& eaw) {
+    Files files;
+    for (const char* name : kInstalledFiles) {
+        files[name] = fs::exists(eaw / name) ? get(eaw / name) : std::string();
+    }
+    return files;
+}
+
+// The aircraft scenarios' fixture (game files and a flight-model set of three aircraft) copied
+// into `root`, with the game folder naming the collection.
+void putAircraftFixture(const fs::path& root) {
+    const fs::path fixture = fs::path(ZEK_SCENARIO_DIR) / "aircraft" / "fixture";
+    fs::create_directories(root);
+    for (const char* folder : {"EAW", "ZEK"}) {
+        fs::copy(fixture / folder, root / folder, fs::copy_options::recursive);
+    }
+    fs::remove(root / "EAW" / "LastZEKDir.in");
+    put(root / "EAW" / "LastZEKDir", (root / "ZEK").string() + "\r\n");
+}
+
+// Clicks that install the Mustang with 75% fuel and then 100%, `times` times, in a game folder
+// where its set is loaded or not.
+std::string installClicks(const fs::path& root, int times) {
+    const fs::path eaw = root / "EAW";
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
+    const std::string loaded = get(root / "ZEK" / "FoldersLoaded.txt");
+    if (!loaded.starts_with("F-Mustangs\r\n")) {
+        clicks += "cell ZEKForm.Unigrid 1 1\n";
+    }
+    clicks += "select ZEKForm.SSTab1 4\n";
+    for (int i = 0; i < times; ++i) {
+        clicks +=
+            "click ZEKForm.Option1(1)\ncell ZEKForm.G1 1 0\ndblclick ZEKForm.G1\n"
+            "click ZEKForm.Option1(0)\ncell ZEKForm.G1 1 0\ndblclick ZEKForm.G1\n";
+    }
+    return clicks;
+}
+
+// ZEKSelect45: the Mustang of the aircraft scenarios installed over and over, with 75% fuel
+// and with 100%. Whole: the seven game files an installation writes are one of the three sets
+// there can be (as before the first installation, installed with 75%, with 100%), and no copy
+// nor record is left; lost: a file is none of its versions; else stuck.
+Figures installLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(45);
+    const fs::path eaw = root / "EAW";
+    // The three sets, from whole installations in a folder of their own.
+    std::vector<Files> sets;
+    {
+        const fs::path clean = root.parent_path() / "install-sets";
+        putAircraftFixture(clean);
+        sets.push_back(installedFiles(clean / "EAW"));
+        for (const char* fuel : {"Option1(1)", "Option1(0)"}) {
+            const bench::ScriptRun run = bench::runScript(
+                "cd \"" + (clean / "EAW").string() +
+                    "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n" +
+                    (sets.size() == 1 ? "cell ZEKForm.Unigrid 1 1\n" : "") +
+                    "select ZEKForm.SSTab1 4\nclick ZEKForm." + fuel +
+                    "\ncell ZEKForm.G1 1 0\ndblclick ZEKForm.G1\n",
+                edition, clean);
+            if (run.outcome != script::Outcome::Passed) {
+                std::fprintf(stderr, "the installation did not run: %s\n", run.report.c_str());
+                std::exit(2);
+            }
+            sets.push_back(installedFiles(clean / "EAW"));
+        }
+        fs::remove_all(clean);
+        if (sets[1] == sets[0] || sets[2] == sets[1]) {
+            std::fprintf(stderr, "the installations changed nothing\n");
+            std::exit(2);
+        }
+    }
+    putAircraftFixture(root);
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(installClicks(root, 100), edition, root,
+                   std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const Files now = installedFiles(eaw);
+        bool known = true;
+        for (const auto& [name, bytes] : now) {
+            bool seen = false;
+            for (const Files& set : sets) {
+                seen = seen || set.at(name) == bytes;
+            }
+            known = known && seen;
+        }
+        if (!known) {
+            ++figures.lost;
+            continue;
+        }
+        bool whole = !holdsKeptCopy(eaw) && !fs::exists(root / "ZEK" / ".zek-work-copies");
+        whole = whole && (now == sets[0] || now == sets[1] || now == sets[2]);
+        if (!whole && std::getenv("ZEK_BENCH_DEBUG") != nullptr) {
+            std::fprintf(stderr, "stuck: kept %d record %d\n", static_cast<int>(holdsKeptCopy(eaw)),
+                         static_cast<int>(fs::exists(root / "ZEK" / ".zek-work-copies")));
         }
         ++(whole ? figures.whole : figures.stuck);
-        }
-        return figures;
-        }
+    }
+    return figures;
+}
 
-        void report(const char* what, const Figures& f) {
-            std::printf(
-                "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
-                "next starts that told the player: %d\n",
-                what, f.kills, f.interrupted, f.whole, f.stuck, f.lost, f.told);
+// ZEKSelect45: the skins "A-05 Blue" and "A-05 Olive" paint one model (P51D): Blue loaded,
+// Olive pushing it out, Olive unloaded, over and over. Whole: the game folder holds the files
+// of exactly the skin the loaded list names (none of either when it names none), and no record
+// is left; lost: the model's shape is neither skin's.
+Figures skinsLoop(const fs::path& root, int kills) {
+    Figures figures;
+    const Edition edition(45);
+    const fs::path eaw = root / "EAW";
+    const fs::path zek = root / "ZEK";
+    put(eaw / "eaw.exe", "0123456789ABCDEF");
+    put(zek / "eaw.exe", "0123456789ABCDEF");
+    putStartingFiles(eaw, zek, "");
+    put(zek / "Skinfolder" / "A-05 Blue" / "pp51d.3dz", "blue shape");
+    put(zek / "Skinfolder" / "A-05 Blue" / "p51d02.tpc", "blue paint");
+    put(zek / "Skinfolder" / "A-05 Olive" / "pp51d.3dz", "olive shape");
+    put(zek / "Skinfolder" / "A-05 Olive" / "p51d01.tpc", "olive paint");
+    std::string clicks =
+        "cd \"" + eaw.string() + "\"\nstart\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 4\n";
+    for (int i = 0; i < 100; ++i) {
+        clicks +=
+            "cell ZEKForm.SK1 1 0\ndblclick ZEKForm.SK1\ncell ZEKForm.SK1 2 0\n"
+            "dblclick ZEKForm.SK1\ncell ZEKForm.SK1 2 0\ndblclick ZEKForm.SK1\n";
+    }
+    std::uniform_int_distribution<int> delay(20000, 400000);
+    for (int k = 0; k < kills; ++k) {
+        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+        ++figures.kills;
+        countInterrupted(root, figures);
+        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        const bool hasShape = fs::exists(eaw / "pp51d.3dz");
+        const std::string shape = get(eaw / "pp51d.3dz");
+        if (hasShape && shape != "blue shape" && shape != "olive shape") {
+            ++figures.lost;
+            continue;
         }
-
-        }  // namespace
-
-        int main(int argc, char** argv) {
-            const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
-            const std::string only = argc > 2 ? argv[2] : "";  // one row by its name, else all
-            const fs::path root =
-                fs::temp_directory_path() / ("zek-work-kill-" + std::to_string(::getpid()));
-            int bad = 0;
-            const std::pair<const char*, std::function<Figures(const fs::path&)>> loops[] = {
-                {"copy", [&](const fs::path& r) { return savesLoop(r, kills, false); }},
-                {"renames", [&](const fs::path& r) { return savesLoop(r, kills, true); }},
-                {"reset", [&](const fs::path& r) { return resetLoop(r, kills); }},
-                {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
-                {"folders", [&](const fs::path& r) { return foldersLoop(r, kills); }},
-                {"resetall", [&](const fs::path& r) { return resetAllLoop(r, kills); }},
-                {"install", [&](const fs::path& r) { return installLoop(r, kills); }},
-                {"skins", [&](const fs::path& r) { return skinsLoop(r, kills); }},
-            };
-            for (const auto& [what, loop] : loops) {
-                if (!only.empty() && only != what) {
-                    continue;
-                }
-                fs::remove_all(root);
-                const Figures figures = loop(root / what);
-                report(what, figures);
-                bad += figures.stuck + figures.lost;
+        std::set<std::string> loaded;
+        for (const std::string& line : platform::readLines((zek / "FoldersLoaded.txt").string())
+                                           .valueOr(std::vector<std::string>())) {
+            if (line.ends_with("A-05 Blue") || line.ends_with("A-05 Olive")) {
+                loaded.insert(line.ends_with("A-05 Blue") ? "blue" : "olive");
             }
-            fs::remove_all(root);
-            return bad == 0 ? 0 : 1;
         }
+        const bool blue = fs::exists(eaw / "p51d02.tpc");
+        const bool olive = fs::exists(eaw / "p51d01.tpc");
+        bool whole = !fs::exists(zek / ".zek-work-skins") && loaded.size() < 2;
+        if (loaded.contains("blue")) {
+            whole = whole && shape == "blue shape" && blue && !olive;
+        } else if (loaded.contains("olive")) {
+            whole = whole && shape == "olive shape" && olive && !blue;
+        } else {
+            whole = whole && !hasShape && !blue && !olive;
+        }
+        if (!whole && std::getenv("ZEK_BENCH_DEBUG") != nullptr) {
+            std::fprintf(stderr, "stuck: listed %s shape %s blue %d olive %d record %d\n",
+                         loaded.empty() ? "none" : loaded.begin()->c_str(), shape.c_str(),
+                         static_cast<int>(blue), static_cast<int>(olive),
+                         static_cast<int>(fs::exists(zek / ".zek-work-skins")));
+            std::fprintf(stderr, "  list: [%s]\n", get(zek / "FoldersLoaded.txt").c_str());
+            for (const auto& entry : fs::directory_iterator(eaw)) {
+                std::fprintf(stderr, "  %s\n", entry.path().filename().string().c_str());
+            }
+        }
+        ++(whole ? figures.whole : figures.stuck);
+    }
+    return figures;
+}
+
+void report(const char* what, const Figures& f) {
+    std::printf(
+        "%-8s %4d kills (%d in the middle of a change): whole %d, stuck %d, lost %d; "
+        "next starts that told the player: %d\n",
+        what, f.kills, f.interrupted, f.whole, f.stuck, f.lost, f.told);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
+    const std::string only = argc > 2 ? argv[2] : "";  // one row by its name, else all
+    const fs::path root =
+        fs::temp_directory_path() / ("zek-work-kill-" + std::to_string(::getpid()));
+    int bad = 0;
+    const std::pair<const char*, std::function<Figures(const fs::path&)>> loops[] = {
+        {"copy", [&](const fs::path& r) { return savesLoop(r, kills, false); }},
+        {"renames", [&](const fs::path& r) { return savesLoop(r, kills, true); }},
+        {"reset", [&](const fs::path& r) { return resetLoop(r, kills); }},
+        {"ldr", [&](const fs::path& r) { return ldrLoop(r, kills); }},
+        {"folders", [&](const fs::path& r) { return foldersLoop(r, kills); }},
+        {"resetall", [&](const fs::path& r) { return resetAllLoop(r, kills); }},
+        {"install", [&](const fs::path& r) { return installLoop(r, kills); }},
+        {"skins", [&](const fs::path& r) { return skinsLoop(r, kills); }},
+    };
+    for (const auto& [what, loop] : loops) {
+        if (!only.empty() && only != what) {
+            continue;
+        }
+        fs::remove_all(root);
+        const Figures figures = loop(root / what);
+        report(what, figures);
+        bad += figures.stuck + figures.lost;
+    }
+    fs::remove_all(root);
+    return bad == 0 ? 0 : 1;
+}
