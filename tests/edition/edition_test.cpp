@@ -994,7 +994,7 @@ TEST(EditionNumberUse, TheScannerRecognisesComparisons) {
 
 TEST(EditionNumberUse, NoSourceOutsideTheDescriptorComparesTheNumber) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    const fs::path root = ZEK_SOURCE_ROOT;
     const fs::path sources = root / "src";
     ASSERT_TRUE(fs::is_directory(sources)) << sources;
     const fs::path descriptor = sources / "edition";
