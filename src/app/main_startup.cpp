@@ -7,6 +7,7 @@
 #include "app/main_pages.h"
 #include "app/startup_steps.h"
 #include "core/collection_picture.h"
+#include "core/form_ready_pause.h"
 #include "core/program.h"
 #include "folders/clean_up.h"
 #include "folders/folder_work.h"
@@ -67,7 +68,12 @@ void centre(core::MainWindow& window) {
 }  // namespace
 
 void MainPages::registerStartup() {
-    window.onLoad = [this] { window.startup.run(); };
+    // However the start-up ends, the window then takes the player's option clicks: a step
+    // that failed (told by the dispatcher) leaves no window deaf to them.
+    window.onLoad = [this] {
+        core::FormReadyPause ready(window.FormReady, core::FormReadyPause::After::Ready);
+        window.startup.run();
+    };
     window.CleanUp.set([this] { CleanUp(); });
 
     core::StartupPhases& startup = window.startup;
@@ -266,13 +272,14 @@ void MainPages::readyScreen() {
     if (platform::folderExists(skinFolder)) {
         hidden.Dir5.setPath(skinFolder);
     }
-    window.FormReady = false;
-    music.ListMusicSets();
-    if (program().edition().hasKcFile()) {
-        offerKeyControls();
-        general.Image3.setPicture(core::collectionPicture(state.ZEKDir, "newpic"));
+    {
+        core::FormReadyPause pause(window.FormReady, core::FormReadyPause::After::Ready);
+        music.ListMusicSets();
+        if (program().edition().hasKcFile()) {
+            offerKeyControls();
+            general.Image3.setPicture(core::collectionPicture(state.ZEKDir, "newpic"));
+        }
     }
-    window.FormReady = true;
     settings.inisave();
     window.SSTab1.setTab(kGeneralTab);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,23 @@ TEST_F(StartupTest, APristineCopyInAnyLetterCaseIsKept) {
     EXPECT_EQ(dir.read("ZEK/Eaw.Ini"), "older template");
     EXPECT_FALSE(dir.exists("ZEK/eaw.exe"));
     EXPECT_FALSE(dir.exists("ZEK/eaw.ini"));
+}
+
+// A step of the start-up that fails is told, and the window still takes option clicks after.
+TEST_F(StartupTest, AFailedStepLeavesTheWindowReadyForOptionClicks) {
+    start();
+    program->pages().addBehaviour([](core::MainWindow& window) {
+        window.startup.add(core::StartupPhase::LoadedState,
+                           [] { throw std::runtime_error("the disk went away"); });
+    });
+    pickCollection();
+    ASSERT_TRUE(program->isLoaded("ZEKForm"));
+    EXPECT_TRUE(main().window.FormReady);
+    bool told = false;
+    for (const std::string& text : messages()) {
+        told = told || text.find("the disk went away") != std::string::npos;
+    }
+    EXPECT_TRUE(told);
 }
 
 }  // namespace
