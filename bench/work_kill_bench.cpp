@@ -70,6 +70,17 @@ void countInterrupted(const fs::path& root, Figures& figures) {
     }
 }
 
+// One kill: the clicks run in a child killed after a random delay of up to `maxDelay`
+// microseconds, then the next start runs in the game folder; the figures count both.
+void killThenStart(const std::string& clicks, Edition edition, const fs::path& root, int maxDelay,
+                   Figures& figures) {
+    std::uniform_int_distribution<int> delay(20000, maxDelay);
+    killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
+    ++figures.kills;
+    countInterrupted(root, figures);
+    figures.told += nextStart(edition, root / "EAW") ? 1 : 0;
+}
+
 std::map<std::string, std::string> filesOf(const fs::path& folder) {
     std::map<std::string, std::string> files;
     if (fs::is_directory(folder)) {
@@ -160,12 +171,8 @@ Figures savesLoop(const fs::path& root, int kills, bool renames) {
     for (int i = 0; i < 100; ++i) {
         clicks += "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 2 1\ncell ZEKForm.Unigrid 2 1\n";
     }
-    std::uniform_int_distribution<int> delay(20000, 400000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(clicks, edition, root, 400000, figures);
         judgeSaves(root, renames, figures);
     }
     return figures;
@@ -196,12 +203,8 @@ Figures resetLoop(const fs::path& root, int kills) {
             "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 3 1\nclick ZEKForm.Command1\n"
             "click ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
     }
-    std::uniform_int_distribution<int> delay(20000, 400000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(clicks, edition, root, 400000, figures);
         judgeSaves(root, true, figures, false);
     }
     return figures;
@@ -226,12 +229,8 @@ Figures ldrLoop(const fs::path& root, int kills) {
     for (int i = 0; i < 200; ++i) {
         clicks += "cell ZEKForm.LDRG 0 0\n";
     }
-    std::uniform_int_distribution<int> delay(20000, 300000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(clicks, edition, root, 300000, figures);
         const std::string exe = get(eaw / "eaw.exe");
         const std::string list = get(eaw / "LDRsLoaded.txt");
         if (exe != pristine && exe != patched) {
@@ -272,12 +271,8 @@ Figures foldersLoop(const fs::path& root, int kills) {
     for (int i = 0; i < 100; ++i) {
         clicks += "cell ZEKForm.Unigrid 2 1\ncell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 1 1\n";
     }
-    std::uniform_int_distribution<int> delay(20000, 400000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(clicks, edition, root, 400000, figures);
         const std::string exe = get(eaw / "eaw.exe");
         const bool hasA = fs::exists(eaw / "a.dat");
         const std::string a = get(eaw / "a.dat");
@@ -341,12 +336,8 @@ Figures resetAllLoop(const fs::path& root, int kills) {
             "cell ZEKForm.Unigrid 1 1\ncell ZEKForm.Unigrid 2 1\ncell ZEKForm.Unigrid 3 1\n"
             "click ZEKForm.Command1\nclick ZEKForm.Option10(1)\nselect ZEKForm.SSTab1 2\n";
     }
-    std::uniform_int_distribution<int> delay(20000, 400000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(clicks, edition, root, 400000, figures);
         const std::string exe = get(eaw / "eaw.exe");
         if (exe != pristine && exe != patched) {
             ++figures.lost;
@@ -463,13 +454,8 @@ Figures installLoop(const fs::path& root, int kills) {
         }
     }
     putAircraftFixture(root);
-    std::uniform_int_distribution<int> delay(20000, 400000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(installClicks(root, 100), edition, root,
-                   std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(installClicks(root, 100), edition, root, 400000, figures);
         const Files now = installedFiles(eaw);
         bool known = true;
         for (const auto& [name, bytes] : now) {
@@ -517,12 +503,8 @@ Figures skinsLoop(const fs::path& root, int kills) {
             "cell ZEKForm.SK1 1 0\ndblclick ZEKForm.SK1\ncell ZEKForm.SK1 2 0\n"
             "dblclick ZEKForm.SK1\ncell ZEKForm.SK1 2 0\ndblclick ZEKForm.SK1\n";
     }
-    std::uniform_int_distribution<int> delay(20000, 400000);
     for (int k = 0; k < kills; ++k) {
-        killDuring(clicks, edition, root, std::chrono::microseconds(delay(random)));
-        ++figures.kills;
-        countInterrupted(root, figures);
-        figures.told += nextStart(edition, eaw) ? 1 : 0;
+        killThenStart(clicks, edition, root, 400000, figures);
         const bool hasShape = fs::exists(eaw / "pp51d.3dz");
         const std::string shape = get(eaw / "pp51d.3dz");
         if (hasShape && shape != "blue shape" && shape != "olive shape") {

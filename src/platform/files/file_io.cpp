@@ -46,11 +46,9 @@ int FileHandle::close() {
 
 int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written =
+            retryInterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
         if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -60,12 +58,9 @@ int writeAll(int fd, std::string_view bytes) {
 
 int writeAllAt(int fd, std::string_view bytes, std::uint64_t offset) {
     while (!bytes.empty()) {
-        const ssize_t written =
-            ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        const ssize_t written = retryInterrupted(
+            [&] { return ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)); });
         if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -79,12 +74,11 @@ int readExactAt(int fd, std::string& out, std::size_t length, std::uint64_t offs
     out.resize(start + length);
     std::size_t done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(fd, out.data() + start + done, length - done,
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got = retryInterrupted([&] {
+            return ::pread(fd, out.data() + start + done, length - done,
+                           static_cast<off_t>(offset + done));
+        });
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             out.resize(start);
             return errno;
         }
@@ -100,11 +94,8 @@ int readExactAt(int fd, std::string& out, std::size_t length, std::uint64_t offs
 int readToEnd(int fd, std::string& out) {
     char buffer[1 << 16];
     while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = retryInterrupted([&] { return ::read(fd, buffer, sizeof buffer); });
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return errno;
         }
         if (got == 0) {
@@ -117,11 +108,8 @@ int readToEnd(int fd, std::string& out) {
 Status copyContent(int source, int target, const timespec& modified) {
     char buffer[1 << 16];
     while (true) {
-        const ssize_t got = ::read(source, buffer, sizeof buffer);
+        const ssize_t got = retryInterrupted([&] { return ::read(source, buffer, sizeof buffer); });
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             Error error = systemError(errno);
             error.message = "the original could not be read (" + error.message + ")";
             return error;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,17 @@ class FileHandle {
   private:
     int fd_ = -1;
 };
+
+/// Runs a system call again for as long as a signal interrupts it (-1 with EINTR); returns what
+/// the last call gave, with `errno` as it left it.
+template <typename Call>
+auto retryInterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
 
 /// Writes every byte at the current position; returns 0 or the error number.
 int writeAll(int fd, std::string_view bytes);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/file_io.h"
 #include "platform/files/native_path.h"
 #include "platform/files/os_error.h"
 #include "platform/files/paths.h"
@@ -54,11 +55,9 @@ int kernelCopy(int source, int target, std::uint64_t size, std::pair<dev_t, dev_
     }
     std::uint64_t done = 0;
     while (done < size) {
-        const ssize_t got = ::copy_file_range(source, nullptr, target, nullptr, size - done, 0);
+        const ssize_t got = detail::retryInterrupted(
+            [&] { return ::copy_file_range(source, nullptr, target, nullptr, size - done, 0); });
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             if (done == 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
                               errno == EINVAL || errno == EBADF)) {
                 break;  // no kernel copy here: fall back to reads and writes
@@ -76,11 +75,9 @@ int kernelCopy(int source, int target, std::uint64_t size, std::pair<dev_t, dev_
     char buffer[1 << 16];
     off_t offset = 0;
     while (true) {
-        const ssize_t got = ::pread(source, buffer, sizeof buffer, offset);
+        const ssize_t got = detail::retryInterrupted(
+            [&] { return ::pread(source, buffer, sizeof buffer, offset); });
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return errno;
         }
         if (got == 0) {

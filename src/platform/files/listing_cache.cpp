@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/files/file_io.h"
 #include "platform/files/native_path.h"
 #include "platform/text/ansi.h"
 #include "platform/text/basic.h"
@@ -146,11 +147,9 @@ int FolderNames::list(int folderFd, bool fresh) {
     }
     alignas(dirent64) char buffer[32768];
     while (true) {
-        const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
+        const ssize_t got =
+            detail::retryInterrupted([&] { return ::getdents64(folderFd, buffer, sizeof buffer); });
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return errno;
         }
         if (got == 0) {
