@@ -9,11 +9,47 @@ namespace zek::early {
 
 // The shell builds the edition's fourteen tabs and the pages it lists: the command row, the
 // invisibles and the General Settings page on the General tab.
-SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(program) {}
+SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(program) {
+    PageFrame.addRange(0, kCategoryPageCount - 1);
+    Label9.addRange(1, kCategoryPageCount);
+}
 
 SelectionScreen::~SelectionScreen() = default;
 
+SelectionScreen& SelectionScreen::of(core::MainWindow& window) {
+    return dynamic_cast<SelectionScreen&>(window);
+}
+
+namespace {
+
+// A page of the screen whose controls are still to come.
+class EmptyPage : public core::Page {
+  public:
+    using core::Page::Page;
+};
+
+void addEmptyPage(core::Program& program, PageKind kind) {
+    program.pages().add(kind, [](core::MainWindow& window, core::PagePlace) {
+        return std::make_unique<EmptyPage>(window);
+    });
+}
+
+}  // namespace
+
 void registerPages(core::Program& program) {
+    addEmptyPage(program, PageKind::FmPage);
+    addEmptyPage(program, PageKind::MissionsPage);
+    addEmptyPage(program, PageKind::SkinSetsPage);
+    addEmptyPage(program, PageKind::TerrainsPage);
+    addEmptyPage(program, PageKind::GraphicsPage);
+    addEmptyPage(program, PageKind::ExePage);
+    addEmptyPage(program, PageKind::SkyPage);
+    addEmptyPage(program, PageKind::SoundsPage);
+    addEmptyPage(program, PageKind::GunsightPage);
+    addEmptyPage(program, PageKind::LoadedList);
+    addEmptyPage(program, PageKind::PlanesPage);
+    addEmptyPage(program, PageKind::SkinSlots);
+    addEmptyPage(program, PageKind::EarlyAutoScripts);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {

@@ -70,7 +70,22 @@ enum class PageKind {
     LdrPatches,
     NightSwitchButton,
     // The fuel grid of the first grid edition (aircraft)
-    FuelGrid
+    FuelGrid,
+    // The tabbed selection screen of the first two editions (early): one category page per
+    // tab 1 to 9, the loaded list, the Planes tab, the thirty skin slots and the AutoScripts
+    FmPage,
+    MissionsPage,
+    SkinSetsPage,
+    TerrainsPage,
+    GraphicsPage,
+    ExePage,
+    SkyPage,
+    SoundsPage,
+    GunsightPage,
+    LoadedList,
+    PlanesPage,
+    SkinSlots,
+    EarlyAutoScripts
 };
 
 /// The page kinds of one tab of the main window, top to bottom.

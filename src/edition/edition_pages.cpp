@@ -33,12 +33,47 @@ constexpr std::array kNight = {PageKind::NightSwitchButton};
 // The fuel grid of the loaded flight-model set, on a tab of its own.
 constexpr std::array kFuel = {PageKind::FuelGrid};
 
+// The tabbed selection screen: the General tab (with the first edition's loaded list), the
+// nine category pages, the second edition's loaded list, Planes, Single Skins, AutoScripts.
+constexpr std::array kGeneralAndLoadedList = {PageKind::GeneralSettings, PageKind::LoadedList};
+constexpr std::array kFmPage = {PageKind::FmPage};
+constexpr std::array kMissionsPage = {PageKind::MissionsPage};
+constexpr std::array kSkinSetsPage = {PageKind::SkinSetsPage};
+constexpr std::array kTerrainsPage = {PageKind::TerrainsPage};
+constexpr std::array kGraphicsPage = {PageKind::GraphicsPage};
+constexpr std::array kExePage = {PageKind::ExePage};
+constexpr std::array kSkyPage = {PageKind::SkyPage};
+constexpr std::array kSoundsPage = {PageKind::SoundsPage};
+constexpr std::array kGunsightPage = {PageKind::GunsightPage};
+constexpr std::array kLoadedList = {PageKind::LoadedList};
+constexpr std::array kPlanesPage = {PageKind::PlanesPage};
+constexpr std::array kSkinSlots = {PageKind::SkinSlots};
+constexpr std::array kEarlyAutoScripts = {PageKind::EarlyAutoScripts};
+
 // The kinds of each tab, in tab order; an empty entry is a tab without pages of this window.
-std::vector<Kinds> kindsOf(TabSet set, bool planeSets) {
+std::vector<Kinds> kindsOf(TabSet set, bool planeSets, bool loadedListOnGeneralTab) {
     switch (set) {
         case TabSet::EarlyScreen14:
-            // The selection screen's category tabs 1 to 13 hold no pages yet.
-            return {kGeneral};
+            // The first edition shows its loaded list on the General tab; its tab 10 is unused.
+            if (loadedListOnGeneralTab) {
+                return {kGeneralAndLoadedList,
+                        kFmPage,
+                        kMissionsPage,
+                        kSkinSetsPage,
+                        kTerrainsPage,
+                        kGraphicsPage,
+                        kExePage,
+                        kSkyPage,
+                        kSoundsPage,
+                        kGunsightPage,
+                        {},
+                        kPlanesPage,
+                        kSkinSlots,
+                        kEarlyAutoScripts};
+            }
+            return {kGeneral,      kFmPage,     kMissionsPage, kSkinSetsPage,    kTerrainsPage,
+                    kGraphicsPage, kExePage,    kSkyPage,      kSoundsPage,      kGunsightPage,
+                    kLoadedList,   kPlanesPage, kSkinSlots,    kEarlyAutoScripts};
         case TabSet::Grid03:
             return {kGeneral, kWorld, kSkins, kNight, kScripts, kFuel};
         case TabSet::Four0408:
@@ -96,7 +131,8 @@ void addCampaignSavePages(const Edition& edition, std::vector<Kinds>& kinds) {
 
 std::vector<TabPages> Edition::tabPages() const {
     const auto captions = tabCaptions();
-    std::vector<Kinds> kinds = kindsOf(tabSet(), hasPlaneSetTab());
+    std::vector<Kinds> kinds =
+        kindsOf(tabSet(), hasPlaneSetTab(), loadedFileFormat() == LoadedFileFormat::BareNames01);
     addCampaignSavePages(*this, kinds);
     std::vector<TabPages> pages;
     for (std::size_t i = 0; i < captions.size(); ++i) {

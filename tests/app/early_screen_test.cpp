@@ -100,9 +100,26 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryTabsEmpty) 
             EXPECT_EQ(screen->SSTab1.tabCaption(i), captions[static_cast<std::size_t>(i)]) << i;
         }
 
-        // The settings, the command row and the invisibles, and no page of another tab.
-        EXPECT_EQ(screen->pageKinds(), (std::vector{PageKind::CommandRow, PageKind::Invisibles,
-                                                    PageKind::GeneralSettings}));
+        // The settings, the command row and the invisibles, the category pages, the loaded list
+        // (on the General tab in the first edition), Planes, the skin slots and AutoScripts.
+        std::vector<PageKind> kinds{PageKind::CommandRow, PageKind::Invisibles,
+                                    PageKind::GeneralSettings};
+        if (edition == 1) {
+            kinds.push_back(PageKind::LoadedList);
+        }
+        for (PageKind kind : {PageKind::FmPage, PageKind::MissionsPage, PageKind::SkinSetsPage,
+                              PageKind::TerrainsPage, PageKind::GraphicsPage, PageKind::ExePage,
+                              PageKind::SkyPage, PageKind::SoundsPage, PageKind::GunsightPage}) {
+            kinds.push_back(kind);
+        }
+        if (edition == 2) {
+            kinds.push_back(PageKind::LoadedList);
+        }
+        for (PageKind kind :
+             {PageKind::PlanesPage, PageKind::SkinSlots, PageKind::EarlyAutoScripts}) {
+            kinds.push_back(kind);
+        }
+        EXPECT_EQ(screen->pageKinds(), kinds);
         ASSERT_NE(screen->page<GeneralSettingsPage>(), nullptr);
         ASSERT_NE(screen->page<CommandRow>(), nullptr);
         ASSERT_NE(screen->page<MainPages>(), nullptr);
