@@ -69,6 +69,18 @@ enum class StartupPhase {
     ScreenSetUp,
     /// The state files the first edition's locator does not make.
     ScreenStateFiles,
+    /// Every page's state reset, the pages' frames and previews placed, and the category pages
+    /// built from the ZEK folder's subfolders (eaw.exe, FM/DMs, Sky, Skin Sets, Terrains,
+    /// Gunsight, Sounds).
+    ScreenPages,
+    /// The Missions page and its companion folders.
+    ScreenMissions,
+    /// The Graphics page.
+    ScreenGraphics,
+    /// The thirty skin slots.
+    ScreenSlots,
+    /// The options named in the loaded list are marked.
+    ScreenRestore,
     /// The kept copies, the options read back, the ini template restored.
     ScreenSettings,
     /// The key-control boxes unticked.
