@@ -67,6 +67,8 @@ class SelectionScreen : public core::MainWindow {
     core::Hook<platform::OptionButton&, int, int> MouseoverRB{screenHooks_, "MouseoverRB"};
     /// The FM/DMs page's pick (the Planes tab): the picked option's index.
     core::Hook<int> SelectFmFolder{screenHooks_, "SelectFmFolder"};
+    /// The eaw.exe page's pick (the eaw.exe page's handler): the picked option's index.
+    core::Hook<int> SelectExeFolder{screenHooks_, "SelectExeFolder"};
     /// Builds the thirty skin slots (the skin slots).
     core::Hook<> SlotLoad{screenHooks_, "SlotLoad"};
 };
