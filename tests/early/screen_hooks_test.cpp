@@ -11,7 +11,7 @@ namespace {
 TEST(ScreenHooks, EveryRoutineOfTheSelectionScreenIsSetInBothEditions) {
     for (const int edition : {1, 2}) {
         SCOPED_TRACE(edition);
-        const app::test::BuiltWindow built(edition);
+        const test::BuiltWindow built(edition);
         auto* screen = dynamic_cast<SelectionScreen*>(built.window.get());
         ASSERT_NE(screen, nullptr);
         for (const core::HookBase* hook : screen->screenHooks()) {
