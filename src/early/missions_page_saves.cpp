@@ -31,8 +31,7 @@ Status copySavesOut(std::string_view savedata, std::string_view companion) {
         return {};
     }
     if (Status copied = platform::copyFolderInto(savedata, companion); !copied) {
-        return fail("Could not keep the saves in " + std::string(companion) + ": " +
-                    copied.error().describe() + " Every save stays in " + std::string(savedata) +
+        return fail(copied.error().describe() + "\nEvery save stays in " + std::string(savedata) +
                     ".");
     }
     // Only the files directly in the save folder are deleted afterwards: each of them must
@@ -42,7 +41,7 @@ Status copySavesOut(std::string_view savedata, std::string_view companion) {
         auto copy = platform::readFile(platform::joinPath(companion, name));
         if (!original || !copy || *original != *copy) {
             return fail("Could not keep the save " + name + " in " + std::string(companion) +
-                        ": the copy does not read back equal to it. Every save stays in " +
+                        ": the copy does not read back equal to it.\nEvery save stays in " +
                         std::string(savedata) + ".");
         }
     }
