@@ -62,6 +62,7 @@ void MissionsPage::buildMissionsPage() {
     PageState& page = state();
     const std::string zekDir = program().state().ZEKDir;
     const bool companions = program().edition().missionPageCompanions();
+    page = PageState{};
     Option1[0].setCaption("");
     core::layout::place(Option1[0], &screen.PageFrame[static_cast<int>(CategoryPage::Missions)],
                         kEntryLeft, kEntryTop, kEntryWidth, kEntryHeight);
