@@ -2,7 +2,9 @@
 
 #include "core/page_registry.h"
 #include "core/program.h"
+#include "early/exe_page_handler.h"
 #include "early/key_control_boxes.h"
+#include "early/missions_page.h"
 #include "early/screen_startup.h"
 
 namespace zek::early {
@@ -12,6 +14,7 @@ namespace zek::early {
 SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(program) {
     PageFrame.addRange(0, kCategoryPageCount - 1);
     Label9.addRange(1, kCategoryPageCount);
+    attachExePageHandler(*this);
 }
 
 SelectionScreen::~SelectionScreen() = default;
@@ -38,7 +41,6 @@ void addEmptyPage(core::Program& program, PageKind kind) {
 
 void registerPages(core::Program& program) {
     addEmptyPage(program, PageKind::FmPage);
-    addEmptyPage(program, PageKind::MissionsPage);
     addEmptyPage(program, PageKind::SkinSetsPage);
     addEmptyPage(program, PageKind::TerrainsPage);
     addEmptyPage(program, PageKind::GraphicsPage);
@@ -47,6 +49,7 @@ void registerPages(core::Program& program) {
     addEmptyPage(program, PageKind::SoundsPage);
     addEmptyPage(program, PageKind::GunsightPage);
     addEmptyPage(program, PageKind::LoadedList);
+    registerMissionsPage(program);
     addEmptyPage(program, PageKind::PlanesPage);
     addEmptyPage(program, PageKind::SkinSlots);
     addEmptyPage(program, PageKind::EarlyAutoScripts);
