@@ -3,6 +3,7 @@
 #include "core/page_registry.h"
 #include "core/program.h"
 #include "early/key_control_boxes.h"
+#include "early/planes_page.h"
 #include "early/screen_startup.h"
 
 namespace zek::early {
@@ -12,6 +13,8 @@ namespace zek::early {
 SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(program) {
     PageFrame.addRange(0, kCategoryPageCount - 1);
     Label9.addRange(1, kCategoryPageCount);
+    // The pages were built before the screen's own members: they reach them from here on.
+    if (auto* planes = page<PlanesPage>()) planes->attach(*this);
 }
 
 SelectionScreen::~SelectionScreen() = default;
@@ -47,7 +50,7 @@ void registerPages(core::Program& program) {
     addEmptyPage(program, PageKind::SoundsPage);
     addEmptyPage(program, PageKind::GunsightPage);
     addEmptyPage(program, PageKind::LoadedList);
-    addEmptyPage(program, PageKind::PlanesPage);
+    registerPlanesPage(program);
     addEmptyPage(program, PageKind::SkinSlots);
     addEmptyPage(program, PageKind::EarlyAutoScripts);
     program.pages().addBehaviour([](core::MainWindow& window) {
