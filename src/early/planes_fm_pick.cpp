@@ -11,8 +11,8 @@ namespace zek::early {
 
 // The caption of entry `index` of the FM/DMs page: a set folder's name, or "Default EAW".
 std::string PlanesPage::fmOptionCaption(int index) const {
-    const std::string name = std::string(infoOf(CategoryPage::Fm).array) + "(" +
-                             std::to_string(index) + ")";
+    const std::string name =
+        std::string(infoOf(CategoryPage::Fm).array) + "(" + std::to_string(index) + ")";
     const auto* option = window_.control<platform::OptionButton>(name);
     return option != nullptr ? option->caption() : std::string();
 }

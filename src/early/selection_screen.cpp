@@ -14,7 +14,8 @@ SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(prog
     PageFrame.addRange(0, kCategoryPageCount - 1);
     Label9.addRange(1, kCategoryPageCount);
     // The pages were built before the screen's own members: they reach them from here on.
-    if (auto* planes = page<PlanesPage>()) planes->attach(*this);
+    if (auto* planes = page<PlanesPage>())
+        planes->attach(*this);
 }
 
 SelectionScreen::~SelectionScreen() = default;
