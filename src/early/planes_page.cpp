@@ -29,10 +29,11 @@ struct PlanesLayout {
     int commandLeft, commandTop;
 };
 
-constexpr PlanesLayout kFirstEdition{10755, 30,   1860, 10575, 4815, 90,   420,  10380, 4290, 5790,
-                                     870,   2820, 2025, 480,   420,  9735, 4245, 4170,  90};
-constexpr PlanesLayout kSecondEdition{10875, 30,   210,  7935, 6465, 150,  480,  7290, 5670, 720,
-                                      2280,  2580, 1185, 60,   510,  7665, 5685, 9540, 630};
+// What stands on an inner tab starts below the tab's captions.
+constexpr PlanesLayout kFirstEdition{10755, 30,   1860, 10575, 4815, 90,   600,  10380, 4170, 5790,
+                                     870,   2820, 2025, 480,   600,  9735, 4170, 4170,  600};
+constexpr PlanesLayout kSecondEdition{10875, 30,   210,  7935, 6465, 150,  600,  7290, 5670, 720,
+                                      2280,  2580, 1185, 60,   600,  7665, 5685, 9540, 630};
 constexpr int kFrameHeight = 6765;
 
 }  // namespace

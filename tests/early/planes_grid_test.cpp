@@ -149,3 +149,33 @@ TEST(PlanesGrid, HoverShowsTheAlternativesDescription) {
 
 }  // namespace
 }  // namespace zek::early
+
+namespace zek::early {
+namespace {
+
+// The tab waits for a set with aircraft; its grids stand on the inner tabs.
+TEST(PlanesGrid, ThePlanesTabStartsUnavailableWithItsGridsOnTheInnerTabs) {
+    for (const int edition : {1, 2}) {
+        SCOPED_TRACE(edition);
+        test::PlanesScreen s(edition);
+        PlanesPage& p = s.planes();
+        EXPECT_FALSE(s.screen().SSTab1.tabEnabled(SelectionScreen::kPlanesTab));
+        EXPECT_EQ(p.Frame5.container(), &s.screen().SSTab1);
+        EXPECT_EQ(p.Frame5.containerPage(), SelectionScreen::kPlanesTab);
+        EXPECT_EQ(p.Planetab.tabCaption(0), "Flight and Damage Model Scripts");
+        EXPECT_EQ(p.Planetab.tabCaption(1), "Fuel Load");
+        EXPECT_EQ(p.G1.container(), &p.Planetab);
+        EXPECT_EQ(p.G1.containerPage(), 0);
+        EXPECT_EQ(p.Fuel.containerPage(), 1);
+        EXPECT_FALSE(p.G2.visible());
+        EXPECT_FALSE(p.Command10.visible());
+        EXPECT_EQ(p.G1.rows(), 30);
+        EXPECT_EQ(p.Fuel.rows(), 31);
+        EXPECT_EQ(p.Fuel.cols(), 21);
+        EXPECT_EQ(p.Text3 != nullptr, edition == 2);
+        EXPECT_NE(s.screen().port<InstalledPlanes>(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zek::early
