@@ -5,6 +5,7 @@
 #include "early/exe_page_handler.h"
 #include "early/key_control_boxes.h"
 #include "early/missions_page.h"
+#include "early/planes_page.h"
 #include "early/screen_startup.h"
 
 namespace zek::early {
@@ -15,6 +16,10 @@ SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(prog
     PageFrame.addRange(0, kCategoryPageCount - 1);
     Label9.addRange(1, kCategoryPageCount);
     attachExePageHandler(*this);
+    // The pages were built before the screen's own members: they reach them from here on.
+    if (auto* planes = page<PlanesPage>()) {
+        planes->attach(*this);
+    }
 }
 
 SelectionScreen::~SelectionScreen() = default;
@@ -50,7 +55,7 @@ void registerPages(core::Program& program) {
     addEmptyPage(program, PageKind::GunsightPage);
     addEmptyPage(program, PageKind::LoadedList);
     registerMissionsPage(program);
-    addEmptyPage(program, PageKind::PlanesPage);
+    registerPlanesPage(program);
     addEmptyPage(program, PageKind::SkinSlots);
     addEmptyPage(program, PageKind::EarlyAutoScripts);
     program.pages().addBehaviour([](core::MainWindow& window) {

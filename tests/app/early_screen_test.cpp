@@ -132,6 +132,10 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryTabsEmpty) 
         int onGeneral = 0;
         for (const Control* c : screen->controls()) {
             const int tab = tabOf(*c, screen->SSTab1);
+            // The Planes tab holds its grids; the other tabs wait for their pages.
+            if (tab == SelectionScreen::kPlanesTab) {
+                continue;
+            }
             EXPECT_LE(tab, SelectionScreen::kGeneralTab) << c->reference() << " on tab " << tab;
             onGeneral += tab == SelectionScreen::kGeneralTab ? 1 : 0;
         }

@@ -142,9 +142,9 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
         for (const char* c : {"Frame7", "MISN"}) {
             expectOn(c, Edition(row.edition).hasMissionMaker() ? row.scripts : -1);
         }
-        for (const char* c : {"Frame9", "Frame5"}) {
-            expectOn(c, row.skins);
-        }
+        expectOn("Frame9", row.skins);
+        // On the selection screen Frame5 holds the Planes tab.
+        expectOn("Frame5", Edition(row.edition).tabbedSelectionScreen() ? 11 : row.skins);
     }
 }
 
@@ -497,8 +497,12 @@ TEST(MainWindowLayout, FuelGridAndChecksumButtonOnlyWhereTheEditionHasThem) {
         SCOPED_TRACE(edition);
         Window w(edition);
         const Control* fuel = w.form.findControl("Fuel");
-        ASSERT_EQ(fuel != nullptr, edition == 3);
-        if (fuel != nullptr) {
+        ASSERT_EQ(fuel != nullptr, edition <= 3);
+        // The selection screen's fuel grid is the inner tab "Fuel Load" of the Planes tab.
+        if (fuel != nullptr && edition <= 2) {
+            EXPECT_EQ(fuel->container(), &w["Planetab"]);
+            EXPECT_EQ(fuel->containerPage(), 1);
+        } else if (fuel != nullptr) {
             EXPECT_EQ(fuel->container(), &w.form.SSTab1);
             EXPECT_EQ(w.form.SSTab1.tabCaption(fuel->containerPage()), "Fuel");
             EXPECT_TRUE(fuel->visible());
