@@ -1,5 +1,7 @@
 #include "aircraft/loadout_patches.h"
 
+#include "gamedata/lox_patch.h"
+
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -13,40 +15,6 @@ constexpr std::size_t kLoadoutRecordSize = 44;
 constexpr std::size_t kSecondRecordSize = 12;
 constexpr int kSecondTableStart = 7929;
 constexpr int kSecondTableSlotSize = 60;
-// A *.lox position is a plain number; the size of loadout.dat bounds it when it is applied.
-constexpr long long kLoxPositionLimit = 999999999;
-
-// A whole number from 1 to `limit` filling its line (blanks around it allowed).
-std::optional<long long> positionOf(std::string_view line, long long limit) {
-    const std::string text = platform::Trim(line);
-    if (text.empty() || text.size() > 9) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    if (value < 1 || value > limit) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// A value line: the number at its start, rounded; refused outside 0 to 255.
-platform::Result<char> byteOf(std::string_view line, std::size_t lineNumber,
-                              std::string_view fileName) {
-    const long long value = platform::roundHalfEven(platform::Val(line));
-    if (value < 0 || value > 255) {
-        return platform::fail("Line " + std::to_string(lineNumber) + " of " +
-                              std::string(fileName) + " reads \"" + std::string(line) +
-                              "\"; a value must be a number from 0 to 255.");
-    }
-    return static_cast<char>(value);
-}
-
 std::optional<std::string> onlyMatch(const std::vector<std::string>& names,
                                      std::string_view pattern) {
     std::optional<std::string> found;
@@ -80,7 +48,7 @@ platform::Result<LoadoutStartTable> parseLoadoutOffsets(std::string_view fileByt
     }
     LoadoutStartTable starts{};
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        const auto position = positionOf(lines[i], kLoadoutPositionLimit);
+        const auto position = gamedata::wholePositionOf(lines[i], kLoadoutPositionLimit);
         if (!position) {
             return platform::fail("Line " + std::to_string(i + 1) + " of LoadoutOffsets reads \"" +
                                   std::string(lines[i]) +
@@ -120,31 +88,6 @@ PatchFiles choosePatchFiles(const std::vector<std::string>& fileNames, LoadoutFo
     return files;
 }
 
-platform::Result<std::vector<gamedata::BytePatch>> loxPatches(std::string_view fileBytes,
-                                                              std::string_view fileName) {
-    const auto lines = platform::lineViews(fileBytes);
-    const std::string file(fileName);
-    if (lines.size() % 2 != 0) {
-        return platform::fail(file + " has " + std::to_string(lines.size()) +
-                              " lines; it needs pairs of a position and a value.");
-    }
-    std::vector<gamedata::BytePatch> patches;
-    for (std::size_t i = 0; i < lines.size(); i += 2) {
-        const auto position = positionOf(lines[i], kLoxPositionLimit);
-        if (!position) {
-            return platform::fail("Line " + std::to_string(i + 1) + " of " + file + " reads \"" +
-                                  std::string(lines[i]) +
-                                  "\"; a position must be a whole number of 1 or more.");
-        }
-        auto value = byteOf(lines[i + 1], i + 2, fileName);
-        if (!value) {
-            return value.error();
-        }
-        patches.push_back({static_cast<std::size_t>(*position - 1), std::string(1, *value)});
-    }
-    return patches;
-}
-
 platform::Result<gamedata::BytePatch> recordPatch(std::string_view fileBytes,
                                                   std::string_view fileName,
                                                   const RecordPatchRule& rule,
@@ -154,8 +97,9 @@ platform::Result<gamedata::BytePatch> recordPatch(std::string_view fileBytes,
     const std::string file(fileName);
     long long first = 0;
     if (rule.firstLineIsPosition) {
-        const auto position =
-            lines.empty() ? std::nullopt : positionOf(lines[0], kLoadoutPositionLimit);
+        const auto position = lines.empty()
+                                  ? std::nullopt
+                                  : gamedata::wholePositionOf(lines[0], kLoadoutPositionLimit);
         if (!position) {
             return platform::fail("Line 1 of " + file +
                                   " is not a position from 1 to 32767 in loadout.dat.");
@@ -170,7 +114,7 @@ platform::Result<gamedata::BytePatch> recordPatch(std::string_view fileBytes,
         rule.table == RecordTable::Loadout ? kLoadoutRecordSize : kSecondRecordSize;
     std::string bytes;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        auto value = byteOf(lines[i], i + 1, fileName);
+        auto value = gamedata::byteValueOf(lines[i], i + 1, fileName);
         if (!value) {
             return value.error();
         }

@@ -9,6 +9,7 @@
 #include "edition/edition.h"
 #include "gamedata/aircraft_slot.h"
 #include "gamedata/byte_patch.h"
+#include "gamedata/lox_patch.h"
 #include "platform/result.h"
 
 namespace zek::aircraft {
@@ -55,11 +56,9 @@ struct PatchFiles {
 /// does not apply are left out.
 PatchFiles choosePatchFiles(const std::vector<std::string>& fileNames, LoadoutForm form);
 
-/// The byte patches of a *.lox file, in file order. Refused when it has an odd number of
-/// lines, a position line that is not a whole number of 1 or more, or a value that does not
-/// fit a byte.
-platform::Result<std::vector<gamedata::BytePatch>> loxPatches(std::string_view fileBytes,
-                                                              std::string_view fileName);
+/// The byte patches of a *.lox file (the loadout patch's reader, shared with the first
+/// edition's installer).
+using gamedata::loxPatches;
 
 /// Which of the two record tables a *.lo1 or *.lo2 file writes.
 enum class RecordTable { Loadout, Second };

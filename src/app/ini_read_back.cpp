@@ -10,7 +10,9 @@ namespace {
 
 bool isWidthLine(const std::string& line, IniReader reader) {
     const std::string head = platform::Left(line, 5);
-    return reader == IniReader::Startup ? head == "Width" : platform::upperAnsi(head) == "WIDTH";
+    const bool exactCase =
+        reader == IniReader::Startup || reader == IniReader::SelectionScreenStartup;
+    return exactCase ? head == "Width" : platform::upperAnsi(head) == "WIDTH";
 }
 
 bool contains(const std::string& line, const char* text) {
@@ -41,7 +43,7 @@ int syncRateOf(const std::string& line, SyncOptions sync) {
 }
 
 int extraSquadsOf(const std::string& line, IniReader reader) {
-    if (reader == IniReader::Restore) {
+    if (reader == IniReader::Restore || reader == IniReader::FirstEditionRestore) {
         for (int n = 0; n <= 4; ++n) {
             if (line == "ExtraSquads=" + platform::CStr(n)) {
                 return n;
@@ -57,9 +59,65 @@ int extraSquadsOf(const std::string& line, IniReader reader) {
     return n >= 0 && n <= 5 ? n : -1;
 }
 
+// The early screens' resolution tests, in their order: "1280" comes before "1600" and means
+// 1280 x 960 unless the line after the Width line holds "1024".
+int earlyResolution(const std::string& line, const std::string& next, int resolution) {
+    if (contains(line, "640")) {
+        resolution = 0;
+    }
+    if (contains(line, "800")) {
+        resolution = 1;
+    }
+    if (contains(line, "1024")) {
+        resolution = 2;
+    }
+    if (contains(line, "1152")) {
+        resolution = 6;
+    }
+    if (contains(line, "1280")) {
+        resolution = contains(next, "1024") ? 3 : 4;
+    }
+    if (contains(line, "1600")) {
+        resolution = 5;
+    }
+    return resolution;
+}
+
+IniReadBack readBackEarly(const std::vector<std::string>& lines, IniReader reader) {
+    IniReadBack read;
+    const bool startup = reader == IniReader::SelectionScreenStartup;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (isWidthLine(line, reader)) {
+            // The start-up always takes the next line; the restore only for "1280".
+            const bool takesNext = startup || contains(line, "1280");
+            std::string next;
+            if (takesNext && i + 1 < lines.size()) {
+                next = lines[++i];
+            }
+            read.resolution = earlyResolution(line, next, read.resolution);
+            continue;
+        }
+        if (line == "StartOnGround=1") {
+            read.startOnGround = true;
+        } else if (!startup && line == "NoAI=1") {
+            read.noAI = true;
+        } else if (!startup && line == "AllowRespawn=1") {
+            read.allowRespawn = true;
+        }
+        if (const int squads = extraSquadsOf(line, reader); squads >= 0) {
+            read.extraSquads = squads;
+        }
+    }
+    return read;
+}
+
 }  // namespace
 
 IniReadBack readBackIni(const std::vector<std::string>& lines, IniReader reader, SyncOptions sync) {
+    if (reader == IniReader::SelectionScreenStartup || reader == IniReader::FirstEditionRestore) {
+        return readBackEarly(lines, reader);
+    }
     IniReadBack read;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];

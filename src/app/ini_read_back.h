@@ -20,11 +20,23 @@ namespace zek::app {
 //   lines the rates the rebuild writes; the restore takes only "ExtraSquads=0" .. "=4" and no
 //   sync rate. Anything else leaves the option as it was.
 // - Nothing selects "PC" and nothing sets the night box.
+// The selection screens of the first two editions read in forms of their own:
+// - At start-up (`SelectionScreenStartup`) a line beginning exactly "Width" always takes the
+//   next line with it, whatever it holds; the tests run in the order 640, 800, 1024, 1152,
+//   1280, 1600, and "1280" means 1280 x 960 unless the next line holds "1024". Only
+//   "StartOnGround=1" and "ExtraSquads=" lines are read besides; an ExtraSquads line whose last
+//   character is no digit selects "0".
+// - The first edition's restore (`FirstEditionRestore`) takes a Width line in any letter case
+//   and tests as the start-up does, taking the next line with it only for "1280"; it reads
+//   the three on/off lines and "ExtraSquads=0" .. "=4", as the common restore.
+// A Width line that is the last line is read with an empty next line.
 
 /// Which reader reads.
 enum class IniReader {
-    Startup,  ///< the game folder's eaw.ini, when the main window opens
-    Restore,  ///< the template, by "Restore my original eaw.ini"
+    Startup,                 ///< the game folder's eaw.ini, when the main window opens
+    Restore,                 ///< the template, by "Restore my original eaw.ini"
+    SelectionScreenStartup,  ///< the game folder's eaw.ini, when the early screen opens
+    FirstEditionRestore,     ///< the template, by the first edition's restore
 };
 
 /// What the lines select; -1 where they select nothing (the option keeps its state).

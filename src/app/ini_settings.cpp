@@ -121,6 +121,16 @@ void writeKeyControlByte(IniSettings& form, bool& warned) {
     }
 }
 
+IniReader startupReader(const Edition& edition) {
+    return edition.iniReadForm() == IniReadForm::Common ? IniReader::Startup
+                                                        : IniReader::SelectionScreenStartup;
+}
+
+IniReader restoreReader(const Edition& edition) {
+    return edition.iniReadForm() == IniReadForm::FirstEdition ? IniReader::FirstEditionRestore
+                                                              : IniReader::Restore;
+}
+
 platform::Status unchangedOrWritten(const std::string& path,
                                     const std::vector<std::string>& lines) {
     const std::string text = platform::joinLinesCrLf(lines);
@@ -195,6 +205,12 @@ void IniSettings::inisave() {
             }
         } else {
             iniWriteWarned_ = false;
+            // The second edition keeps the game from changing its eaw.ini between rebuilds.
+            if (program().edition().iniSaveMakesIniReadOnly()) {
+                if (auto locked = platform::makeReadOnly(target); !locked) {
+                    program().warn(locked.error().describe());
+                }
+            }
         }
     }
     writeKeyControlByte(*this, keyControlByteWarned_);
@@ -207,8 +223,8 @@ platform::Status IniSettings::readBackStartupIni() {
     select(general.Option8, 0);
     auto lines = platform::readLines(gameIniPath(*this));
     if (lines) {
-        applyReadBack(
-            *this, readBackIni(*lines, IniReader::Startup, program().edition().syncOptionForm()));
+        applyReadBack(*this, readBackIni(*lines, startupReader(program().edition()),
+                                         program().edition().syncOptionForm()));
     }
     if (!lines) {
         return lines.error();
@@ -219,6 +235,12 @@ platform::Status IniSettings::readBackStartupIni() {
 void IniSettings::RestoreOriginalIni() {
     core::FormReadyPause pause(window_.FormReady, core::FormReadyPause::After::Ready);
     core::ModuleState& state = program().state();
+    // The first edition's key-control boxes go back to enabled, last to first; with FormReady
+    // false their clicks rebuild nothing. Done first, so a restore that finds no template
+    // still leaves every key of the game's controls enabled on screen.
+    if (auto* boxes = window_.port<core::KeyControlBoxes>()) {
+        boxes->untickAll();
+    }
     const std::string iniTemplate = templatePath(*this);
     const std::string gameIni = gameIniPath(*this);
     auto lines = readTemplate(*this);
@@ -258,8 +280,8 @@ void IniSettings::RestoreOriginalIni() {
     }
 
     clearResolutionsAndBoxes(*this);
-    applyReadBack(*this,
-                  readBackIni(*lines, IniReader::Restore, program().edition().syncOptionForm()));
+    applyReadBack(*this, readBackIni(*lines, restoreReader(program().edition()),
+                                     program().edition().syncOptionForm()));
 
     general.Label21.setCaption("");
     general.Option13.forEach([](int, Option& option) { option.setValue(false); });

@@ -83,7 +83,8 @@ platform::Status KeyControls::fillKeyControls() {
         Option& option = general.Option13[n - 1];
         option.setVisible(true);
         option.setEnabled(true);
-        option.setCaption("# " + platform::CStr(n));
+        const char* mark = program().edition().keyControlCaptionsWithoutBlank() ? "#" : "# ";
+        option.setCaption(mark + platform::CStr(n));
     }
     return status;
 }

@@ -7,6 +7,7 @@
 
 #include "app/frm_browser.h"
 #include "core/folder_rows.h"
+#include "core/key_control_boxes.h"
 #include "core/program.h"
 #include "gamedata/airgrid.h"
 #include "gamedata/key_control_byte.h"
@@ -195,6 +196,10 @@ void LaunchAndExit::ExitSelector() {
     // has told the player what it left as it was, and in the editions whose Exit is always
     // this one there is no other way out.
     window_.RestoreOriginalIni();
+    // The first edition's key-control boxes end unticked whatever the restore could do.
+    if (auto* boxes = window_.port<core::KeyControlBoxes>()) {
+        boxes->untickAll();
+    }
     // The add-on folders stay loaded and the loaded-state file is already current.
     window_.setCaption("");
     // The unload ends this behaviour with the window: the program is held here.

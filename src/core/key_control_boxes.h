@@ -9,6 +9,8 @@ class KeyControlBoxes {
     virtual ~KeyControlBoxes() = default;
     /// The ticked boxes, box i as bit i.
     virtual int tickedBoxes() const = 0;
+    /// Unticks every box, from the last to the first; each box that changes runs its click.
+    virtual void untickAll() = 0;
 };
 
 }  // namespace zek::core

@@ -25,7 +25,7 @@ class KeyControlBoxPanel : public core::Behaviour, public core::KeyControlBoxes 
     /// Icons/Padlock") ticks box 4 with it; eaw.ini is rebuilt once the window is ready.
     void ToggleKeyControlBox(int index);
     /// Unticks every box, from the last to the first.
-    void untickAll();
+    void untickAll() override;
 
     int tickedBoxes() const override;
 };

@@ -333,6 +333,17 @@ bool Edition::iniSaveMakesIniReadOnly() const {
     return is(2);
 }
 
+IniReadForm Edition::iniReadForm() const {
+    if (is(1)) {
+        return IniReadForm::FirstEdition;
+    }
+    return is(2) ? IniReadForm::SelectionScreen : IniReadForm::Common;
+}
+
+bool Edition::keyControlCaptionsWithoutBlank() const {
+    return is(2);
+}
+
 // Restoring eaw.ini brings the pristine game program back too, up to December 2005.
 bool Edition::restoreIniAlsoRestoresExe() const {
     return in(2, 29);

@@ -30,6 +30,13 @@ enum class TimeOfDayRule { None, KeepTemplateLineToo, NoLine, Replace };
 /// How the key controls are chosen.
 enum class KeyControlForm { EightBoxes, KcList };
 
+/// How the options are read back from eaw.ini: at start-up and by "Restore my original eaw.ini".
+enum class IniReadForm {
+    Common,           ///< the grid windows
+    SelectionScreen,  ///< the early screen's start-up reading; the common restore
+    FirstEdition,     ///< the early screen's start-up reading; the first edition's restore
+};
+
 /// What the launch button does.
 enum class LaunchForm { LaunchEaw, FlyMinimiseFirst, Fly };
 
@@ -329,6 +336,10 @@ class Edition {
     bool hasPcResolution() const;
     /// `inisave` ends by making eaw.ini read-only.
     bool iniSaveMakesIniReadOnly() const;
+    /// How the options are read back from eaw.ini.
+    IniReadForm iniReadForm() const;
+    /// The key-control options are captioned "#1" to "#30" (no blank after "#").
+    bool keyControlCaptionsWithoutBlank() const;
     /// "Restore my original eaw.ini" also copies the pristine `eaw.exe` back.
     bool restoreIniAlsoRestoresExe() const;
     /// How the key controls are chosen.

@@ -104,5 +104,76 @@ TEST(IniReadBackTest, earlyEditionsReadTheModemAndCableRates) {
     EXPECT_EQ(rate("AI_PlaneUpdateRate=350"), -1);
 }
 
+// The early screen reads at start-up in a form of its own, and the first edition restores in
+// another: what each eaw.ini text sets.
+TEST(IniReadBackTest, earlyScreenForms) {
+    struct Read {
+        int resolution;
+        bool ground;
+        bool noAI;
+        bool respawn;
+        int squads;
+    };
+    struct Case {
+        Lines lines;
+        Read startup;  // the early screen's start-up
+        Read restore;  // the first edition's restore
+    };
+    const std::vector<Case> cases = {
+        {{"Width=1280", "Height=1024"}, {3, false, false, false, -1}, {3, false, false, false, -1}},
+        {{"Width=1280", "Height=960"}, {4, false, false, false, -1}, {4, false, false, false, -1}},
+        // "1280" alone is 1280 x 960, also when the next line holds no height at all.
+        {{"Width=1280", "Height=1000"}, {4, false, false, false, -1}, {4, false, false, false, -1}},
+        {{"Width=1280"}, {4, false, false, false, -1}, {4, false, false, false, -1}},
+        {{"Width=1152", "Height=864"}, {6, false, false, false, -1}, {6, false, false, false, -1}},
+        // 1600 is tested after 1280.
+        {{"Width=12801600", "Height=1024"},
+         {5, false, false, false, -1},
+         {5, false, false, false, -1}},
+        // The start-up takes the line after every Width line; the restore only after "1280".
+        {{"Width=800", "StartOnGround=1", "NoAI=1"},
+         {1, false, false, false, -1},
+         {1, true, true, false, -1}},
+        {{"Width=1280", "StartOnGround=1"},
+         {4, false, false, false, -1},
+         {4, false, false, false, -1}},
+        // A Width line in another letter case is read by the restore only.
+        {{"WIDTH=1024", "StartOnGround=1"},
+         {-1, true, false, false, -1},
+         {2, true, false, false, -1}},
+        // The start-up reads no AI and respawn lines; both need the exact line.
+        {{"NoAI=1", "AllowRespawn=1", "startonground=1", "StartOnGround=1 "},
+         {-1, false, false, false, -1},
+         {-1, false, true, true, -1}},
+        // Extra squads: the start-up takes the last character, "0" for no digit; the restore
+        // only the exact lines "ExtraSquads=0" .. "=4".
+        {{"ExtraSquads=3"}, {-1, false, false, false, 3}, {-1, false, false, false, 3}},
+        {{"ExtraSquads=5"}, {-1, false, false, false, 5}, {-1, false, false, false, -1}},
+        {{"ExtraSquads=x"}, {-1, false, false, false, 0}, {-1, false, false, false, -1}},
+        {{"ExtraSquads=8"}, {-1, false, false, false, -1}, {-1, false, false, false, -1}},
+        {{"[EAW]", "ExtraSquads=2", "Width=640", "Height=480", "StartOnGround=1"},
+         {0, true, false, false, 2},
+         {0, true, false, false, 2}},
+        // Sync lines are read by neither.
+        {{"AI_PlaneUpdateRate=200"}, {-1, false, false, false, -1}, {-1, false, false, false, -1}},
+    };
+    const auto expectRead = [](const IniReadBack& got, const Read& want, const std::string& at) {
+        EXPECT_EQ(got.resolution, want.resolution) << at;
+        EXPECT_EQ(got.startOnGround, want.ground) << at;
+        EXPECT_EQ(got.noAI, want.noAI) << at;
+        EXPECT_EQ(got.allowRespawn, want.respawn) << at;
+        EXPECT_EQ(got.extraSquads, want.squads) << at;
+        EXPECT_EQ(got.syncRate, -1) << at;
+    };
+    for (const Case& c : cases) {
+        expectRead(readBackIni(c.lines, IniReader::SelectionScreenStartup,
+                               SyncOptions::TemplateOr56KOrCable),
+                   c.startup, "start-up: " + c.lines.front());
+        expectRead(
+            readBackIni(c.lines, IniReader::FirstEditionRestore, SyncOptions::TemplateOr56KOrCable),
+            c.restore, "restore: " + c.lines.front());
+    }
+}
+
 }  // namespace
 }  // namespace zek::app

@@ -121,6 +121,7 @@ TEST(EditionMatrix, IniAndKeys) {
          {9, 11, 17, 23, 27, 28, 29, 34, 36, 37, 38, 39, 40, 42, 43, 44, 45}},
         {"hasPcResolution", &Edition::hasPcResolution, {45}},
         {"iniSaveMakesIniReadOnly", &Edition::iniSaveMakesIniReadOnly, {2}},
+        {"keyControlCaptionsWithoutBlank", &Edition::keyControlCaptionsWithoutBlank, {2}},
         {"restoreIniAlsoRestoresExe",
          &Edition::restoreIniAlsoRestoresExe,
          {2, 3, 7, 8, 9, 11, 17, 23, 27, 28, 29}},
@@ -146,6 +147,11 @@ TEST(EditionMatrix, IniAndKeys) {
         {{KeyControlForm::EightBoxes, {1}},
          {KeyControlForm::KcList,
           {2, 3, 7, 8, 9, 11, 17, 23, 27, 28, 29, 34, 36, 37, 38, 39, 40, 42, 43, 44, 45}}});
+    expectForms<IniReadForm>("iniReadForm", &Edition::iniReadForm,
+                             {{IniReadForm::FirstEdition, {1}},
+                              {IniReadForm::SelectionScreen, {2}},
+                              {IniReadForm::Common, {3,  7,  8,  9,  11, 17, 23, 27, 28, 29,
+                                                     34, 36, 37, 38, 39, 40, 42, 43, 44, 45}}});
 }
 
 TEST(EditionMatrix, LaunchExitAndTabs) {
