@@ -2,7 +2,9 @@
 
 #include "core/page_registry.h"
 #include "core/program.h"
+#include "early/category_page.h"
 #include "early/key_control_boxes.h"
+#include "early/screen_join.h"
 #include "early/screen_startup.h"
 
 namespace zek::early {
@@ -12,6 +14,7 @@ namespace zek::early {
 SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(program) {
     PageFrame.addRange(0, kCategoryPageCount - 1);
     Label9.addRange(1, kCategoryPageCount);
+    ScreenJoin::runAll(*this);
 }
 
 SelectionScreen::~SelectionScreen() = default;
@@ -37,19 +40,10 @@ void addEmptyPage(core::Program& program, PageKind kind) {
 }  // namespace
 
 void registerPages(core::Program& program) {
-    addEmptyPage(program, PageKind::FmPage);
     addEmptyPage(program, PageKind::MissionsPage);
-    addEmptyPage(program, PageKind::SkinSetsPage);
-    addEmptyPage(program, PageKind::TerrainsPage);
-    addEmptyPage(program, PageKind::GraphicsPage);
-    addEmptyPage(program, PageKind::ExePage);
-    addEmptyPage(program, PageKind::SkyPage);
-    addEmptyPage(program, PageKind::SoundsPage);
-    addEmptyPage(program, PageKind::GunsightPage);
-    addEmptyPage(program, PageKind::LoadedList);
+    registerCategoryPages(program);
     addEmptyPage(program, PageKind::PlanesPage);
     addEmptyPage(program, PageKind::SkinSlots);
-    addEmptyPage(program, PageKind::EarlyAutoScripts);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {
