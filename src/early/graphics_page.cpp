@@ -29,16 +29,19 @@ GraphicsPage::GraphicsPage(core::MainWindow& window, core::PagePlace where) : co
     });
     Check6.onClick = [this](int index) { ToggleGraphicsFolder(index); };
     Check6.onMouseMove = [this](int index) {
-        platform::CheckBox& box = Check6[index];
-        if (box.visible()) {
-            previewFolder(this->screen(), box.caption(), infoOf(CategoryPage::Graphics).preview);
-        }
+        MouseoverCB(Check6[index], index, infoOf(CategoryPage::Graphics).preview);
     };
     Command4.onClick = [this] { UnloadAllGraphics(); };
 }
 
 SelectionScreen& GraphicsPage::screen() const {
     return SelectionScreen::of(window_);
+}
+
+void GraphicsPage::MouseoverCB(platform::CheckBox& box, int /*index*/, int preview) {
+    if (box.visible()) {
+        previewFolder(screen(), box.caption(), preview);
+    }
 }
 
 void GraphicsPage::build() {

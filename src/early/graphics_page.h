@@ -25,6 +25,8 @@ class GraphicsPage : public core::Page {
     void build();
     /// A box ticked or unticked, by the player or by code.
     void ToggleGraphicsFolder(int index);
+    /// The hover over a box: its folder in preview `preview` (a hidden box shows nothing).
+    void MouseoverCB(platform::CheckBox& box, int index, int preview);
     /// "Unload Grapics".
     void UnloadAllGraphics();
     /// Unticks the box of the folder `name` without moving files (it has been unloaded).
