@@ -79,6 +79,20 @@ TEST(PagesPick, TheLoadedFolderGoneStaysMarkedWhileItsFilesStay) {
     EXPECT_EQ(s.dir.read("ZEK/FoldersLoaded.txt"), "S-Alpha\r\n\r\n");
 }
 
+TEST(PagesPick, ALoadThatFailsLeavesThePageOnDefaultEaw) {
+    PagesScreen s(2, skinSetsAndTerrains);
+    s.pick(CategoryPage::SkinSets, 0);
+    // A folder in the game folder stands where S-Beta's file would go: its copy fails.
+    s.dir.createDir("EAW/beta.tpc");
+    s.pick(CategoryPage::SkinSets, 1);
+    EXPECT_EQ(s.messageCount(), 1U);
+    EXPECT_FALSE(s.dir.exists("EAW/alpha.tpc"));
+    EXPECT_FALSE(s.dir.exists("EAW/shared.tpc"));
+    EXPECT_EQ(s.state(CategoryPage::SkinSets).PageCurrent, 2);
+    EXPECT_TRUE(s.options(CategoryPage::SkinSets)[2].value());
+    EXPECT_EQ(s.dir.read("ZEK/FoldersLoaded.txt"), "\r\n");
+}
+
 TEST(PagesPick, GraphicsBoxesLoadSeveralAndUnloadGrapicsTakesThemOut) {
     PagesScreen s(2, [](const zek::test::TestDir& dir) {
         dir.createFile("ZEK/G-Fire/fire.spt", "f");
