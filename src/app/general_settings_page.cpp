@@ -209,7 +209,7 @@ GeneralSettingsPage::GeneralSettingsPage(core::MainWindow& window, core::PagePla
     // The selection screen's pages start below its rows of category tabs.
     const bool early = edition.tabbedSelectionScreen();
     const int pageTop = early ? kEarlyPageTop : kPageTop;
-    Image1.add(0);
+    Image1.addRange(0, early ? 9 : 0);  // 1 to 9: the category pages' previews
     Option13.addRange(0, 29);
     Option2.addRange(0, 7);
     ScreenWidth.addRange(0, 1);

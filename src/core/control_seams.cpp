@@ -28,6 +28,15 @@ std::span<const SeamCheck> controlSeams() {
         check(seams::kStartOnGround, "check box"),
         check(seams::kKeyBoxFrame, "frame"),
         check(seams::kKeyBoxCheatcheck, "check box"),
+        check(seams::kPreviewPictures[0], "picture"),
+        check(seams::kPreviewPictures[1], "picture"),
+        check(seams::kPreviewPictures[2], "picture"),
+        check(seams::kPreviewPictures[3], "picture"),
+        check(seams::kPreviewPictures[4], "picture"),
+        check(seams::kPreviewPictures[5], "picture"),
+        check(seams::kPreviewPictures[6], "picture"),
+        check(seams::kPreviewPictures[7], "picture"),
+        check(seams::kPreviewPictures[8], "picture"),
     };
     return kManifest;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -98,6 +99,25 @@ inline bool hasKeyControlBoxes(const Edition& e) {
 inline constexpr ControlSeam<platform::Frame> kKeyBoxFrame{"Frame1", hasKeyControlBoxes};
 /// The cheatcheck of "General Settings", placed under the boxes in that frame.
 inline constexpr ControlSeam<platform::CheckBox> kKeyBoxCheatcheck{"Check4", hasKeyControlBoxes};
+
+// --- General Settings (app), read by the selection screen's category pages (early) ------------
+/// The selection screen of the first two editions.
+inline bool hasTabbedScreen(const Edition& e) {
+    return e.tabbedSelectionScreen();
+}
+/// The category pages' preview pictures `Image1(1..9)`, by preview number less one: members of
+/// General Settings' picture array, whose member 0 shows the background picture.
+inline constexpr std::array<ControlSeam<platform::Image>, 9> kPreviewPictures{{
+    {"Image1(1)", hasTabbedScreen},
+    {"Image1(2)", hasTabbedScreen},
+    {"Image1(3)", hasTabbedScreen},
+    {"Image1(4)", hasTabbedScreen},
+    {"Image1(5)", hasTabbedScreen},
+    {"Image1(6)", hasTabbedScreen},
+    {"Image1(7)", hasTabbedScreen},
+    {"Image1(8)", hasTabbedScreen},
+    {"Image1(9)", hasTabbedScreen},
+}};
 
 }  // namespace seams
 

@@ -39,12 +39,11 @@ SelectionScreen& ExePageHandler::screen() const {
     return SelectionScreen::of(window_);
 }
 
-// The category pages build the option array; until the screen offers it to its routines, an
-// entry is found by its reference on the screen.
+// The eaw.exe page offers its option array to the screen's routines.
 platform::OptionButton* ExePageHandler::entry(int index) const {
-    const std::string reference =
-        std::string(infoOf(CategoryPage::Exe).array) + "(" + std::to_string(index) + ")";
-    return dynamic_cast<platform::OptionButton*>(window_.findControl(reference));
+    platform::ControlArray<platform::OptionButton>* options =
+        screen().PageOptions[static_cast<int>(CategoryPage::Exe)];
+    return options != nullptr && options->has(index) ? &(*options)[index] : nullptr;
 }
 
 std::string ExePageHandler::captionOf(int index) const {

@@ -11,6 +11,7 @@
 #include "core/page_registry.h"
 #include "core/program.h"
 #include "early/missions_page_saves.h"
+#include "early/screen_join.h"
 #include "platform/controls/names.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
@@ -41,6 +42,9 @@ MissionsPage::MissionsPage(core::MainWindow& window) : core::Page(window) {
     Option1.onClick = [this](int index) { SelectMissionFolder(index); };
     Option1.onMouseMove = [this](int index) { PreviewMissionFolder(index); };
     window.startup.add(core::StartupPhase::ScreenMissions, [this] { buildMissionsPage(); });
+    ScreenJoin::add(window, [this](SelectionScreen& screen) {
+        screen.PageOptions[static_cast<int>(CategoryPage::Missions)] = &Option1;
+    });
 }
 
 std::string MissionsPage::captionOf(int index) const {

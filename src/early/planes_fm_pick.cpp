@@ -11,10 +11,9 @@ namespace zek::early {
 
 // The caption of entry `index` of the FM/DMs page: a set folder's name, or "Default EAW".
 std::string PlanesPage::fmOptionCaption(int index) const {
-    const std::string name =
-        std::string(infoOf(CategoryPage::Fm).array) + "(" + std::to_string(index) + ")";
-    const auto* option = window_.control<platform::OptionButton>(name);
-    return option != nullptr ? option->caption() : std::string();
+    const auto* options =
+        SelectionScreen::of(window_).PageOptions[static_cast<int>(CategoryPage::Fm)];
+    return options != nullptr && options->has(index) ? (*options)[index].caption() : std::string();
 }
 
 void PlanesPage::rebuildLoadedList() {

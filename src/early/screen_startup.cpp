@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/program.h"
+#include "early/category_page.h"
+#include "early/graphics_page.h"
 #include "early/key_control_boxes.h"
 #include "early/selection_screen.h"
 #include "platform/files/file_ops.h"
@@ -15,6 +17,12 @@ ScreenStartup::ScreenStartup(core::MainWindow& window) : core::Behaviour(window)
     window.startup.setOrder(kSelectionScreenStartup);
     window.startup.add(StartupPhase::ScreenTabs, [this] { disableWaitingTabs(); });
     window.startup.add(StartupPhase::ScreenStateFiles, [this] { makeStateFiles(); });
+    window.startup.add(StartupPhase::ScreenPages, [this] { buildPages(); });
+    window.startup.add(StartupPhase::ScreenGraphics, [this] {
+        if (auto* graphics = window_.page<GraphicsPage>()) {
+            graphics->build();
+        }
+    });
     window.startup.add(StartupPhase::ScreenKeyControlBoxes, [this] {
         if (auto* boxes = window_.page<KeyControlBoxPanel>()) {
             boxes->untickAll();
@@ -44,6 +52,35 @@ void ScreenStartup::makeStateFiles() {
         }
         if (auto status = platform::writeFileAtomically(path, ""); !status) {
             program.warn(status.error().describe());
+        }
+    }
+}
+
+void ScreenStartup::buildPages() {
+    SelectionScreen& screen = SelectionScreen::of(window_);
+    screen.FormReady = false;
+    screen.Pages.fill(PageState{});
+    // The first entries of the design lose their captions before the pages are built.
+    for (const CategoryPage page :
+         {CategoryPage::Missions, CategoryPage::Fm, CategoryPage::SkinSets, CategoryPage::Terrains,
+          CategoryPage::Exe}) {
+        if (auto* options = screen.PageOptions[static_cast<int>(page)]; options != nullptr) {
+            (*options)[0].setCaption("");
+        }
+    }
+    if (auto* graphics = screen.page<GraphicsPage>(); graphics != nullptr) {
+        graphics->Check6[0].setCaption("");
+    }
+    layOutPages(screen);
+    const std::string& zekDir = program().state().ZEKDir;
+    if (platform::folderExists(zekDir)) {
+        screen.Dir1.setPath(zekDir);
+    }
+    for (const CategoryPage page :
+         {CategoryPage::Exe, CategoryPage::Fm, CategoryPage::Sky, CategoryPage::SkinSets,
+          CategoryPage::Terrains, CategoryPage::Gunsight, CategoryPage::Sounds}) {
+        if (auto* options = screen.PageOptions[static_cast<int>(page)]) {
+            screen.pageset(page, *options);
         }
     }
 }

@@ -9,12 +9,14 @@ namespace zek::early {
 
 /// The start-up of the selection screen, in order: the app fills its settings and key controls
 /// on the General tab in the screen's phases; the screen's own steps disable the tabs that
-/// wait for their pages, make the state files the first edition's locator does not, and
-/// untick the key-control boxes after the template is restored.
+/// wait for their pages, make the state files the first edition's locator does not, build the
+/// category pages and the Graphics page, and untick the key-control boxes after the template is
+/// restored.
 inline constexpr std::array kSelectionScreenStartup{
     core::StartupPhase::ScreenCredits,         core::StartupPhase::ScreenTabs,
     core::StartupPhase::ScreenSetUp,           core::StartupPhase::ScreenStateFiles,
-    core::StartupPhase::ScreenMissions,        core::StartupPhase::ScreenSettings,
+    core::StartupPhase::ScreenPages,           core::StartupPhase::ScreenMissions,
+    core::StartupPhase::ScreenGraphics,        core::StartupPhase::ScreenSettings,
     core::StartupPhase::ScreenKeyControlBoxes, core::StartupPhase::ScreenReady,
 };
 
@@ -26,6 +28,9 @@ class ScreenStartup : public core::Behaviour {
   private:
     void disableWaitingTabs();
     void makeStateFiles();
+    /// Every page's state reset, the first entries without captions, the frames and previews
+    /// placed, and the option pages built from the ZEK folder's subfolders.
+    void buildPages();
 };
 
 }  // namespace zek::early

@@ -2,10 +2,12 @@
 
 #include "core/page_registry.h"
 #include "core/program.h"
+#include "early/category_page.h"
 #include "early/exe_page_handler.h"
 #include "early/key_control_boxes.h"
 #include "early/missions_page.h"
 #include "early/planes_page.h"
+#include "early/screen_join.h"
 #include "early/screen_startup.h"
 
 namespace zek::early {
@@ -20,6 +22,7 @@ SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(prog
     if (auto* planes = page<PlanesPage>()) {
         planes->attach(*this);
     }
+    ScreenJoin::runAll(*this);
 }
 
 SelectionScreen::~SelectionScreen() = default;
@@ -45,19 +48,10 @@ void addEmptyPage(core::Program& program, PageKind kind) {
 }  // namespace
 
 void registerPages(core::Program& program) {
-    addEmptyPage(program, PageKind::FmPage);
-    addEmptyPage(program, PageKind::SkinSetsPage);
-    addEmptyPage(program, PageKind::TerrainsPage);
-    addEmptyPage(program, PageKind::GraphicsPage);
-    addEmptyPage(program, PageKind::ExePage);
-    addEmptyPage(program, PageKind::SkyPage);
-    addEmptyPage(program, PageKind::SoundsPage);
-    addEmptyPage(program, PageKind::GunsightPage);
-    addEmptyPage(program, PageKind::LoadedList);
+    registerCategoryPages(program);
     registerMissionsPage(program);
     registerPlanesPage(program);
     addEmptyPage(program, PageKind::SkinSlots);
-    addEmptyPage(program, PageKind::EarlyAutoScripts);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {

@@ -38,6 +38,10 @@ class SelectionScreen : public core::MainWindow {
     /// they unload and load.
     std::string CopyCaptionName;
 
+    /// Each category page's option array by `CategoryPage`, as the page that holds it gives
+    /// it; null for the Graphics page's boxes and for a page the edition has not built.
+    std::array<platform::ControlArray<platform::OptionButton>*, kCategoryPageCount> PageOptions{};
+
     /// The frames the category pages stand in, `PageFrame(0..8)` by `CategoryPage`.
     platform::ControlArray<platform::Frame> PageFrame{*this, "PageFrame"};
     /// The description of the hovered folder, `Label9(1..9)` by preview number.

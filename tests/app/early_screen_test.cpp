@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,7 +85,7 @@ TEST(EarlySelectionScreen, IsTheMainWindowOfTheFirstTwoEditionsOnly) {
     }
 }
 
-TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryTabsEmpty) {
+TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryPagesOnTheirTabs) {
     const std::vector<std::string> common = {
         "General", "FM/DMs", "Missions", "Skin Sets", "Terrains", "Graphics",     "eaw.exe",
         "Sky",     "Sounds", "Gunsight", "",          "Planes",   "Single Skins", "AutoScripts"};
@@ -129,15 +131,51 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryTabsEmpty) 
             ASSERT_NE(c, nullptr) << reference;
             EXPECT_EQ(tabOf(*c, screen->SSTab1), SelectionScreen::kGeneralTab) << reference;
         }
+        // The category pages stand on their tabs, each in its frame with its first entry and its
+        // preview; the loaded list on the General tab (01) or tab 10 (02), Text2 on AutoScripts.
+        std::map<std::string, int> expectedTab = {{"Option3(0)", 1},
+                                                  {"Option5(0)", 3},
+                                                  {"Option6(0)", 4},
+                                                  {"Check6(0)", 5},
+                                                  {"Option7(0)", 6},
+                                                  {"Option9(0)", 7},
+                                                  {"Option11(0)", 8},
+                                                  {"Option10(0)", 9},
+                                                  {"Command4", 5},
+                                                  {"Text2", 13},
+                                                  {"Image1(4)", 4},
+                                                  {"Label9(9)", 8},
+                                                  {"Label8", edition == 1 ? 0 : 10}};
+        if (edition == 2) {
+            expectedTab["Label15"] = 10;
+        }
+        for (const auto& [reference, tab] : expectedTab) {
+            const Control* c = screen->findControl(reference);
+            ASSERT_NE(c, nullptr) << reference;
+            EXPECT_EQ(tabOf(*c, screen->SSTab1), tab) << reference;
+        }
+        for (int frame = 0; frame < early::kCategoryPageCount; ++frame) {
+            const early::CategoryPageInfo& info = early::kCategoryPages[frame];
+            // The Missions page comes with its own page.
+            if (info.page != early::CategoryPage::Missions) {
+                EXPECT_EQ(tabOf(screen->PageFrame[frame], screen->SSTab1), info.tab) << frame;
+            }
+        }
+        const std::set<std::string> onTheirTabs = {"PageFrame", "Label9",   "Image1",   "Option1",
+                                                   "Option3",   "Option5",  "Option6",  "Option7",
+                                                   "Option9",   "Option10", "Option11", "Check6",
+                                                   "Command4",  "Text2",    "Label8",   "Label15"};
         int onGeneral = 0;
         for (const Control* c : screen->controls()) {
             const int tab = tabOf(*c, screen->SSTab1);
-            // The Planes tab holds its grids; the other tabs wait for their pages.
-            if (tab == SelectionScreen::kPlanesTab) {
+            onGeneral += tab == SelectionScreen::kGeneralTab ? 1 : 0;
+            // The Planes tab's grids and the skin slots have their own tests.
+            if (tab == SelectionScreen::kPlanesTab || tab == 12) {
                 continue;
             }
-            EXPECT_LE(tab, SelectionScreen::kGeneralTab) << c->reference() << " on tab " << tab;
-            onGeneral += tab == SelectionScreen::kGeneralTab ? 1 : 0;
+            if (tab > SelectionScreen::kGeneralTab) {
+                EXPECT_EQ(onTheirTabs.count(c->name()), 1U) << c->reference() << " on tab " << tab;
+            }
         }
         EXPECT_GT(onGeneral, 0);
         // No control of the later editions' pages slipped in.
@@ -200,9 +238,11 @@ TEST(EarlySelectionScreen, GeneralTabHoldsTheEditionsOwnControls) {
         }
         // No interface level, no Magic Number entry, no seasons: the names belong to the
         // category pages here.
-        for (const char* absent : {"Option10(0)", "Option7(0)", "Label38", "Command23"}) {
+        for (const char* absent : {"Label38", "Command23"}) {
             EXPECT_EQ(screen.findControl(absent), nullptr) << absent;
         }
+        EXPECT_EQ(tabOf(s["Option10(0)"], screen.SSTab1), 9);
+        EXPECT_EQ(tabOf(s["Option7(0)"], screen.SSTab1), 6);
         EXPECT_EQ(screen.findControl("Frame12") != nullptr, row.musicButtons);
         EXPECT_FALSE(s["Frame17"].visible());
     }

@@ -23,15 +23,19 @@ using Needed = std::function<bool(const Edition&)>;
 const std::map<std::string_view, Needed>& neededBy() {
     static const Needed all = [](const Edition&) { return true; };
     static const Needed grid = [](const Edition& e) { return e.hasFolderGrid(); };
+    // The selection screen's pages load and unload folders by path as the grid does.
+    static const Needed folderMoves = [](const Edition& e) {
+        return e.hasFolderGrid() || e.tabbedSelectionScreen();
+    };
     static const std::map<std::string_view, Needed> table = {
         {"inisave", all},
         {"CleanUp", all},
         {"ChooseKeyControl", grid},
         {"RestoreOriginalIni", all},
         {"RunAutoScript", grid},
-        {"MoveIn", grid},
-        {"MoveOut", grid},
-        {"Udel", grid},
+        {"MoveIn", folderMoves},
+        {"MoveOut", folderMoves},
+        {"Udel", folderMoves},
         {"WriteFoldersLoaded", grid},
         {"ToggleAddonFolder", grid},
         {"ResetAll", grid},

@@ -40,8 +40,13 @@ void checkOnlineCode(const core::MainWindow& w) {
     EXPECT_EQ(online->clipboardNumber(), w.control<platform::Label>("Label38"));
     EXPECT_EQ(online->autoSetUp(), w.control<platform::CommandButton>("Command23"));
     EXPECT_EQ(online->associatedSkins(), w.control<platform::CheckBox>("Check9"));
+    // On the selection screen Option7 is the eaw.exe page's: it has no seasons.
+    const bool seasonsMayBeOption7 = !w.program().edition().tabbedSelectionScreen();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(online->season(i), w.control<platform::OptionButton>(member("Option7", i))) << i;
+        EXPECT_EQ(online->season(i), seasonsMayBeOption7
+                                         ? w.control<platform::OptionButton>(member("Option7", i))
+                                         : nullptr)
+            << i;
     }
 }
 

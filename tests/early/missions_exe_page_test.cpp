@@ -32,6 +32,7 @@ struct ExePage {
     ExePage(MissionsScreen& s, const std::vector<std::string>& captions, bool withDefault)
         : screen(s.screen()) {
         PageState& page = screen.pageState(CategoryPage::Exe);
+        screen.PageOptions[static_cast<int>(CategoryPage::Exe)] = &Option7;
         for (std::size_t i = 0; i < captions.size(); ++i) {
             Option7.add(static_cast<int>(i)).setCaption(captions[i]);
             page.PageHasFolders = true;
