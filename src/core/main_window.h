@@ -165,6 +165,20 @@ class MainWindow : public platform::Form {
         }
         return nullptr;
     }
+    /// Runs `visit` on every page and behaviour of type `T`, in the order they were built.
+    template <typename T, typename F>
+    void forEachPart(F&& visit) const {
+        for (const auto& entry : pages_) {
+            if (auto* found = dynamic_cast<T*>(entry.page.get())) {
+                visit(*found);
+            }
+        }
+        for (const auto& part : parts_) {
+            if (auto* found = dynamic_cast<T*>(part.get())) {
+                visit(*found);
+            }
+        }
+    }
     /// The control `name` when it is of kind `T`; null when the window has no such control.
     template <typename T>
     T* control(std::string_view name) const {

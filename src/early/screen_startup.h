@@ -12,10 +12,10 @@ namespace zek::early {
 /// wait for their pages, make the state files the first edition's locator does not, and
 /// untick the key-control boxes after the template is restored.
 inline constexpr std::array kSelectionScreenStartup{
-    core::StartupPhase::ScreenCredits,  core::StartupPhase::ScreenTabs,
-    core::StartupPhase::ScreenSetUp,    core::StartupPhase::ScreenStateFiles,
-    core::StartupPhase::ScreenSettings, core::StartupPhase::ScreenKeyControlBoxes,
-    core::StartupPhase::ScreenReady,
+    core::StartupPhase::ScreenCredits,         core::StartupPhase::ScreenTabs,
+    core::StartupPhase::ScreenSetUp,           core::StartupPhase::ScreenStateFiles,
+    core::StartupPhase::ScreenSlots,           core::StartupPhase::ScreenSettings,
+    core::StartupPhase::ScreenKeyControlBoxes, core::StartupPhase::ScreenReady,
 };
 
 /// The selection screen's own steps of its start-up; gives the window the screen's order.

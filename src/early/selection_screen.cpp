@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "early/key_control_boxes.h"
 #include "early/screen_startup.h"
+#include "early/skin_slots.h"
 
 namespace zek::early {
 
@@ -12,6 +13,7 @@ namespace zek::early {
 SelectionScreen::SelectionScreen(core::Program& program) : core::MainWindow(program) {
     PageFrame.addRange(0, kCategoryPageCount - 1);
     Label9.addRange(1, kCategoryPageCount);
+    forEachPart<ScreenPart>([this](ScreenPart& part) { part.joinScreen(*this); });
 }
 
 SelectionScreen::~SelectionScreen() = default;
@@ -48,7 +50,7 @@ void registerPages(core::Program& program) {
     addEmptyPage(program, PageKind::GunsightPage);
     addEmptyPage(program, PageKind::LoadedList);
     addEmptyPage(program, PageKind::PlanesPage);
-    addEmptyPage(program, PageKind::SkinSlots);
+    registerSkinSlots(program);
     addEmptyPage(program, PageKind::EarlyAutoScripts);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();

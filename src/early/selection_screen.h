@@ -73,6 +73,15 @@ class SelectionScreen : public core::MainWindow {
     core::Hook<> SlotLoad{screenHooks_, "SlotLoad"};
 };
 
+/// A page or behaviour of the screen that sets the screen's routines it owns. The window builds
+/// its pages and behaviours before the screen's own members stand, so the screen hands itself
+/// to each such part once they do.
+class ScreenPart {
+  public:
+    virtual ~ScreenPart() = default;
+    virtual void joinScreen(SelectionScreen& screen) = 0;
+};
+
 /// Attaches the early screen's behaviours to the main window of the first two editions.
 void registerPages(core::Program& program);
 
