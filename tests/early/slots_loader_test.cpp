@@ -237,3 +237,37 @@ TEST(SkinSlots, ASkinNameNeverReachesOutsideSkinfolder) {
 
 }  // namespace
 }  // namespace zek::early
+
+namespace zek::early {
+namespace {
+
+TEST(SkinSlots, AHoveredSkinWhoseFolderIsGoneLeavesThePreviewAsItWas) {
+    const SlotsScreen s(2);
+    s.dir.createFile("ZEK/Skinfolder/A-05 Blue/contents.txt", "Blue\r\n");
+    SkinSlotsPage& slots = s.slots();
+    s.program->dispatch([&] { slots.PreviewSlotSkin(5, 0); });
+    EXPECT_EQ(slots.Label4.caption(), "Blue\r\n");
+    EXPECT_NE(slots.Image2.picture(), "");
+    s.removeSkin("A-05 Red");
+    s.program->dispatch([&] { slots.PreviewSlotSkin(5, 1); });
+    EXPECT_EQ(s.program->lastUnhandledError(), "");
+    EXPECT_EQ(slots.Label4.caption(), "Blue\r\n");
+    EXPECT_NE(slots.Image2.picture(), "");
+}
+
+TEST(SkinSlots, ASlotOffersAtMostAHundredSkinsAndSaysSo) {
+    std::vector<std::string> skins;
+    for (int i = 0; i < 101; ++i) {
+        skins.push_back("A-20 " + std::to_string(1000 + i));
+    }
+    const SlotsScreen s(1, skins);
+    EXPECT_EQ(s.slots().SlotSkinCount(20), 100);
+    EXPECT_EQ(s.slots().Slot(20).ubound(), 99);
+    EXPECT_EQ(s.slots().Slot(20)[99].caption(), "A-20 1099");
+    EXPECT_EQ(s.lastMessage(),
+              "Skinfolder holds more than 100 skins for A-20: only the first 100 of each are "
+              "offered.");
+}
+
+}  // namespace
+}  // namespace zek::early
