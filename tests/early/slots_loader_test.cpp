@@ -271,3 +271,31 @@ TEST(SkinSlots, ASlotOffersAtMostAHundredSkinsAndSaysSo) {
 
 }  // namespace
 }  // namespace zek::early
+
+namespace zek::early {
+namespace {
+
+// The loaded list is rebuilt after each load the slots make, and only then: not for a mark
+// while the window is not ready, not for a pick refused before anything moved, not by
+// Skinkill (its caller rebuilds it).
+TEST(SkinSlots, TheLoadedListIsRebuiltAfterEveryLoad) {
+    const SlotsScreen s(2);
+    int rebuilt = 0;
+    s.screen().ShowWhatsLoaded.replace([&] { ++rebuilt; });
+    s.click(5, 0);
+    EXPECT_EQ(rebuilt, 1);
+    s.click(5, 1);
+    EXPECT_EQ(rebuilt, 2);
+    s.program->dispatch([&] { s.screen().Skinkill(); });
+    EXPECT_EQ(rebuilt, 2);
+    s.screen().FormReady = false;
+    s.click(12, 0);
+    EXPECT_EQ(rebuilt, 2);
+    s.screen().FormReady = true;
+    s.removeSkin("A-05 Blue");
+    s.click(5, 0);
+    EXPECT_EQ(rebuilt, 2);
+}
+
+}  // namespace
+}  // namespace zek::early
