@@ -102,6 +102,10 @@ std::string slotOfModelCode(std::string_view code, const std::array<std::string,
 
 bool isKeptBack(std::string_view fileName, SkinKeepList form) {
     const std::string upper = platform::upperAnsi(fileName);
+    if (form == SkinKeepList::ThirtySlots) {
+        // The letter case of the picture and the description counts here: "SKINPIC" is copied.
+        return fileName == "skinpic" || fileName == kContents || endsWithAny(upper, {".ASK"});
+    }
     if (upper == "SKINPIC" || upper == "MYPIC") {
         return true;
     }

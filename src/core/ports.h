@@ -24,6 +24,17 @@ class PortRegistry {
         }
         entries_.emplace_back(std::type_index(typeid(T)), static_cast<void*>(&port));
     }
+    /// Puts a stand-in in the provider's place (or provides it): for tests that feed a reader.
+    template <typename T>
+    void replace(T& port) {
+        for (auto& [type, provider] : entries_) {
+            if (type == std::type_index(typeid(T))) {
+                provider = static_cast<void*>(&port);
+                return;
+            }
+        }
+        entries_.emplace_back(std::type_index(typeid(T)), static_cast<void*>(&port));
+    }
     /// The provider of `T`; null when no page of the window offers it.
     template <typename T>
     T* find() const {

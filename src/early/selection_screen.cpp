@@ -9,6 +9,7 @@
 #include "early/planes_page.h"
 #include "early/screen_join.h"
 #include "early/screen_startup.h"
+#include "early/skin_slots.h"
 
 namespace zek::early {
 
@@ -31,27 +32,11 @@ SelectionScreen& SelectionScreen::of(core::MainWindow& window) {
     return dynamic_cast<SelectionScreen&>(window);
 }
 
-namespace {
-
-// A page of the screen whose controls are still to come.
-class EmptyPage : public core::Page {
-  public:
-    using core::Page::Page;
-};
-
-void addEmptyPage(core::Program& program, PageKind kind) {
-    program.pages().add(kind, [](core::MainWindow& window, core::PagePlace) {
-        return std::make_unique<EmptyPage>(window);
-    });
-}
-
-}  // namespace
-
 void registerPages(core::Program& program) {
     registerCategoryPages(program);
     registerMissionsPage(program);
     registerPlanesPage(program);
-    addEmptyPage(program, PageKind::SkinSlots);
+    registerSkinSlots(program);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {

@@ -1076,7 +1076,7 @@ bool Edition::skinGridYellowBackground() const {
 
 SkinKeepList Edition::skinKeepList() const {
     if (upTo(2)) {
-        return SkinKeepList::None;
+        return SkinKeepList::ThirtySlots;
     }
     return is(3) ? SkinKeepList::Early03 : SkinKeepList::Newest;
 }

@@ -193,8 +193,9 @@ enum class SkinGridHeader { None, Empty, Skinsets, AvailableSkins };
 /// Which loaded skins a newly loaded skin pushes out.
 enum class SkinExclusion { None, SlotDigits, ModelCode };
 
-/// The skin files that are kept back (never copied nor deleted).
-enum class SkinKeepList { None, Early03, Newest };
+/// The skin files that are kept back (never copied nor deleted). The thirty slots of the first
+/// two editions keep "skinpic" and "contents.txt" spelt exactly so, and names ending ".ASK".
+enum class SkinKeepList { ThirtySlots, Early03, Newest };
 
 /// What hovering over the skin grid does.
 enum class SkinHover { None, PreviewJpg, Preview, PreviewChecked, Selects, SelectsAndTargets };

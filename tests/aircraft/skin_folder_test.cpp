@@ -54,26 +54,31 @@ TEST(SkinModelCode, ThePreviewTakesAnyShapeAndFindsTheSlot) {
 }
 
 TEST(SkinFileLists, KeptBackAndFlightFilesByEdition) {
+    // The thirty slots keep only "skinpic" and "contents.txt" spelt so, and ".ASK" files.
     struct Case {
         const char* name;
         bool keptNewest;
         bool keptEarly;
+        bool keptSlots;
         bool flight;
     } cases[] = {
-        {"MyPic", true, true, false},        {"skinpic", true, true, false},
-        {"contents.txt", true, true, false}, {"readme.TXT", true, false, false},
-        {"shot.jpg", true, true, false},     {"paint.bmp", true, false, false},
-        {"anim.gif", true, false, false},    {"old.pcx", true, true, false},
-        {"x.ask", true, true, false},        {"p51d.tpc", false, false, false},
-        {"loadout.dat", false, false, true}, {"Planes.Dat", false, false, true},
-        {"WEAPONS.DAT", false, false, true}, {"p51d.flt", false, false, true},
-        {"names.str", false, false, true},   {"other.dat", false, false, false},
-        {"mypic.tpc", false, false, false},
+        {"MyPic", true, true, false, false},        {"skinpic", true, true, true, false},
+        {"SKINPIC", true, true, false, false},      {"SKINPIC.bmp", true, false, false, false},
+        {"contents.txt", true, true, true, false},  {"Contents.txt", true, true, false, false},
+        {"readme.TXT", true, false, false, false},  {"shot.jpg", true, true, false, false},
+        {"paint.bmp", true, false, false, false},   {"anim.gif", true, false, false, false},
+        {"old.pcx", true, true, false, false},      {"x.ask", true, true, true, false},
+        {"NOTES.Ask", true, true, true, false},     {"p51d.tpc", false, false, false, false},
+        {"loadout.dat", false, false, false, true}, {"Planes.Dat", false, false, false, true},
+        {"WEAPONS.DAT", false, false, false, true}, {"p51d.flt", false, false, false, true},
+        {"names.str", false, false, false, true},   {"other.dat", false, false, false, false},
+        {"mypic.tpc", false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(isKeptBack(c.name, SkinKeepList::Newest), c.keptNewest);
         EXPECT_EQ(isKeptBack(c.name, SkinKeepList::Early03), c.keptEarly);
+        EXPECT_EQ(isKeptBack(c.name, SkinKeepList::ThirtySlots), c.keptSlots);
         EXPECT_EQ(isFlightFile(c.name), c.flight);
     }
 }

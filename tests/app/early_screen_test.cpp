@@ -25,6 +25,8 @@ namespace {
 using early::SelectionScreen;
 using platform::Control;
 
+constexpr int kSkinSlotsTab = 12;
+
 // A selector of one edition whose main window is loaded over a small game folder and
 // collection, as the locator leaves them.
 struct LoadedSelector {
@@ -170,7 +172,7 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryPagesOnThei
             const int tab = tabOf(*c, screen->SSTab1);
             onGeneral += tab == SelectionScreen::kGeneralTab ? 1 : 0;
             // The Planes tab's grids and the skin slots have their own tests.
-            if (tab == SelectionScreen::kPlanesTab || tab == 12) {
+            if (tab == SelectionScreen::kPlanesTab || tab == kSkinSlotsTab) {
                 continue;
             }
             if (tab > SelectionScreen::kGeneralTab) {
@@ -179,7 +181,7 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryPagesOnThei
         }
         EXPECT_GT(onGeneral, 0);
         // No control of the later editions' pages slipped in.
-        for (const char* reference : {"Unigrid", "LoadFrame", "Frame23", "Frame3", "Frame9"}) {
+        for (const char* reference : {"Unigrid", "LoadFrame", "Frame23", "Frame3"}) {
             EXPECT_EQ(screen->findControl(reference), nullptr) << reference;
         }
     }

@@ -43,7 +43,7 @@ const std::map<std::string_view, Needed>& neededBy() {
         {"autofart", grid},
         {"SkinRefresh", grid},
         {"ToggleSkinFolder", grid},
-        {"Skinkill", grid},
+        {"Skinkill", [](const Edition& e) { return e.hasFolderGrid() || e.hasSlotSkinkill(); }},
         {"RecoverSkinChange", grid},
         {"SeeFrames", grid},
         {"GridSet", grid},

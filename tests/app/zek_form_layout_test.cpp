@@ -112,9 +112,9 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
         // "World settings and complete sets" of 04 to 08 holds the folder grid alone.
         {7, 0, -1, 1, 3, 2},
         {3, 0, -1, 1, 4, 2},
-        // The early selection screen's General tab holds the settings and nothing else.
-        {1, 0, -1, -1, -1, -1},
-        {2, 0, -1, -1, -1, -1},
+        // The early selection screen's General tab holds the settings; tab 12 the skin slots.
+        {1, 0, -1, -1, -1, 12},
+        {2, 0, -1, -1, -1, 12},
     };
     for (const PageRow& row : rows) {
         Window w(row.edition);
@@ -885,6 +885,13 @@ TEST(MainWindowLayout, EveryControlLiesInsideItsContainer) {
             }
             EXPECT_LE(c->left() + c->width(), in->width());
             EXPECT_LE(c->top() + c->height(), in->height());
+            // The early screen's Single Skins tab is a frame without caption or border: its
+            // controls stand as near its edges as the screen's design puts them.
+            const bool bareFrame = Edition(edition).tabbedSelectionScreen() &&
+                                   in->kind() == ControlKind::Frame && in->name() == "Frame9";
+            if (bareFrame) {
+                continue;
+            }
             if (in->kind() == ControlKind::TabControl) {
                 EXPECT_GE(c->top(), kCaptionBand) << "in the band of the tab captions";
                 EXPECT_LT(c->containerPage(), static_cast<const platform::TabControl*>(in)->tabs());

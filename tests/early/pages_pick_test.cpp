@@ -140,9 +140,7 @@ TEST(PagesPick, FoldersLoadedHoldsTheLoadedListOfEachEdition) {
         SCOPED_TRACE(edition);
         PagesScreen s(edition, fill);
         TwoSlotSkins slots;
-        if (s.screen().port<SkinSlotChoice>() == nullptr) {
-            s.screen().ports().provide<SkinSlotChoice>(slots);
-        }
+        s.screen().ports().replace<SkinSlotChoice>(slots);
         // Picks in another order than the list's.
         s.pick(CategoryPage::Terrains, s.indexOf(CategoryPage::Terrains, "T-Hills"));
         s.pick(CategoryPage::SkinSets, s.indexOf(CategoryPage::SkinSets, "s beta"));

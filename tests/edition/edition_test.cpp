@@ -541,7 +541,7 @@ TEST(EditionMatrix, Skins) {
          {SkinExclusion::ModelCode, {38, 39, 40, 42, 43, 44, 45}}});
     expectForms<SkinKeepList>(
         "skinKeepList", &Edition::skinKeepList,
-        {{SkinKeepList::None, {1, 2}},
+        {{SkinKeepList::ThirtySlots, {1, 2}},
          {SkinKeepList::Early03, {3}},
          {SkinKeepList::Newest,
           {7, 8, 9, 11, 17, 23, 27, 28, 29, 34, 36, 37, 38, 39, 40, 42, 43, 44, 45}}});
