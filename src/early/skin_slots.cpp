@@ -207,10 +207,19 @@ void SkinSlotsPage::ShowSlotFrame() {
     showSlotFrame(slot);
 }
 
-void SkinSlotsPage::showSlotFrame(int slot) {
-    for (int other = 0; other < kSlotCount; ++other) {
-        Frame6[other].setVisible(false);
+void SkinSlotsPage::hideSlotFrames() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Frame6[slot].setVisible(false);
     }
+}
+
+void SkinSlotsPage::showInstalledName(const std::string& name) {
+    Label7.setCaption(name);
+    Label7.setVisible(!name.empty());
+}
+
+void SkinSlotsPage::showSlotFrame(int slot) {
+    hideSlotFrames();
     Frame6[slot].move(120, 30, Frame9.width() - 2600, Frame9.height() - 50);
     Frame6[slot].setVisible(true);
 }
@@ -314,6 +323,7 @@ void registerSkinSlots(core::Program& program) {
         auto page = std::make_unique<SkinSlotsPage>(window, where.tab);
         window.ports().provide<SkinSlotChoice>(*page);
         window.ports().provide<SkinSlotMarks>(*page);
+        window.ports().provide<PlaneSlotFrames>(*page);
         return page;
     });
     program.pages().addBehaviour([](core::MainWindow& window) {

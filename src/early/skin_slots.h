@@ -7,6 +7,7 @@
 
 #include "core/main_window.h"
 #include "core/page.h"
+#include "early/planes_slot_frames.h"
 #include "early/skin_slot_choice.h"
 #include "early/slot_marks.h"
 
@@ -19,7 +20,10 @@ namespace zek::early {
 /// label `SlotCount(NN)` (`SlotSkinCount`). The slot list `List1` names the slots that have
 /// skins; picking one shows its frame. Hovering over an option previews its skin's picture
 /// and description.
-class SkinSlotsPage : public core::Page, public SkinSlotChoice, public SkinSlotMarks {
+class SkinSlotsPage : public core::Page,
+                      public SkinSlotChoice,
+                      public SkinSlotMarks,
+                      public PlaneSlotFrames {
   public:
     static constexpr int kMaxSkinsPerSlot = 100;
     static constexpr int kOptionWidth = 2400;
@@ -51,7 +55,11 @@ class SkinSlotsPage : public core::Page, public SkinSlotChoice, public SkinSlotM
     /// Click of the slot list: shows the frame of the picked slot, hides the others.
     void ShowSlotFrame();
     /// Shows slot `slot`'s frame where the picked slot's frame stands, and hides the others.
-    void showSlotFrame(int slot);
+    void showSlotFrame(int slot) override;
+    /// Hides the thirty slot frames.
+    void hideSlotFrames() override;
+    /// Shows the alternative aircraft installed last in `Label7`; "" empties and hides it.
+    void showInstalledName(const std::string& name) override;
     /// Mouse move over option `index` of slot `slot`: previews its skin.
     void PreviewSlotSkin(int slot, int index);
     /// Shows the preview of the folder `File11` points to.
