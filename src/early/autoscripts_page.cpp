@@ -45,13 +45,16 @@ AutoScriptsPage::AutoScriptsPage(core::MainWindow& window, core::PagePlace where
     // The help goes away when clicked, until the window is loaded again.
     Label5.onClick = [this] { Label5.setVisible(false); };
     SSTab1.onClick = [this] { ChangeScreenTab(); };
+    window.ports().provide<core::ScriptList>(*this);
+    window.ports().provide<core::ScriptEditor>(*this);
 }
 
 AutoScriptsPage::~AutoScriptsPage() = default;
 
 void AutoScriptsPage::layOut() {
     const bool second = replay != nullptr;
-    placeOnPage(Frame3, SSTab1, tab_, 300, 930, 4005, second ? 6135 : 5775);
+    // A little wider than the design's 4005, so that the caption fits the frame's top edge.
+    placeOnPage(Frame3, SSTab1, tab_, 300, 930, 4080, second ? 6135 : 5775);
     Frame3.setCaption("Just click on the name of the script you want to run");
     if (second) {
         place(File10, &Frame3, 360, 270, 3345, 2625);
@@ -91,7 +94,8 @@ void AutoScriptsPage::layOut() {
 
 void AutoScriptsPage::layOutReplayPanel() {
     ReplayPanel& r = *replay;
-    place(r.Label13, &Frame3, 390, 3000, 3105, 255);
+    // The title ends where the list begins (the design's 255 high would reach into it).
+    place(r.Label13, &Frame3, 390, 3000, 3105, 240);
     r.Label13.setCaption("Contents of selected Autoscript:");
     place(r.List2, &Frame3, 390, 3240, 3315, 2205);
     r.List2.setBackColor(kListBack);

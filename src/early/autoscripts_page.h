@@ -5,6 +5,8 @@
 #include "core/main_window.h"
 #include "core/page.h"
 #include "core/page_registry.h"
+#include "core/script_editor.h"
+#include "core/script_list.h"
 #include "early/autoscripts_replay.h"
 
 namespace zek::early {
@@ -16,11 +18,20 @@ namespace zek::early {
 /// holds the loaded list (`Text2`, which the loaded list fills and the player may edit), the
 /// file name (`Text1`), "Save current settings" (`Command7`), the help label `Label5`, which a
 /// click hides, and in the second edition a second "Reset Completely" (`Command11`). The page
-/// also answers every change of the screen's tab (`ChangeScreenTab`).
-class AutoScriptsPage : public core::Page {
+/// also answers every change of the screen's tab (`ChangeScreenTab`). It offers the script
+/// list and the editor as ports, as the script page of the later editions does.
+class AutoScriptsPage : public core::Page, public core::ScriptList, public core::ScriptEditor {
   public:
     AutoScriptsPage(core::MainWindow& window, core::PagePlace where);
     ~AutoScriptsPage() override;
+
+    // core::ScriptList
+    platform::FileListBox& scripts() override { return File10; }
+    platform::OptionButton* allFiles() override { return nullptr; }
+    // core::ScriptEditor
+    platform::Frame& saveFrame() override { return Frame8; }
+    platform::Frame* magicNumberFrame() override { return nullptr; }
+    platform::TextBox& editor() override { return Text2; }
 
     Frame Frame3{window_, "Frame3"};
     FileList File10{window_, "File10"};

@@ -38,7 +38,7 @@ TEST(AutoScriptsTab, EachEditionHasItsOwnControlsInTheirPlaces) {
     const auto nothing = [](const zek::test::TestDir&) {};
     {
         const PagesScreen s(1, nothing);
-        expectPlaces(s.screen(), {{"Frame3", "SSTab1", 300, 930, 4005, 5775},
+        expectPlaces(s.screen(), {{"Frame3", "SSTab1", 300, 930, 4080, 5775},
                                   {"File10", "Frame3", 360, 390, 2175, 5160},
                                   {"Frame8", "SSTab1", 4740, 900, 5625, 5805},
                                   {"Text1", "Frame8", 90, 360, 2115, 375},
@@ -53,9 +53,9 @@ TEST(AutoScriptsTab, EachEditionHasItsOwnControlsInTheirPlaces) {
     }
     {
         const PagesScreen s(2, nothing);
-        expectPlaces(s.screen(), {{"Frame3", "SSTab1", 300, 930, 4005, 6135},
+        expectPlaces(s.screen(), {{"Frame3", "SSTab1", 300, 930, 4080, 6135},
                                   {"File10", "Frame3", 360, 270, 3345, 2625},
-                                  {"Label13", "Frame3", 390, 3000, 3105, 255},
+                                  {"Label13", "Frame3", 390, 3000, 3105, 240},
                                   {"List2", "Frame3", 390, 3240, 3315, 2205},
                                   {"Command6", "Frame3", 1140, 5610, 1635, 435},
                                   {"Frame8", "SSTab1", 4410, 930, 6495, 6165},
