@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "early/autoscripts_page.h"
 #include "early/category_page.h"
 #include "early/graphics_page.h"
 #include "early/installed_planes.h"
@@ -35,12 +36,6 @@ const platform::OptionButton* optionOf(const SelectionScreen& screen, CategoryPa
 constexpr std::int64_t kListColour = 0xFFFFC0;
 
 }  // namespace
-
-AutoScriptBox::AutoScriptBox(core::MainWindow& window, core::PagePlace where) : core::Page(window) {
-    Text2.placeIn(SSTab1, where.tab);
-    Text2.move(240, 720, 5000, 3000);
-    Text2.setMultiLine(true);
-}
 
 LoadedList::LoadedList(core::MainWindow& window, core::PagePlace where) : core::Page(window) {
     auto show = [&](Label& label, int left) {
@@ -142,7 +137,7 @@ void LoadedList::ShowWhatsLoaded() {
             program.warn(status.error().describe());
         }
     }
-    if (auto* box = window_.page<AutoScriptBox>()) {
+    if (auto* box = window_.page<AutoScriptsPage>()) {
         box->Text2.setText(folders + planes);
     }
     if (full) {
@@ -155,10 +150,6 @@ void registerLoadedList(core::Program& program) {
     program.pages().add(PageKind::LoadedList, [](core::MainWindow& window, core::PagePlace where) {
         return std::make_unique<LoadedList>(window, where);
     });
-    program.pages().add(PageKind::EarlyAutoScripts,
-                        [](core::MainWindow& window, core::PagePlace where) {
-                            return std::make_unique<AutoScriptBox>(window, where);
-                        });
 }
 
 }  // namespace zek::early

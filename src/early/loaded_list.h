@@ -11,20 +11,11 @@ namespace zek::early {
 
 class SelectionScreen;
 
-/// The AutoScript box of the AutoScripts tab, `Text2`: the loaded list lands there, and the
-/// player may edit it and save it as an AutoScript.
-class AutoScriptBox : public core::Page {
-  public:
-    AutoScriptBox(core::MainWindow& window, core::PagePlace where);
-
-    Text Text2{window_, "Text2"};
-};
-
 /// The loaded list of the selection screen (`ShowWhatsLoaded`): what the pages, the Graphics
 /// boxes and the skin slots have loaded, shown in `Label8` (the first edition on the General
 /// tab, the second on "What's loaded" with its installed aircraft in `Label15`), copied into
-/// `Text2` and written to `FoldersLoaded.txt` in the edition's form: the first edition's bare
-/// names (only while FormReady), the second's full paths (always).
+/// the AutoScripts tab's `Text2` and written to `FoldersLoaded.txt` in the edition's form: the
+/// first edition's bare names (only while FormReady), the second's full paths (always).
 class LoadedList : public core::Page {
   public:
     LoadedList(core::MainWindow& window, core::PagePlace where);

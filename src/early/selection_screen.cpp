@@ -2,6 +2,7 @@
 
 #include "core/page_registry.h"
 #include "core/program.h"
+#include "early/autoscripts_page.h"
 #include "early/category_page.h"
 #include "early/exe_page_handler.h"
 #include "early/key_control_boxes.h"
@@ -37,6 +38,7 @@ void registerPages(core::Program& program) {
     registerMissionsPage(program);
     registerPlanesPage(program);
     registerSkinSlots(program);
+    registerAutoScriptsPage(program);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {

@@ -80,8 +80,8 @@ platform::Status saveScript(std::string_view path, std::string_view bytes) {
     return platform::writeFileAtomically(path, bytes);
 }
 
-platform::Result<std::vector<std::string>> readScript(std::string_view folder,
-                                                      std::string_view name) {
+platform::Result<std::vector<std::string>> readScriptFile(std::string_view folder,
+                                                          std::string_view name) {
     if (!platform::isPlainName(name)) {
         return platform::fail("\"" + std::string(name) + "\" is not the name of a script.");
     }
@@ -89,7 +89,21 @@ platform::Result<std::vector<std::string>> readScript(std::string_view folder,
     if (!bytes) {
         return bytes.error();
     }
-    return readScriptEntries(*bytes);
+    return readScriptItems(*bytes);
+}
+
+platform::Result<std::vector<std::string>> readScript(std::string_view folder,
+                                                      std::string_view name) {
+    auto items = readScriptFile(folder, name);
+    if (!items) {
+        return items.error();
+    }
+    std::vector<std::string> entries;
+    entries.reserve(items->size());
+    for (const std::string& item : *items) {
+        entries.push_back(scriptEntry(item));
+    }
+    return entries;
 }
 
 platform::Status deleteScript(std::string_view folder, std::string_view name) {

@@ -72,6 +72,12 @@ std::string scriptBytes(std::string_view text, const ScriptExtras& extras = {});
 /// Saves the script: replaces or creates the file at `path` atomically.
 platform::Status saveScript(std::string_view path, std::string_view bytes);
 
+/// The items of the script `name` in `folder`, in file order (`readScriptItems`). A name that
+/// is not a plain file name, or a file that cannot be read (gone since it was listed, in use),
+/// gives the player's message.
+platform::Result<std::vector<std::string>> readScriptFile(std::string_view folder,
+                                                          std::string_view name);
+
 /// The entries of the script `name` in `folder`. A name that is not a plain file name, or a
 /// file that cannot be read (gone since it was listed, in use), gives the player's message.
 platform::Result<std::vector<std::string>> readScript(std::string_view folder,

@@ -26,6 +26,7 @@ using early::SelectionScreen;
 using platform::Control;
 
 constexpr int kSkinSlotsTab = 12;
+constexpr int kAutoScriptsTab = 13;
 
 // A selector of one edition whose main window is loaded over a small game folder and
 // collection, as the locator leaves them.
@@ -171,8 +172,9 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryPagesOnThei
         for (const Control* c : screen->controls()) {
             const int tab = tabOf(*c, screen->SSTab1);
             onGeneral += tab == SelectionScreen::kGeneralTab ? 1 : 0;
-            // The Planes tab's grids and the skin slots have their own tests.
-            if (tab == SelectionScreen::kPlanesTab || tab == kSkinSlotsTab) {
+            // The Planes tab's grids, the skin slots and the AutoScripts have their own tests.
+            if (tab == SelectionScreen::kPlanesTab || tab == kSkinSlotsTab ||
+                tab == kAutoScriptsTab) {
                 continue;
             }
             if (tab > SelectionScreen::kGeneralTab) {
@@ -181,7 +183,7 @@ TEST(EarlySelectionScreen, FourteenTabsWithGeneralFirstAndTheCategoryPagesOnThei
         }
         EXPECT_GT(onGeneral, 0);
         // No control of the later editions' pages slipped in.
-        for (const char* reference : {"Unigrid", "LoadFrame", "Frame23", "Frame3"}) {
+        for (const char* reference : {"Unigrid", "LoadFrame", "Frame23"}) {
             EXPECT_EQ(screen->findControl(reference), nullptr) << reference;
         }
     }

@@ -68,7 +68,10 @@ void checkScriptPage(const core::MainWindow& w) {
     ASSERT_EQ(list != nullptr, w.control<platform::FileListBox>("File10") != nullptr);
     if (list != nullptr) {
         EXPECT_EQ(&list->scripts(), w.control<platform::FileListBox>("File10"));
-        EXPECT_EQ(list->allFiles(), w.control<platform::OptionButton>("Option5(0)"));
+        // On the selection screen Option5 is the Skin Sets page's: its list has one view.
+        EXPECT_EQ(list->allFiles(), w.program().edition().tabbedSelectionScreen()
+                                        ? nullptr
+                                        : w.control<platform::OptionButton>("Option5(0)"));
     }
     auto* editor = w.port<core::ScriptEditor>();
     ASSERT_EQ(editor != nullptr, w.control<platform::Frame>("Frame8") != nullptr);

@@ -112,9 +112,10 @@ TEST(MainWindowLayout, EachGroupSitsOnTheTabThatNamesIt) {
         // "World settings and complete sets" of 04 to 08 holds the folder grid alone.
         {7, 0, -1, 1, 3, 2},
         {3, 0, -1, 1, 4, 2},
-        // The early selection screen's General tab holds the settings; tab 12 the skin slots.
-        {1, 0, -1, -1, -1, 12},
-        {2, 0, -1, -1, -1, 12},
+        // The early selection screen's General tab holds the settings; tab 12 the skin slots,
+        // tab 13 the AutoScripts.
+        {1, 0, -1, -1, 13, 12},
+        {2, 0, -1, -1, 13, 12},
     };
     for (const PageRow& row : rows) {
         Window w(row.edition);

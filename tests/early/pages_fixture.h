@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/program.h"
+#include "early/autoscripts_page.h"
 #include "early/category_page.h"
 #include "early/graphics_page.h"
 #include "early/loaded_list.h"

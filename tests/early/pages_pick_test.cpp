@@ -166,7 +166,7 @@ TEST(PagesPick, FoldersLoadedHoldsTheLoadedListOfEachEdition) {
         EXPECT_EQ(s.dir.read("ZEK/FoldersLoaded.txt"), expected + "\r\n");
         const LoadedList& list = *s.screen().page<LoadedList>();
         EXPECT_EQ(list.Label8.caption(), expected);
-        EXPECT_EQ(s.screen().page<AutoScriptBox>()->Text2.text(), expected);
+        EXPECT_EQ(s.screen().page<AutoScriptsPage>()->Text2.text(), expected);
         EXPECT_TRUE(s.dir.exists("EAW/xH.dat"));
         EXPECT_FALSE(s.dir.exists("EAW/xO.dat"));
     }
