@@ -85,6 +85,9 @@ enum class StartupPhase {
     ScreenSettings,
     /// The key-control boxes unticked.
     ScreenKeyControlBoxes,
+    /// The loaded flight-model set copied in again, its Planes grid built and the listed
+    /// alternatives installed again.
+    ScreenFlightModel,
     /// The rebuilt eaw.ini, the pictures, the music sets and key controls, the General tab.
     ScreenReady,
 };
