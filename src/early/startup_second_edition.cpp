@@ -14,8 +14,9 @@ namespace zek::early {
 
 SecondEditionStartup::SecondEditionStartup(core::MainWindow& window) : core::Behaviour(window) {
     using core::StartupPhase;
-    // Each step runs after the app's steps of its phase.
-    window.startup.add(StartupPhase::ScreenSetUp, [this] { cleanUpForNewCollection(); });
+    // Each step runs after the app's steps of its phase. The clean-up comes before the game
+    // folder's file list is taken (ScreenSetUp).
+    window.startup.add(StartupPhase::ScreenCredits, [this] { cleanUpForNewCollection(); });
     window.startup.add(StartupPhase::ScreenRestore,
                        [this] { ReplayFoldersLoaded(screen(), CleanedUp); });
     window.startup.add(StartupPhase::ScreenFlightModel, [this] { reloadFlightModelSet(); });
