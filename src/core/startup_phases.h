@@ -60,7 +60,8 @@ enum class StartupPhase {
 
     // --- The tabbed selection screen of the first two editions (its order is the early
     // --- screen's own) -------------------------------------------------------------------
-    /// The screen's credits.
+    /// The screen's credits; in the second edition, the game folder cleaned of the last
+    /// collection's loose files when the ZEK folder changed.
     ScreenCredits,
     /// The tabs that wait for their pages are disabled.
     ScreenTabs,
@@ -85,6 +86,9 @@ enum class StartupPhase {
     ScreenSettings,
     /// The key-control boxes unticked.
     ScreenKeyControlBoxes,
+    /// The loaded flight-model set copied in again, its Planes grid built and the listed
+    /// alternatives installed again.
+    ScreenFlightModel,
     /// The rebuilt eaw.ini, the pictures, the music sets and key controls, the General tab.
     ScreenReady,
 };

@@ -8,9 +8,11 @@
 #include "early/key_control_boxes.h"
 #include "early/missions_page.h"
 #include "early/planes_page.h"
+#include "early/reset_completely.h"
 #include "early/screen_join.h"
 #include "early/screen_startup.h"
 #include "early/skin_slots.h"
+#include "early/startup_second_edition.h"
 
 namespace zek::early {
 
@@ -39,6 +41,8 @@ void registerPages(core::Program& program) {
     registerPlanesPage(program);
     registerSkinSlots(program);
     registerAutoScriptsPage(program);
+    registerSecondEditionStartup(program);
+    registerCompleteReset(program);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {

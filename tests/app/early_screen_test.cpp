@@ -270,8 +270,12 @@ TEST(EarlySelectionScreen, StartUpRunsTheScreensOwnSteps) {
         EXPECT_EQ(s.dir.exists("ZEK/eaw.exe"), edition == 2);
         EXPECT_EQ(s.dir.exists("EAW/LastZEKDir"), edition == 2);
         // The first edition's screen makes the state files its locator did not; the second's
-        // locator makes them.
-        EXPECT_EQ(s.dir.exists("ZEK/FoldersLoaded.txt"), edition == 1);
+        // locator makes them, and its start-up ends by writing the loaded list (nothing loaded:
+        // one line end).
+        EXPECT_TRUE(s.dir.exists("ZEK/FoldersLoaded.txt"));
+        if (edition == 2) {
+            EXPECT_EQ(s.dir.read("ZEK/FoldersLoaded.txt"), "\r\n");
+        }
         EXPECT_EQ(s.dir.exists("ZEK/PlanesLoaded.txt"), edition == 1);
         if (edition == 1) {
             EXPECT_EQ(s.dir.read("ZEK/PlanesLoaded.txt"), "");

@@ -18,8 +18,8 @@ using test::BuiltWindow;
 using Needed = std::function<bool(const Edition&)>;
 
 // For each hook, the editions whose behaviour calls it. The selection screen of ZEKSelect01
-// and 02 has no folder grid, skin grid or flight-model grid; its "Reset Completely" has no
-// routine yet, so ResetAll is not asked of it.
+// and 02 has no folder grid, skin grid or flight-model grid; its "Reset Completely" is the
+// window's ResetAll.
 const std::map<std::string_view, Needed>& neededBy() {
     static const Needed all = [](const Edition&) { return true; };
     static const Needed grid = [](const Edition& e) { return e.hasFolderGrid(); };
@@ -38,7 +38,7 @@ const std::map<std::string_view, Needed>& neededBy() {
         {"Udel", folderMoves},
         {"WriteFoldersLoaded", grid},
         {"ToggleAddonFolder", grid},
-        {"ResetAll", grid},
+        {"ResetAll", folderMoves},
         {"FillMisnPlaneList", [](const Edition& e) { return e.hasMissionMaker(); }},
         {"autofart", grid},
         {"SkinRefresh", grid},
