@@ -250,6 +250,9 @@ void MainPages::setUpScreen() {
         writeLastZekDir(program());
     }
     clearKeyControlByte(program());
+    // The pristine copies are kept before the restore copies any page's folder in again (the
+    // settings' step finds them kept).
+    keepPristineCopies(window);
     window.FormReady = false;
     centre(window);
     for (int i = 0; i <= 5; ++i) {
