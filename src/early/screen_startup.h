@@ -13,12 +13,13 @@ namespace zek::early {
 /// category pages and the Graphics page, and untick the key-control boxes after the template is
 /// restored.
 inline constexpr std::array kSelectionScreenStartup{
-    core::StartupPhase::ScreenCredits,  core::StartupPhase::ScreenTabs,
-    core::StartupPhase::ScreenSetUp,    core::StartupPhase::ScreenStateFiles,
-    core::StartupPhase::ScreenPages,    core::StartupPhase::ScreenMissions,
-    core::StartupPhase::ScreenGraphics, core::StartupPhase::ScreenSlots,
-    core::StartupPhase::ScreenSettings, core::StartupPhase::ScreenKeyControlBoxes,
-    core::StartupPhase::ScreenReady,
+    core::StartupPhase::ScreenCredits,         core::StartupPhase::ScreenTabs,
+    core::StartupPhase::ScreenSetUp,           core::StartupPhase::ScreenStateFiles,
+    core::StartupPhase::ScreenPages,           core::StartupPhase::ScreenMissions,
+    core::StartupPhase::ScreenGraphics,        core::StartupPhase::ScreenSlots,
+    core::StartupPhase::ScreenRestore,         core::StartupPhase::ScreenSettings,
+    core::StartupPhase::ScreenKeyControlBoxes, core::StartupPhase::ScreenReady,
+    core::StartupPhase::ScreenFlightModel,
 };
 
 /// The selection screen's own steps of its start-up; gives the window the screen's order.

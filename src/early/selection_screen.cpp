@@ -10,6 +10,7 @@
 #include "early/screen_join.h"
 #include "early/screen_startup.h"
 #include "early/skin_slots.h"
+#include "early/startup_first_edition.h"
 
 namespace zek::early {
 
@@ -37,6 +38,7 @@ void registerPages(core::Program& program) {
     registerMissionsPage(program);
     registerPlanesPage(program);
     registerSkinSlots(program);
+    registerScreenStartAndExit(program);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {
