@@ -6,6 +6,7 @@
 
 #include "aircraft/fuel.h"
 #include "aircraft/fuel_grid.h"
+#include "core/page_layout.h"
 #include "core/program.h"
 #include "early/planes_page.h"
 #include "early/screen_join.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr int kSingleSkinsTab = 12;
 constexpr int kSpareColumnWidth = 360;
+constexpr std::int64_t kBlueText = 0xFF0000;
+// The pointer within this many twips of the last shown row's bottom is off the grid.
+constexpr int kBottomMargin = 20;
 // A file of more than this many lines is a full aircraft file.
 constexpr std::size_t kScriptFileLines = 100;
 
@@ -108,11 +112,49 @@ bool readGridPosition(const std::string& line, int& row, int& col) {
 
 FirstEditionPlanes::FirstEditionPlanes(core::MainWindow& window, PlanesPage& planes)
     : core::Behaviour(window), planes_(planes) {
+    layOutPreview();
     planes_.G1.onClick = [this] { InstallFlightModel(); };
+    planes_.G1.onMouseMove = [this](int, int, int, int y) { PreviewPlaneCell(y); };
     planes_.Command10.onClick = [this] { UnloadAllPlanes(); };
     ScreenJoin::add(window, [this](SelectionScreen& screen) {
         screen.SelectFmFolder.set([this](int index) { SelectFmFolder(index); });
     });
+}
+
+void FirstEditionPlanes::layOutPreview() {
+    using core::layout::place;
+    Frame* frame = &planes_.Frame5;
+    place(PLabel4, frame, 60, 360, 1005, 225);
+    PLabel4.setCaption("Folder name");
+    PLabel4.setForeColor(kBlueText);
+    PLabel4.setBackStyle(0);
+    place(PLabel3, frame, 90, 690, 2265, 345);
+    PLabel3.setBackColor(0xFFFFC0);
+    PLabel3.setBorderStyle(1);
+    PLabel3.setAlignment(2);
+    PLabel3.setCaption("");
+    place(PLabel6, frame, 60, 1050, 2265, 735);
+    PLabel6.setBackColor(kInstalledColour);
+    PLabel6.setBorderStyle(1);
+    PLabel6.setAlignment(2);
+    PLabel6.setWordWrap(true);
+    PLabel6.setCaption("Clicking on an empty box will delete all files loaded from that line");
+    place(PLabel7, frame, 1830, 240, 615, 435);
+    PLabel7.setCaption("Folder contents");
+    PLabel7.setForeColor(kBlueText);
+    PLabel7.setBackStyle(0);
+    PLabel7.setAlignment(2);
+    place(PLabel1, frame, 2460, 180, 5640, 1680);
+    PLabel1.setBackColor(0xC0E0FF);
+    PLabel1.setBorderStyle(1);
+    PLabel1.setWordWrap(true);
+    PLabel1.setCaption("");
+    place(PImage1, frame, 8130, 180, 2460, 1635);
+    PImage1.setStretch(true);
+    PImage1.setBorderStyle(1);
+    place(Plabel2, frame, 60, 1800, 1000, 240);
+    Plabel2.setCaption("");
+    Plabel2.setVisible(false);
 }
 
 SelectionScreen& FirstEditionPlanes::screen() const {
@@ -350,6 +392,39 @@ void FirstEditionPlanes::InstallFlightModel() {
         slots->Label7.setCaption(name);
         slots->Label7.setVisible(true);
     }
+}
+
+void FirstEditionPlanes::PreviewPlaneCell(int y) {
+    Grid& G1 = planes_.G1;
+    Grid& G2 = planes_.G2;
+    int h = 0;
+    for (int r = 0; r < G1.rows(); ++r) {
+        h += G1.rowHeight(r);
+    }
+    const int r = G1.mouseRow();
+    const int c = G1.mouseCol();
+    PLabel1.setCaption("");
+    Plabel2.setCaption("");
+    PLabel3.setCaption("");
+    if (y < 0 || y > h - kBottomMargin || c <= 0 || r < 0 || r >= G1.rows() || c >= G1.cols() ||
+        G1.textMatrix(r, c).empty() || c >= G2.cols() || G2.textMatrix(r, c).empty()) {
+        PImage1.setPicture("");
+        return;
+    }
+    const std::string folder = platform::parentFolder(G2.textMatrix(r, c));
+    PLabel3.setCaption(platform::fileNamePart(folder));
+    Plabel2.setCaption(folder);
+    std::string picture;
+    for (const std::string& name : platform::listFiles(folder, "*")) {
+        if (platform::equalsNoCase(name, "CONTENTS.TXT")) {
+            if (auto lines = platform::readLines(platform::joinPath(folder, name))) {
+                PLabel1.setCaption(platform::joinLinesCrLf(*lines));
+            }
+        } else if (platform::equalsNoCase(name, "PLANEPIC")) {
+            picture = platform::joinPath(folder, name);
+        }
+    }
+    PImage1.setPicture(picture);
 }
 
 void FirstEditionPlanes::UnloadAllPlanes() {

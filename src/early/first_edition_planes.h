@@ -44,8 +44,25 @@ class FirstEditionPlanes : public core::Behaviour {
     void UnloadAllPlanes();
     /// The click on a cell of the Planes grid.
     void InstallFlightModel();
+    /// The pointer moves over the Planes grid at height `y` (twips): the hovered alternative's
+    /// P-folder name, description and picture.
+    void PreviewPlaneCell(int y);
+
+    // The preview of the hovered alternative, above the inner tabs of the Planes tab.
+    Label PLabel4{window_, "PLabel4"};
+    /// The hovered P-folder's name.
+    Label PLabel3{window_, "PLabel3"};
+    Label PLabel6{window_, "PLabel6"};
+    Label PLabel7{window_, "PLabel7"};
+    /// The hovered P-folder's `contents.txt`.
+    Label PLabel1{window_, "PLabel1"};
+    /// The hovered P-folder's `planepic`.
+    Image PImage1{window_, "PImage1"};
+    /// Hidden: the hovered P-folder's path.
+    Label Plabel2{window_, "Plabel2"};
 
   private:
+    void layOutPreview();
     SelectionScreen& screen() const;
     std::string fmCaption(int index) const;
     void buildPlanesTab(const std::string& setFolder);
