@@ -139,11 +139,13 @@ void FirstEditionPlanes::layOutPreview() {
     PLabel6.setAlignment(2);
     PLabel6.setWordWrap(true);
     PLabel6.setCaption("Clicking on an empty box will delete all files loaded from that line");
-    place(PLabel7, frame, 1830, 240, 615, 435);
+    // Wide enough for its caption on one line in this platform's font, beside its heading.
+    place(PLabel7, frame, 1170, 240, 1260, 435);
     PLabel7.setCaption("Folder contents");
     PLabel7.setForeColor(kBlueText);
     PLabel7.setBackStyle(0);
     PLabel7.setAlignment(2);
+    PLabel7.setWordWrap(true);
     place(PLabel1, frame, 2460, 180, 5640, 1680);
     PLabel1.setBackColor(0xC0E0FF);
     PLabel1.setBorderStyle(1);
