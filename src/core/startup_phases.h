@@ -85,12 +85,11 @@ enum class StartupPhase {
     ScreenSettings,
     /// The key-control boxes unticked.
     ScreenKeyControlBoxes,
+    /// The loaded flight-model set copied in again, its Planes grid built and the listed
+    /// alternatives installed again.
+    ScreenFlightModel,
     /// The rebuilt eaw.ini, the pictures, the music sets and key controls, the General tab.
     ScreenReady,
-    /// The loaded flight-model set picked again with the window ready: its files are copied
-    /// in again, the Planes grid is rebuilt and the installed aircraft are installed again;
-    /// then the General tab.
-    ScreenFlightModel,
 };
 
 /// The start-up of the main window of the grid editions, in order.

@@ -11,15 +11,16 @@ namespace zek::early {
 /// on the General tab in the screen's phases; the screen's own steps disable the tabs that
 /// wait for their pages, make the state files the first edition's locator does not, build the
 /// category pages and the Graphics page, and untick the key-control boxes after the template is
-/// restored.
+/// restored. Each edition's own start-up marks what was loaded (ScreenRestore) and loads its
+/// flight-model set again (ScreenFlightModel).
 inline constexpr std::array kSelectionScreenStartup{
     core::StartupPhase::ScreenCredits,         core::StartupPhase::ScreenTabs,
     core::StartupPhase::ScreenSetUp,           core::StartupPhase::ScreenStateFiles,
     core::StartupPhase::ScreenPages,           core::StartupPhase::ScreenMissions,
     core::StartupPhase::ScreenGraphics,        core::StartupPhase::ScreenSlots,
     core::StartupPhase::ScreenRestore,         core::StartupPhase::ScreenSettings,
-    core::StartupPhase::ScreenKeyControlBoxes, core::StartupPhase::ScreenReady,
-    core::StartupPhase::ScreenFlightModel,
+    core::StartupPhase::ScreenKeyControlBoxes, core::StartupPhase::ScreenFlightModel,
+    core::StartupPhase::ScreenReady,
 };
 
 /// The selection screen's own steps of its start-up; gives the window the screen's order.
