@@ -200,7 +200,13 @@ void LaunchAndExit::ExitSelector() {
     if (auto* boxes = window_.port<core::KeyControlBoxes>()) {
         boxes->untickAll();
     }
-    // The add-on folders stay loaded and the loaded-state file is already current.
+    // The add-on folders stay loaded and the loaded-state file is already current; what else
+    // the next start reads is saved by its owner.
+    bool stay = false;
+    window_.Leaving.announce(stay);
+    if (stay) {
+        return;
+    }
     window_.setCaption("");
     // The unload ends this behaviour with the window: the program is held here.
     Program& program = this->program();

@@ -142,6 +142,11 @@ class MainWindow : public platform::Form {
     /// the online plane list empties with it.
     WindowEvent<> SkinListRebuilding;
 
+    /// The orderly exit has put the game folder back and is about to unload the windows
+    /// (announced by the exit): each subsystem saves what the next start reads. A participant
+    /// that could not save sets the flag, and the selector stays open.
+    WindowEvent<bool&> Leaving;
+
     // --- Start-up ----------------------------------------------------------------------------
     /// The steps each subsystem registers for the phases of the start-up; the app runs them
     /// when the window loads.

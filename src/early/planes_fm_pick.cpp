@@ -66,26 +66,4 @@ void PlanesPage::SelectFmFolder(int index) {
     rebuildLoadedList();
 }
 
-// Until the first edition's own Planes tab comes, its pick only swaps the sets' files.
-void PlanesPage::PlainFmPick(int index) {
-    SelectionScreen& s = screen();
-    PageState& page = s.pageState(CategoryPage::Fm);
-    if (!window_.FormReady) {
-        return;
-    }
-    const std::string& zekDir = program().state().ZEKDir;
-    SSTab1.setTabEnabled(SelectionScreen::kPlanesTab, false);
-    s.CopyCaptionName = fmOptionCaption(page.PageCurrent);
-    if (page.PageCurrent >= 0 && page.PageCurrent < page.PageCount) {
-        window_.MoveOut(platform::joinPath(zekDir, s.CopyCaptionName));
-    }
-    s.CopyCaptionName = fmOptionCaption(index);
-    if (index >= 0 && index < page.PageCount) {
-        window_.MoveIn(platform::joinPath(zekDir, s.CopyCaptionName));
-    }
-    page.PageCurrent = static_cast<std::int16_t>(index);
-    rebuildLoadedList();
-    SSTab1.setTab(SelectionScreen::kGeneralTab);
-}
-
 }  // namespace zek::early

@@ -81,10 +81,9 @@ PlanesPage::PlanesPage(core::MainWindow& window, core::PagePlace where) : core::
 PlanesPage::~PlanesPage() = default;
 
 void PlanesPage::attach(SelectionScreen& screen) {
+    // The first edition's pick and Planes grid are its own (early/first_edition_planes.h).
     if (program().edition().installer() == Installer::Planes02) {
         screen.SelectFmFolder.set([this](int index) { SelectFmFolder(index); });
-    } else {
-        screen.SelectFmFolder.set([this](int index) { PlainFmPick(index); });
     }
     screen.ports().provide<InstalledPlanes>(*this);
 }

@@ -34,7 +34,7 @@ class PlanesPage : public core::Page, public InstalledPlanes {
     /// The hovered alternative's `contents.txt` (second edition).
     std::unique_ptr<Text> Text3;
 
-    /// Sets the screen's `SelectFmFolder` in the edition's form and offers the installed
+    /// Sets the screen's `SelectFmFolder` of the second edition and offers the installed
     /// cells; run once the screen stands.
     void attach(SelectionScreen& screen);
 
@@ -42,9 +42,6 @@ class PlanesPage : public core::Page, public InstalledPlanes {
     /// (on a change of set), the old set's files out, the new set's in, and the Planes tab is
     /// built when the new set has P-folders.
     void SelectFmFolder(int index);
-    /// The first edition's pick until its own Planes tab comes: the old set's files out, the
-    /// new set's in, the loaded list rebuilt; the Planes tab stays unavailable.
-    void PlainFmPick(int index);
     /// Builds the Planes and fuel grids from the set folder; does nothing when it has no
     /// P-folder. True when the grids were built.
     bool GridSet(const std::string& FMfolder);

@@ -12,6 +12,7 @@
 #include "early/screen_join.h"
 #include "early/screen_startup.h"
 #include "early/skin_slots.h"
+#include "early/startup_first_edition.h"
 #include "early/startup_second_edition.h"
 
 namespace zek::early {
@@ -43,6 +44,7 @@ void registerPages(core::Program& program) {
     registerAutoScriptsPage(program);
     registerSecondEditionStartup(program);
     registerCompleteReset(program);
+    registerScreenStartAndExit(program);
     program.pages().addBehaviour([](core::MainWindow& window) {
         const Edition& edition = window.program().edition();
         if (!edition.tabbedSelectionScreen() || window.page<ScreenStartup>() != nullptr) {

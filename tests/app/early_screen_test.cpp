@@ -310,10 +310,12 @@ TEST(EarlySelectionScreen, KeyControlBoxesEditTheRebuiltIni) {
 
 TEST(EarlySelectionScreen, StateFilesThatExistAreKept) {
     LoadedSelector s(1, {}, [](const test::TestDir& dir) {
+        dir.createDir("ZEK/T-Channel");
         dir.createFile("ZEK/foldersloaded.txt", "T-Channel\r\n");
     });
     ASSERT_NE(s.window(), nullptr) << s.program->lastUnhandledError();
-    EXPECT_EQ(s.dir.read("ZEK/foldersloaded.txt"), "T-Channel\r\n");
+    // The start-up restores the list and, picking the flight-model set again, rewrites it.
+    EXPECT_EQ(s.dir.read("ZEK/foldersloaded.txt"), "T-Channel\r\n\r\n");
     // The file of another letter case is the state file: no second one beside it.
     EXPECT_FALSE(s.dir.exists("ZEK/FoldersLoaded.txt"));
     EXPECT_EQ(s.dir.read("ZEK/PlanesLoaded.txt"), "");

@@ -85,15 +85,22 @@ TEST(PlanesFmPick, NothingHappensWhileTheScreenIsNotReadyOrThePageHasNoSet) {
     EXPECT_EQ(page.PageCurrent, 2);
 }
 
-// The first edition's pick, until its own Planes tab comes, only swaps the sets' files.
-TEST(PlanesFmPick, TheFirstEditionsPickSwapsTheSetsFilesOnly) {
+// The first edition's pick swaps the sets' files and builds its own Planes grid: a cell per
+// aircraft file, the file's path behind it, closed by a spare empty column.
+TEST(PlanesFmPick, TheFirstEditionsPickSwapsTheSetsFilesAndBuildsItsOwnGrid) {
     SetsScreen s(1);
     s.pickFm(0);
+    EXPECT_TRUE(s.screen().SSTab1.tabEnabled(SelectionScreen::kPlanesTab));
+    EXPECT_EQ(s.planes().G1.textMatrix(5, 1), "Apache");
+    EXPECT_EQ(s.planes().G2.textMatrix(5, 1),
+              platform::joinPath(s.pFolder("F-Alpha", "P-Apache"), "apache.zek"));
+    EXPECT_EQ(s.planes().G1.cols(), 4);
     s.pickFm(1);
     EXPECT_EQ(s.calls, (Calls{"MoveIn F-Alpha", "ShowWhatsLoaded", "MoveOut F-Alpha",
                               "MoveIn F-Beta", "ShowWhatsLoaded"}));
     EXPECT_FALSE(s.screen().SSTab1.tabEnabled(SelectionScreen::kPlanesTab));
     EXPECT_EQ(s.screen().pageState(CategoryPage::Fm).PageCurrent, 1);
+    EXPECT_EQ(s.planes().G1.cols(), 1);
     EXPECT_EQ(s.planes().Text3, nullptr);
 }
 
