@@ -19,6 +19,7 @@ SecondEditionStartup::SecondEditionStartup(core::MainWindow& window) : core::Beh
     window.startup.add(StartupPhase::ScreenCredits, [this] { cleanUpForNewCollection(); });
     window.startup.add(StartupPhase::ScreenRestore,
                        [this] { ReplayFoldersLoaded(screen(), CleanedUp); });
+    window.startup.add(StartupPhase::ScreenFlightModel, [this] { reloadExeFolder(); });
     window.startup.add(StartupPhase::ScreenFlightModel, [this] { reloadFlightModelSet(); });
     window.startup.add(StartupPhase::ScreenReady, [this] { finish(); });
 }
@@ -45,6 +46,19 @@ void SecondEditionStartup::cleanUpForNewCollection() {
         program.warn(folders::describeCleanUpFailures(failures));
     }
     CleanedUp = true;
+}
+
+// The restore of the settings puts the pristine eaw.exe back: the program of the eaw.exe folder
+// the loaded list names comes in again, so that the game runs what the page shows.
+void SecondEditionStartup::reloadExeFolder() {
+    SelectionScreen& screen = this->screen();
+    const PageState& exe = screen.pageState(CategoryPage::Exe);
+    if (exe.PageCurrent < 0 || exe.PageCurrent >= exe.PageCount) {
+        return;
+    }
+    screen.FormReady = true;
+    screen.SelectExeFolder(exe.PageCurrent);
+    screen.FormReady = false;
 }
 
 void SecondEditionStartup::reloadFlightModelSet() {

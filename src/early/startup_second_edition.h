@@ -29,6 +29,7 @@ class SecondEditionStartup : public core::Behaviour {
     void cleanUpForNewCollection();
     /// The FM/DMs page's current entry picked again with FormReady true, then the listed
     /// alternatives installed with FormReady false; nothing without F folders.
+    void reloadExeFolder();
     void reloadFlightModelSet();
     /// The end of the start-up: the background picture on every preview, the loaded list
     /// rebuilt, the installed aircraft's name hidden.
