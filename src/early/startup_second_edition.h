@@ -27,9 +27,11 @@ class SecondEditionStartup : public core::Behaviour {
 
     /// The clean-up after a change of ZEK folder.
     void cleanUpForNewCollection();
+    /// The eaw.exe page's current folder picked again, after the settings' restore put the
+    /// pristine eaw.exe back; nothing on "Default EAW".
+    void reloadExeFolder();
     /// The FM/DMs page's current entry picked again with FormReady true, then the listed
     /// alternatives installed with FormReady false; nothing without F folders.
-    void reloadExeFolder();
     void reloadFlightModelSet();
     /// The end of the start-up: the background picture on every preview, the loaded list
     /// rebuilt, the installed aircraft's name hidden.
