@@ -10,6 +10,7 @@
 #include "core/page_layout.h"
 #include "core/page_registry.h"
 #include "core/program.h"
+#include "early/category_page.h"
 #include "early/missions_page_saves.h"
 #include "early/screen_join.h"
 #include "platform/controls/names.h"
@@ -21,17 +22,7 @@ namespace zek::early {
 namespace {
 
 constexpr const char* kDefaultEntry = "M-Default EAW";
-constexpr int kEntryLeft = 50;
-constexpr int kEntryTop = 200;
-constexpr int kEntryWidth = 2100;
 constexpr int kEntryHeight = 195;
-constexpr int kColumnStep = 2200;
-constexpr int kRowStep = 250;
-
-bool isMissionFolder(const std::string& name) {
-    const std::string head = platform::upperAscii(name.substr(0, 2));
-    return head == "M " || head == "M-";
-}
 
 }  // namespace
 
@@ -59,8 +50,7 @@ void MissionsPage::ensureFolder(const std::string& path) {
     }
 }
 
-// Entries fill two columns row by row: entry n at the left of member 0 plus 2200 for an odd
-// n, 250 lower for each pair before it.
+// Entries fill the two columns of every category page, row by row.
 void MissionsPage::buildMissionsPage() {
     SelectionScreen& screen = this->screen();
     PageState& page = state();
@@ -69,12 +59,10 @@ void MissionsPage::buildMissionsPage() {
     page = PageState{};
     Option1[0].setCaption("");
     core::layout::place(Option1[0], &screen.PageFrame[static_cast<int>(CategoryPage::Missions)],
-                        kEntryLeft, kEntryTop, kEntryWidth, kEntryHeight);
+                        entryLeft(0), entryTop(0), kEntryWidth, kEntryHeight);
     const auto placeEntry = [this](int n) -> Option& {
         Option& entry = n == 0 ? Option1[0] : Option1.load(n);
-        entry.setLeft(Option1[0].left() + kColumnStep * (n % 2));
-        entry.setTop(Option1[0].top() + kRowStep * (n / 2));
-        entry.setWidth(kEntryWidth);
+        entry.move(entryLeft(n), entryTop(n), kEntryWidth, Option1[0].height());
         return entry;
     };
     screen.Dir1.setPath(zekDir);
@@ -82,7 +70,7 @@ void MissionsPage::buildMissionsPage() {
     int n = 0;
     for (int i = 0; i < screen.Dir1.listCount(); ++i) {
         const std::string name = platform::fileNamePart(screen.Dir1.list(i));
-        if (!isMissionFolder(name)) {
+        if (!belongsToPage(name, 'M')) {
             continue;
         }
         page.PageHasFolders = true;
