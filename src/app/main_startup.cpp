@@ -110,6 +110,7 @@ void MainPages::registerStartup() {
     startup.add(StartupPhase::MusicSets, [this] { music.ListMusicSets(); });
 
     startup.add(StartupPhase::ScreenCredits, [this] {
+        recoverCrashedWork();
         keys.ApplyKCRow = false;
         general.Label3.setCaption(kEarlyCredits);
     });

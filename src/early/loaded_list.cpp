@@ -11,6 +11,8 @@
 #include "early/screen_join.h"
 #include "early/selection_screen.h"
 #include "early/skin_slot_choice.h"
+#include "folders/folder_work.h"
+#include "folders/move_rules.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
@@ -135,6 +137,12 @@ void LoadedList::ShowWhatsLoaded() {
         const std::string path = platform::joinPath(program.state().ZEKDir, "FoldersLoaded.txt");
         if (auto status = platform::writeFileAtomically(path, folders + kCrLf); !status) {
             program.warn(status.error().describe());
+        } else {
+            // The list names the outcome of the folders moved since it was written last: their
+            // record goes, and with it the game files a load replaced.
+            const core::ModuleState& state = program.state();
+            folders::finishFolderChange(state.ZEKDir, state.EAWDir,
+                                        folders::MoveOptions::of(program.edition()));
         }
     }
     if (auto* box = window_.page<AutoScriptsPage>()) {

@@ -79,22 +79,27 @@ bool PageMover::unload(std::string_view name) {
     return moveOut(folder);
 }
 
+// The move keeps its record in the ZEK folder until the loaded list names its outcome, so that
+// a crash in between is put right at the next start.
+folders::AddonMove PageMover::moveOf(const std::string& folder) const {
+    const core::ModuleState& state = program().state();
+    return {folder, state.EAWDir, platform::joinPath(state.ZEKDir, "eaw.exe"), false, state.ZEKDir};
+}
+
 // Policy: a load happens whole or not at all (the mover takes back what it had copied).
 bool PageMover::moveIn(const std::string& folder) {
     if (!window_.FormReady) {
         return true;
     }
     core::Program& program = this->program();
-    const core::ModuleState& state = program.state();
     const std::string caption = window_.caption();
     const std::string name = SelectionScreen::of(window_).CopyCaptionName;
     const folders::MoveReport report =
-        folders::MoveIn({folder, state.EAWDir, platform::joinPath(state.ZEKDir, "eaw.exe")}, moves_,
-                        [&](const folders::MoveProgress& step) {
-                            window_.setCaption(step.step == folders::MoveProgress::Step::Copying
-                                                   ? folders::copyingCaption(name, step.name)
-                                                   : folders::deletingCaption(step.name));
-                        });
+        folders::MoveIn(moveOf(folder), moves_, [&](const folders::MoveProgress& step) {
+            window_.setCaption(step.step == folders::MoveProgress::Step::Copying
+                                   ? folders::copyingCaption(name, step.name)
+                                   : folders::deletingCaption(step.name));
+        });
     window_.setCaption(caption);
     if (!report.ok()) {
         program.report(*report.error);
@@ -106,13 +111,11 @@ bool PageMover::moveIn(const std::string& folder) {
 // Policy: an unload that stops leaves the folder loaded; unloading it again finishes the work.
 bool PageMover::moveOut(const std::string& folder) {
     core::Program& program = this->program();
-    const core::ModuleState& state = program.state();
     const std::string caption = window_.caption();
     const folders::MoveReport report =
-        folders::MoveOut({folder, state.EAWDir, platform::joinPath(state.ZEKDir, "eaw.exe")},
-                         moves_, [&](const folders::MoveProgress& step) {
-                             window_.setCaption(folders::deletingCaption(step.name));
-                         });
+        folders::MoveOut(moveOf(folder), moves_, [&](const folders::MoveProgress& step) {
+            window_.setCaption(folders::deletingCaption(step.name));
+        });
     window_.setCaption(caption);
     if (!report.ok()) {
         program.report(*report.error);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/page.h"
+#include "folders/file_mover.h"
 #include "folders/move_rules.h"
 
 namespace zek::early {
@@ -35,6 +36,7 @@ class PageMover : public core::Behaviour {
     bool stillThere(std::string_view name);
 
   private:
+    folders::AddonMove moveOf(const std::string& folder) const;
     bool moveIn(const std::string& folder);
     bool moveOut(const std::string& folder);
     /// The folder at `path` is one of the ZEK folder's own; the player is told when it is not.

@@ -72,11 +72,15 @@ std::string describe(const FolderChange& change) {
     return what.empty() ? std::string("a change of add-on folders") : what;
 }
 
-// The lines of FoldersLoaded.txt: the names of the loaded folders among them.
+// The lines of FoldersLoaded.txt: the names of the loaded folders among them (a line that is a
+// folder's path, as the second edition writes them, names the folder by its last part).
 std::set<std::string> loadedNames(std::string_view zekDir) {
     std::set<std::string> names;
     if (auto lines = platform::readLines(loadedFilePath(zekDir))) {
-        names.insert(lines->begin(), lines->end());
+        for (const std::string& line : *lines) {
+            names.insert(line);
+            names.insert(platform::fileNamePart(line));
+        }
     }
     return names;
 }
