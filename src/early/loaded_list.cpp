@@ -15,6 +15,7 @@
 #include "folders/move_rules.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
+#include "platform/files/work_record.h"
 
 namespace zek::early {
 
@@ -143,6 +144,7 @@ void LoadedList::ShowWhatsLoaded() {
             const core::ModuleState& state = program.state();
             folders::finishFolderChange(state.ZEKDir, state.EAWDir,
                                         folders::MoveOptions::of(program.edition()));
+            (void)platform::endWork(state.ZEKDir, platform::kSkinWorkRecordName);
         }
     }
     if (auto* box = window_.page<AutoScriptsPage>()) {

@@ -3,12 +3,14 @@
 #include "early/slot_skin_loader.h"
 
 #include "aircraft/skin_folder.h"
+#include "aircraft/skin_switch.h"
 #include "core/program.h"
 #include "core/startup_phases.h"
 #include "early/screen_join.h"
 #include "early/selection_screen.h"
 #include "early/skin_slots.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/work_record.h"
 
 namespace zek::early {
 
@@ -16,6 +18,12 @@ SlotSkinLoader::SlotSkinLoader(core::MainWindow& window, SkinSlotsPage& slots)
     : core::Behaviour(window), slots_(slots) {
     window.startup.add(core::StartupPhase::ScreenSlots,
                        [this] { SelectionScreen::of(window_).SlotLoad(); });
+    window.RecoverSkinChange.set(
+        [this](const std::function<bool(std::string_view)>& listed, std::string& told) {
+            const core::ModuleState& state = program().state();
+            told = aircraft::recoverSkinChange(state.ZEKDir, state.EAWDir,
+                                               program().edition().skinKeepList(), listed);
+        });
     if (program().edition().hasSlotSkinkill()) {
         window.Skinkill.set([this] { Skinkill(); });
     }
@@ -52,8 +60,18 @@ void SlotSkinLoader::skincopy() {
         slots_.markOnly(slot, slots_.SlotLoadedSkin(slot));
         return;
     }
+    // The change keeps its record until the loaded list names its outcome (the list's writer
+    // ends it), so that a crash in between is put right at the next start.
+    const std::string previous = slots_.SlotLoadedSkin(slot);
+    if (!beginRecord(aircraft::skinChangeRecord(
+            true, name, true,
+            previous.empty() ? std::vector<std::string>{} : std::vector<std::string>{previous}))) {
+        slots_.markOnly(slot, previous);
+        return;
+    }
     if (!unloadSlot(slot)) {
         slots_.markOnly(slot, slots_.SlotLoadedSkin(slot));
+        showWhatsLoaded();
         return;
     }
     slots_.File12.setPath(folder);
@@ -72,6 +90,15 @@ void SlotSkinLoader::skincopy() {
 
 void SlotSkinLoader::Skinkill() {
     if (!window_.FormReady) {
+        return;
+    }
+    std::vector<std::string> loaded;
+    for (int slot = 0; slot < SkinSlotsPage::kSlotCount; ++slot) {
+        if (std::string name = slots_.SlotLoadedSkin(slot); !name.empty()) {
+            loaded.push_back(std::move(name));
+        }
+    }
+    if (!loaded.empty() && !beginRecord(aircraft::everySkinUnloadRecord(loaded, true))) {
         return;
     }
     for (int slot = 0; slot < SkinSlotsPage::kSlotCount; ++slot) {
@@ -108,6 +135,16 @@ bool SlotSkinLoader::unloadSlot(int slot) {
         return false;
     }
     slots_.setSlotLoadedSkin(slot, "");
+    return true;
+}
+
+bool SlotSkinLoader::beginRecord(const platform::WorkRecord& record) {
+    if (auto begun =
+            platform::beginWork(program().state().ZEKDir, record, platform::kSkinWorkRecordName);
+        !begun) {
+        program().warn(begun.error().describe() + "\r\nNo skin was changed.");
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "core/page.h"
 #include "early/selection_screen.h"
+#include "platform/files/work_record.h"
 
 namespace zek::early {
 
@@ -40,6 +41,8 @@ class SlotSkinLoader : public core::Behaviour {
     /// (the player has been told why).
     bool unloadSlot(int slot);
     void showWhatsLoaded();
+    /// Writes the change's work record; false, with the player told, when it cannot be.
+    bool beginRecord(const platform::WorkRecord& record);
 
     SkinSlotsPage& slots_;
 };
