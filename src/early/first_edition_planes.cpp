@@ -306,7 +306,8 @@ bool FirstEditionPlanes::installCell(int row, int col, std::vector<std::string>&
         prog.report(slot.error());
         return false;
     }
-    auto done = gamedata::installFirstEditionAircraft(prog.state().EAWDir, folder, *slot);
+    auto done = gamedata::installFirstEditionAircraft(prog.state().EAWDir, folder, *slot,
+                                                      prog.state().ZEKDir);
     if (!done) {
         prog.warn("The aircraft " + name + " was not installed into slot " + std::to_string(row) +
                   ":" + kCrLf + done.error().describe());

@@ -10,9 +10,11 @@
 #include "gamedata/lox_patch.h"
 #include "gamedata/name_table.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/kept_copies.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/files/work_record.h"
 #include "platform/text/basic.h"
 
 namespace zek::gamedata {
@@ -106,7 +108,8 @@ std::string fixedFieldName(std::string_view name) {
 
 platform::Result<FirstEditionInstall> installFirstEditionAircraft(const std::string& eawDir,
                                                                   const std::string& planeFolder,
-                                                                  AircraftSlot slot) {
+                                                                  AircraftSlot slot,
+                                                                  const std::string& zekDir) {
     FirstEditionInstall done;
     const std::vector<std::string> folderFiles = platform::listFiles(planeFolder, "*.*");
     std::optional<std::string> aircraftFile;
@@ -209,9 +212,33 @@ platform::Result<FirstEditionInstall> installFirstEditionAircraft(const std::str
         }
     }
 
+    // The files about to change are kept before the first write, so that a crash or a failed
+    // write leaves the game files as they were.
+    const bool recorded = !zekDir.empty();
+    if (recorded) {
+        std::vector<std::string> changing;
+        for (const PatchedFile& file : patched) {
+            changing.push_back(platform::fileNamePart(file.path));
+        }
+        changing.insert(changing.end(), companions.begin(), companions.end());
+        if (auto kept = platform::beginKeptCopies(
+                zekDir, eawDir, "the installation of " + platform::fileNamePart(planeFolder),
+                changing);
+            !kept) {
+            return kept.error().withConsequence("\r\nNothing was installed.");
+        }
+    }
+
     // Then the writes: the game files whole, each replaced in one step, then the copies.
     std::string written;
-    const auto cutShort = [&written](const platform::Error& why) {
+    const auto cutShort = [&](const platform::Error& why) {
+        if (recorded && !written.empty()) {
+            (void)platform::recoverKeptCopies(zekDir, eawDir);
+            return why.withConsequence("\r\nThe game files written before were put back.");
+        }
+        if (recorded) {
+            platform::endKeptCopies(zekDir, eawDir);
+        }
         return why.withConsequence(written.empty()
                                        ? std::string("\r\nNothing was installed.")
                                        : "\r\nThe installation stopped after writing:" + written);
@@ -221,6 +248,7 @@ platform::Result<FirstEditionInstall> installFirstEditionAircraft(const std::str
             return cutShort(status.error());
         }
         written += "\r\n" + platform::fileNamePart(file.path);
+        platform::workStepBoundary();
     }
     for (const std::string& name : companions) {
         if (auto status = platform::copyFile(platform::joinPath(planeFolder, name),
@@ -230,6 +258,10 @@ platform::Result<FirstEditionInstall> installFirstEditionAircraft(const std::str
         }
         written += "\r\n" + name;
         done.copied.push_back(name);
+        platform::workStepBoundary();
+    }
+    if (recorded) {
+        platform::endKeptCopies(zekDir, eawDir);
     }
     done.installed = true;
     return done;

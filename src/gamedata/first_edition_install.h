@@ -51,9 +51,13 @@ std::string fixedFieldName(std::string_view name);
 
 /// Installs the aircraft of `planeFolder` into `slot` of the game folder `eawDir`. Refused,
 /// with the reason, as the policy above says; a write or copy that fails after the checks
-/// ends the installation with an error that says what was already written.
+/// ends the installation with an error that says what was already written. With `zekDir`, the
+/// files about to change are kept and recorded there before the first write (kept_copies.h):
+/// a write that fails puts back what was written, and the next start puts back the work of an
+/// installation a crash cut short.
 platform::Result<FirstEditionInstall> installFirstEditionAircraft(const std::string& eawDir,
                                                                   const std::string& planeFolder,
-                                                                  AircraftSlot slot);
+                                                                  AircraftSlot slot,
+                                                                  const std::string& zekDir = {});
 
 }  // namespace zek::gamedata
