@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "early/screen_fixture.h"
 #include "early/selection_screen.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "platform/files/file_ops.h"
@@ -20,7 +21,7 @@
 
 namespace zek::early::test {
 
-struct MissionsScreen {
+struct MissionsScreen : LoadedScreen {
     explicit MissionsScreen(int edition,
                             const std::function<void(const zek::test::TestDir&)>& more = {}) {
         dir.createFile("EAW/eaw.exe", "MZ pristine program");
@@ -31,11 +32,7 @@ struct MissionsScreen {
         if (more) {
             more(dir);
         }
-        desktop.setCurrentDirectory(dir.path("EAW"));
-        program = selector::makeProgram(Edition(edition), desktop);
-        program->state().EAWDir = dir.path("EAW");
-        program->state().ZEKDir = dir.path("ZEK");
-        program->dispatch([this] { program->form("ZEKForm"); });
+        load(edition);
         SelectionScreen& s = screen();
         s.MoveIn.replace([this](const std::string& folder) {
             moves.push_back("in " + platform::fileNamePart(folder));
@@ -56,16 +53,10 @@ struct MissionsScreen {
         s.ShowWhatsLoaded.replace([this] { ++loadedListBuilt; });
     }
 
-    SelectionScreen& screen() const {
-        return dynamic_cast<SelectionScreen&>(*program->loadedForm("ZEKForm"));
-    }
     std::string lastMessage() const {
         return desktop.messages().empty() ? std::string() : desktop.messages().back().text;
     }
 
-    zek::test::TestDir dir;
-    platform::ScriptedDesktop desktop;
-    std::unique_ptr<core::Program> program;
     std::vector<std::string> moves;
     int loadedListBuilt = 0;
 };

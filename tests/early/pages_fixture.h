@@ -13,6 +13,7 @@
 #include "early/category_page.h"
 #include "early/graphics_page.h"
 #include "early/loaded_list.h"
+#include "early/screen_fixture.h"
 #include "early/selection_screen.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "selector/make_program.h"
@@ -20,7 +21,7 @@
 
 namespace zek::early::test {
 
-struct PagesScreen {
+struct PagesScreen : LoadedScreen {
     explicit PagesScreen(int edition, const std::function<void(const zek::test::TestDir&)>& fill) {
         dir.createFile("EAW/eaw.exe", "MZ pristine program");
         dir.createFile("EAW/eaw.ini", "[GRAPHICS]\r\nWidth=800\r\nHeight=600\r\n");
@@ -30,17 +31,7 @@ struct PagesScreen {
             dir.createFile("ZEK/PlanesLoaded.txt", "");
         }
         fill(dir);
-        desktop.setCurrentDirectory(dir.path("EAW"));
-        program = selector::makeProgram(Edition(edition), desktop);
-        program->state().EAWDir = dir.path("EAW");
-        program->state().ZEKDir = dir.path("ZEK");
-        program->dispatch([this] { program->form("ZEKForm"); });
-        if (program->loadedForm("ZEKForm") == nullptr) {
-            throw std::runtime_error("the screen did not load: " + program->lastUnhandledError());
-        }
-    }
-    SelectionScreen& screen() const {
-        return dynamic_cast<SelectionScreen&>(*program->loadedForm("ZEKForm"));
+        load(edition);
     }
     platform::ControlArray<platform::OptionButton>& options(CategoryPage page) const {
         return *screen().PageOptions[static_cast<int>(page)];
@@ -65,10 +56,6 @@ struct PagesScreen {
         return found;
     }
     std::size_t messageCount() const { return desktop.messages().size(); }
-
-    zek::test::TestDir dir;
-    platform::ScriptedDesktop desktop;
-    std::unique_ptr<core::Program> program;
 };
 
 }  // namespace zek::early::test

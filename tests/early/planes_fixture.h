@@ -14,6 +14,7 @@
 
 #include "core/program.h"
 #include "early/planes_page.h"
+#include "early/screen_fixture.h"
 #include "early/selection_screen.h"
 #include "platform/controls/control_array.h"
 #include "platform/desktop/scripted_desktop.h"
@@ -94,7 +95,7 @@ inline std::string valuesAsBytes(const std::vector<int>& values) {
 }
 
 /// A selector of `edition` whose screen is loaded over a game folder and a collection.
-struct PlanesScreen {
+struct PlanesScreen : LoadedScreen {
     explicit PlanesScreen(int edition,
                           const std::function<void(const zek::test::TestDir&)>& more = {}) {
         dir.createFile("EAW/eaw.exe", "MZ pristine program");
@@ -106,17 +107,7 @@ struct PlanesScreen {
         if (more) {
             more(dir);
         }
-        desktop.setCurrentDirectory(dir.path("EAW"));
-        program = selector::makeProgram(Edition(edition), desktop);
-        program->state().EAWDir = dir.path("EAW");
-        program->state().ZEKDir = dir.path("ZEK");
-        program->dispatch([this] { program->form("ZEKForm"); });
-        if (program->loadedForm("ZEKForm") == nullptr) {
-            throw std::runtime_error("no window: " + program->lastUnhandledError());
-        }
-    }
-    SelectionScreen& screen() const {
-        return dynamic_cast<SelectionScreen&>(*program->loadedForm("ZEKForm"));
+        load(edition);
     }
     PlanesPage& planes() const { return *screen().page<PlanesPage>(); }
 
@@ -154,9 +145,6 @@ struct PlanesScreen {
         return texts;
     }
 
-    zek::test::TestDir dir;
-    platform::ScriptedDesktop desktop;
-    std::unique_ptr<core::Program> program;
     std::unique_ptr<platform::ControlArray<platform::OptionButton>> options;
 };
 

@@ -12,6 +12,7 @@
 #include "app/general_settings_page.h"
 #include "core/program.h"
 #include "early/key_control_boxes.h"
+#include "early/screen_fixture.h"
 #include "early/selection_screen.h"
 #include "platform/desktop/scripted_desktop.h"
 #include "selector/make_program.h"
@@ -27,7 +28,7 @@ constexpr const char* kTemplate =
     "[REMAP]\r\nKey1=a\r\nKey2=b\r\n";
 
 // The selection screen of an edition, loaded over a small game folder and collection.
-struct Screen {
+struct Screen : test::LoadedScreen {
     explicit Screen(int edition, const std::string& gameIni, const std::string& iniTemplate) {
         dir.createFile("EAW/eaw.exe", "MZ pristine program");
         dir.createFile("EAW/eaw.ini", gameIni);
@@ -35,14 +36,7 @@ struct Screen {
         dir.createFile("ZEK/eaw.ini", iniTemplate);
         dir.createFile("ZEK/eaw.exe", "MZ pristine program");
         dir.createFile("ZEK/linkscreen", "");
-        desktop.setCurrentDirectory(dir.path("EAW"));
-        program = selector::makeProgram(Edition(edition), desktop);
-        program->state().EAWDir = dir.path("EAW");
-        program->state().ZEKDir = dir.path("ZEK");
-        program->dispatch([this] { program->form("ZEKForm"); });
-    }
-    SelectionScreen& screen() const {
-        return dynamic_cast<SelectionScreen&>(*program->loadedForm("ZEKForm"));
+        load(edition);
     }
     KeyControlBoxPanel& boxes() const { return *screen().page<KeyControlBoxPanel>(); }
     app::GeneralSettingsPage& general() const { return *screen().page<app::GeneralSettingsPage>(); }
@@ -67,10 +61,6 @@ struct Screen {
         });
         return found;
     }
-
-    test::TestDir dir;
-    platform::ScriptedDesktop desktop;
-    std::unique_ptr<core::Program> program;
 };
 
 bool writable(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "core/form_ready_pause.h"
 #include "core/program.h"
+#include "early/screen_fixture.h"
 #include "early/selection_screen.h"
 #include "early/skin_slot_choice.h"
 #include "early/skin_slots.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The screen of an edition loaded over a game folder and a collection with skins for slots
 // 05 and 12.
-struct SlotsScreen {
+struct SlotsScreen : test::LoadedScreen {
     explicit SlotsScreen(int edition, const std::vector<std::string>& moreSkins = {}) {
         dir.createFile("EAW/eaw.exe", "MZ pristine program");
         dir.createFile("EAW/eaw.ini", "[Settings]\r\n");
@@ -40,14 +41,7 @@ struct SlotsScreen {
         for (const std::string& skin : moreSkins) {
             dir.createFile("ZEK/Skinfolder/" + skin + "/x.tpc", skin);
         }
-        desktop.setCurrentDirectory(dir.path("EAW"));
-        program = selector::makeProgram(Edition(edition), desktop);
-        program->state().EAWDir = dir.path("EAW");
-        program->state().ZEKDir = dir.path("ZEK");
-        program->dispatch([this] { program->form("ZEKForm"); });
-    }
-    SelectionScreen& screen() const {
-        return dynamic_cast<SelectionScreen&>(*program->loadedForm("ZEKForm"));
+        load(edition);
     }
     SkinSlotsPage& slots() const { return *screen().page<SkinSlotsPage>(); }
     SlotSkinLoader& loader() const { return *screen().page<SlotSkinLoader>(); }
@@ -61,10 +55,6 @@ struct SlotsScreen {
     void removeSkin(const std::string& name) const {
         std::filesystem::remove_all(dir.path("ZEK/Skinfolder/" + name));
     }
-
-    test::TestDir dir;
-    platform::ScriptedDesktop desktop;
-    std::unique_ptr<core::Program> program;
 };
 
 TEST(SkinSlots, OptionsMadeAtRunTimeStandInTheirSlotsFrameAndGroup) {
